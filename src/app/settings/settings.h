@@ -1,0 +1,38 @@
+// The run-time settings: plain globals that live for the whole run. Start-up
+// gives them their defaults; the configuration file overrides some of them.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int FSPC_SIZE = 256;     // file name buffers (255 characters + zero)
+inline constexpr int NUM_COMSLOTS = 4;    // COM1..COM4
+inline constexpr int DEVICE_SIZE = 256;
+
+extern int16_t portnum;                   // 0 = COM1 .. 3 = COM4
+extern char infspc[FSPC_SIZE];            // data file name
+extern char textoutfspc[FSPC_SIZE];       // text report file name
+extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV export
+extern int16_t rddelayfactor, wrdelayfactor;
+extern uint8_t fastclone, autobandplan, noisy, rir10t;
+extern int16_t rollover;
+extern int16_t fiftylines, lcdscreen, monoscreen;
+extern uint8_t norun;
+extern char program[2][20];               // argument vector entries 0 and 1 as examined
+extern uint8_t optioncount;
+extern int16_t c1, c2, c3, c4;            // probe results of COM1..COM4
+extern int16_t maxdispx, maxdispy;        // last screen column and row
+extern uint8_t radio_status_x, radio_status_y;
+extern int16_t ch_winsize;                // channel rows in the channel table
+
+// The device behind each COM slot; "[COM1]".."[COM4]" of the configuration
+// file replace them. Defaults /dev/ttyS0../dev/ttyS3.
+extern char com_device[NUM_COMSLOTS][DEVICE_SIZE];
+
+// The defaults of start-up: file names, sort range, port, delays, options and
+// the COM slot devices. Does not touch the change flags, the probe results or
+// the port; start-up clears the change flags itself.
+void set_default_settings();
+
+// Screen geometry for 25 (fifty = 0) or 50 lines: maxdispx, maxdispy,
+// radio_status_x/y and ch_winsize.
+void set_screen_geometry(int fifty);

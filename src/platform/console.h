@@ -1,0 +1,65 @@
+// The boundary between the window library and the machine it runs on: a text
+// screen of 80 x 50 cells that is presented, a keyboard that delivers PC key
+// strokes, a bell. The terminal implements it; tests use the headless one.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int SCREEN_COLS = 80;
+inline constexpr int SCREEN_ROWS = 50;                 // room for 50-line mode
+inline constexpr int ROW_BYTES = SCREEN_COLS * 2;      // character, attribute
+inline constexpr int VIDEO_BYTES = SCREEN_ROWS * ROW_BYTES;
+
+// Modifier bits that came with a key stroke.
+inline constexpr uint8_t MOD_SHIFT = 0x01;
+inline constexpr uint8_t MOD_CTRL = 0x04;
+inline constexpr uint8_t MOD_ALT = 0x08;
+
+// One key stroke as the PC keyboard service gives it: the character code
+// (0 for keys without a character) and the PC scan code.
+struct key_stroke {
+    uint8_t ch;
+    uint8_t scan;
+    uint8_t mods;
+};
+
+class console {
+public:
+    virtual ~console() = default;
+
+    // Makes the device show rows 0..rows-1 of cells (ROW_BYTES a row, CP437
+    // character then attribute). Sends only what changed since the last call.
+    virtual void present(const uint8_t* cells, int rows) = 0;
+
+    // Waits for the next key stroke. Never returns a control-break: CTRL-C
+    // and the terminating signals go to the break handler instead.
+    virtual key_stroke wait_key() = 0;
+
+    // True when a key stroke is waiting; does not wait.
+    virtual bool key_waiting() = 0;
+
+    // The hardware text cursor: shown or hidden, at column x, row y.
+    virtual void cursor(bool visible, int x, int y) = 0;
+
+    virtual void bell() = 0;
+
+    // True when the device can show rows screen rows of 80 columns.
+    virtual bool can_show(int rows) = 0;
+};
+
+// The console the program draws on. Set once at start-up (terminal) or by a
+// test (headless).
+console& the_console();
+void set_console(console* c);
+
+// Presenting before a wait: whoever is about to block (a key wait, a serial
+// read, a delay) calls present_screen(), which presents video memory through
+// the installed hook. No hook, no screen: nothing happens.
+using present_hook = void (*)();
+void set_present_hook(present_hook hook);
+void present_screen();
+
+// Control-break: called for CTRL-C at the keyboard and for SIGINT, SIGTERM
+// and SIGHUP. The handler ends the program and does not return.
+using break_handler = void (*)();
+void set_break_handler(break_handler handler);

@@ -1,0 +1,43 @@
+// Screen, keyboard and sound primitives: the PC text screen as video memory,
+// the key-code convention of get_keyboard, the shift tests and the sounds.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/console.h"
+
+// Video memory: 50 rows of 80 cells, 160 bytes a row, cell (x, y) at byte
+// y * 160 + x * 2 (character), + 1 (attribute). All drawing writes here.
+extern uint8_t* vid_mem;
+
+extern int16_t extended;        // last get_keyboard key was extended, '+' or '-'
+extern const int16_t mono_data[4];
+
+// Video.
+void goto_xy(int x, int y);
+void cls();
+void text_cursor_off();
+void text_cursor_on();
+void big_text_cursor();
+int set_video_mode();
+int video_mode();
+int set_50lines();
+
+// Keyboard.
+void read_key(int* scan1, int* scan2);
+int get_keyboard();
+int8_t waitforkb();
+int isshiftdown();
+int isctrldown();
+int isaltdown();
+
+// Sounds.
+void beep();
+void shortbeep();
+void downsqueek();
+void upsqueek();
+
+// Start-up.
+void initialize();
+void videoinit();
+void quit();
