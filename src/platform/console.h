@@ -63,3 +63,7 @@ void present_screen();
 // and SIGHUP. The handler ends the program and does not return.
 using break_handler = void (*)();
 void set_break_handler(break_handler handler);
+
+// Runs the installed break handler; without one, ends the program with
+// exit status 1. The terminal calls it for CTRL-C and the signals.
+[[noreturn]] void raise_break();

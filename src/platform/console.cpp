@@ -1,0 +1,47 @@
+#include "platform/console.h"
+
+#include <cstdlib>
+
+namespace {
+
+console* current_console = nullptr;
+present_hook current_present = nullptr;
+break_handler current_break = nullptr;
+
+}  // namespace
+
+console& the_console()
+{
+    // Drawing before a console exists is a fault of the program's set-up.
+    if (!current_console)
+        std::abort();
+    return *current_console;
+}
+
+void set_console(console* c)
+{
+    current_console = c;
+}
+
+void set_present_hook(present_hook hook)
+{
+    current_present = hook;
+}
+
+void present_screen()
+{
+    if (current_present)
+        current_present();
+}
+
+void set_break_handler(break_handler handler)
+{
+    current_break = handler;
+}
+
+void raise_break()
+{
+    if (current_break)
+        current_break();
+    std::exit(1);
+}
