@@ -1,0 +1,61 @@
+// Help: the one-line help texts of the fields, the field help pages and the
+// three pages of key help, all written into the HELP window the caller opened.
+#pragma once
+
+extern const char chanfreqhelp[];
+extern const char freqhelp[];
+extern const char modehelp[];
+extern const char stephelp[];
+extern const char atthelp[];
+extern const char labelhelp[];
+extern const char skiphelp[];
+extern const char automodehelp[];
+extern const char autostephelp[];
+extern const char bannerhelp[];
+extern const char mrlinkhelp[];
+extern const char pmslinkhelp[];
+extern const char loadhelp[];
+extern const char lowfreqhelp[];
+extern const char highfreqhelp[];
+extern const char pmsskiphelp[];
+extern const char passbankhelp[];
+extern const char pmrhelp[];
+extern const char systemontimerhelp[];
+extern const char systemofftimerhelp[];
+extern const char systempriomodehelp[];
+extern const char systemscanmodehelp[];
+extern const char systemscanskiphelp[];
+extern const char systemclockhelp[];
+extern const char systembeephelp[];
+extern const char systembatteryhelp[];
+extern const char systemmselhelp[];
+extern const char systemmrlinkhelp[];
+extern const char systempmslinkhelp[];
+extern const char systemlcdhelp[];
+extern const char systemsmeterhelp[];
+extern const char systemuserlevelhelp[];
+extern const char systemchanscopehelp[];
+extern const char systemscopemaghelp[];
+extern const char systemoptionlevelhelp[];
+extern const char systemlanguagehelp[];
+extern const char unusedhelp[];
+
+// The three key help pages in the current window; closes it after the last.
+void main_options();
+
+// Field help: lines at column 2 of the current window in the current colour.
+void help_chan_freq();
+void help_freq();
+void help_mode();
+void help_step();
+void help_autostep();
+void help_skip();
+void help_automode();
+void help_att();
+void help_label();
+void help_banner();
+void help_mrlink();
+void help_pmslink();
+void help_lowfreq();
+void help_highfreq();
+void help_pmr();

@@ -1,0 +1,29 @@
+// Faults of the window library, printed by number, and the orderly end of the
+// program after a fault or a control-break.
+#pragma once
+
+// Prints the message of fault num; does not end the program.
+void doerror(int num);
+// Beeps and prints the three-line fatal notice; does not end the program.
+void fatal_error();
+// The control-break handler: closes every window, prints the two break
+// lines, releases the serial port and ends with exit status 1.
+[[noreturn]] void c_break();
+
+// Ends the program after a fault: releases the serial port, gives the
+// terminal back, then prints what the faults left for the user to read.
+[[noreturn]] void fault_exit(int code);
+
+// Console text of the faults and the break lines. While the screen is up
+// the text is kept and printed once the terminal has been given back;
+// otherwise it goes straight to standard output.
+void console_text(const char* text);
+void set_screen_up(bool up);
+
+// How the program ends; tests put in one that throws. nullptr restores exit.
+using program_exit_fn = void (*)(int code);
+void set_program_exit(program_exit_fn fn);
+// Gives the terminal back before the kept text is printed (the terminal
+// console installs its shutdown here).
+using screen_shutdown_fn = void (*)();
+void set_screen_shutdown(screen_shutdown_fn fn);
