@@ -23,6 +23,17 @@ void set_console(console* c)
     current_console = c;
 }
 
+bool console_ready()
+{
+    return current_console != nullptr;
+}
+
+void console_shutdown()
+{
+    if (current_console)
+        current_console->shutdown();
+}
+
 void set_present_hook(present_hook hook)
 {
     current_present = hook;

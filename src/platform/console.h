@@ -45,12 +45,35 @@ public:
 
     // True when the device can show rows screen rows of 80 columns.
     virtual bool can_show(int rows) = 0;
+
+    // False for a device that shows no colours (attributes then only tell
+    // bright, reverse and blink apart): start-up treats it as a monochrome
+    // screen.
+    virtual bool colour() { return true; }
+
+    // The modifier keys the device sees held at this moment, where it can
+    // tell (the Linux console can); 0 where it cannot.
+    virtual uint8_t held_modifiers() { return 0; }
+
+    // Gives the device back as it was found (a terminal leaves its
+    // alternate screen, shows its cursor, restores its modes). Safe to call
+    // more than once; after it the console draws nothing more.
+    virtual void shutdown() {}
 };
 
 // The console the program draws on. Set once at start-up (terminal) or by a
 // test (headless).
 console& the_console();
 void set_console(console* c);
+
+// True once a console has been set.
+bool console_ready();
+
+// Leaves the screen to the text that must be read after the program ends:
+// the fault messages and the break lines are printed after this call, so
+// they land on the terminal's normal screen. Idempotent; nothing happens
+// without a console.
+void console_shutdown();
 
 // Presenting before a wait: whoever is about to block (a key wait, a serial
 // read, a delay) calls present_screen(), which presents video memory through

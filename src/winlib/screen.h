@@ -13,6 +13,14 @@ extern uint8_t* vid_mem;
 extern int16_t extended;        // last get_keyboard key was extended, '+' or '-'
 extern const int16_t mono_data[4];
 
+// Shows rows 0..maxdispy of video memory and the text cursor on the
+// console; only what changed is sent. Installed as the present hook, so
+// every wait of the program calls it first.
+void present_video();
+
+// Presents, then sleeps ms milliseconds.
+void delay_ms(int ms);
+
 // Video.
 void goto_xy(int x, int y);
 void cls();
