@@ -23,7 +23,3 @@ void set_screen_up(bool up);
 // How the program ends; tests put in one that throws. nullptr restores exit.
 using program_exit_fn = void (*)(int code);
 void set_program_exit(program_exit_fn fn);
-// Gives the terminal back before the kept text is printed (the terminal
-// console installs its shutdown here).
-using screen_shutdown_fn = void (*)();
-void set_screen_shutdown(screen_shutdown_fn fn);

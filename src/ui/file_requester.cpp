@@ -1,0 +1,184 @@
+#include "ui/file_requester.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "app/settings/settings.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int SHOWN_ROWS = 20;
+constexpr int NAME_COLS = 13;       // the name field, right-aligned
+
+constexpr int SC_HOME = 71, SC_UP = 72, SC_PGUP = 73, SC_END = 79, SC_DOWN = 80, SC_PGDN = 81;
+
+struct dir_entry {
+    char name[FSPC_SIZE];
+    uint16_t fdate, ftime;          // MS-DOS directory encoding
+};
+
+// "*.DAT" as a DOS user means it: the extension after the last dot is DAT
+// in any letter case, and there is a name before it.
+bool matches_dat(const char* name)
+{
+    size_t len = std::strlen(name);
+    return len > 4 && name[0] != '.' && strcasecmp(name + len - 4, ".dat") == 0;
+}
+
+void dos_stamp(time_t t, uint16_t* fdate, uint16_t* ftime)
+{
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    int year = tm.tm_year + 1900 - 1980;
+    if (year < 0) {
+        *fdate = (1 << 5) | 1;      // the earliest date the encoding holds
+        *ftime = 0;
+        return;
+    }
+    if (year > 127)
+        year = 127;
+    *fdate = uint16_t(year << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+    *ftime = uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+}
+
+// The ordinary files of the current directory that match, in the order the
+// directory gives them, at most MAX_FILES.
+int read_directory(dir_entry* list)
+{
+    DIR* dir = opendir(".");
+    if (!dir)
+        return 0;
+    int n = 0;
+    while (n < MAX_FILES) {
+        dirent* e = readdir(dir);
+        if (!e)
+            break;
+        if (!matches_dat(e->d_name) || std::strlen(e->d_name) >= sizeof list[n].name)
+            continue;
+        struct stat st;
+        if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        std::snprintf(list[n].name, sizeof list[n].name, "%s", e->d_name);
+        dos_stamp(st.st_mtime, &list[n].fdate, &list[n].ftime);
+        n++;
+    }
+    closedir(dir);
+    return n;
+}
+
+void draw_rows(const dir_entry* list, int offset, int shown)
+{
+    w_cls();
+    for (int r = 0; r < shown; r++) {
+        const dir_entry& e = list[offset + r];
+        // A name longer than the field (Linux allows it) is cut, marked
+        // with '~', so that the dates stay in their column.
+        char name[NAME_COLS + 1];
+        if (std::strlen(e.name) > NAME_COLS)
+            std::snprintf(name, sizeof name, "%.*s~", NAME_COLS - 1, e.name);
+        else
+            std::snprintf(name, sizeof name, "%s", e.name);
+        int day, month, year, min, hour;
+        insert_day_time(e.fdate, e.ftime, &day, &month, &year, &min, &hour);
+        char row[64];
+        std::snprintf(row, sizeof row, "%13s  %02d/%02d/%04d  %02d:%02d", name, month, day, year,
+                      hour, min);
+        w_puts_xy(1, r, row);
+    }
+}
+
+void mark_row(int y, int colour)
+{
+    setwcolor(colour);
+    w_puts_attrib(1, y, NAME_COLS);
+    setwcolor(0);
+}
+
+}  // namespace
+
+void insert_day_time(uint16_t fdate, uint16_t ftime, int* day, int* month, int* year, int* min,
+                     int* hour)
+{
+    *day = fdate & 31;
+    *month = (fdate & 511) >> 5;
+    *year = (fdate >> 9) + 1980;
+    *min = (ftime & 2047) >> 5;
+    *hour = ftime >> 11;
+}
+
+int file_requester()
+{
+    dir_entry list[MAX_FILES];
+    const int n = read_directory(list);
+    const int shown = n < SHOWN_ROWS ? n : SHOWN_ROWS;
+
+    open_window(WIN_FILES);
+    setwcolor(0);
+    int offset = 0, y = 0;
+    draw_rows(list, offset, shown);
+    if (shown > 0)
+        mark_row(y, 2);
+
+    int key;
+    for (;;) {
+        key = get_keyboard();
+        int old_y = y;
+        if (extended) {
+            switch (key) {
+            case SC_DOWN:
+                if (y < shown - 1)
+                    y++;
+                else if (offset + y < n - 1) {
+                    offset++;
+                    draw_rows(list, offset, shown);
+                }
+                break;
+            case SC_UP:
+                if (y > 0) {
+                    y--;
+                    draw_rows(list, offset, shown);
+                } else if (offset > 0) {
+                    offset--;
+                    draw_rows(list, offset, shown);
+                }
+                break;
+            case SC_PGDN:
+                offset = offset + shown > n - shown ? n - shown : offset + shown;
+                draw_rows(list, offset, shown);
+                break;
+            case SC_PGUP:
+                offset = offset - shown < 0 ? 0 : offset - shown;
+                draw_rows(list, offset, shown);
+                break;
+            case SC_HOME:
+                y = 0;
+                break;
+            case SC_END:
+                y = shown > 0 ? shown - 1 : 0;
+                break;
+            default:
+                break;
+            }
+        } else if (key == 13 || key == 27) {
+            break;
+        }
+        if (shown > 0) {
+            mark_row(old_y, 0);
+            mark_row(y, 2);
+        }
+    }
+    close_window();
+    if (key == 27 || n == 0)
+        return -1;
+    std::snprintf(infspc, FSPC_SIZE, "%s", list[offset + y].name);
+    return 0;
+}
