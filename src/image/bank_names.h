@@ -1,0 +1,28 @@
+// Channel and bank naming. Channel n (0..1199) is place n % 40 of bank
+// n / 40; banks 0..29 are A0..A9, B0..B9, C0..C9. The PMR list names a bank
+// by its bank code: the bank number as two packed decimal digits (C3 is
+// 0x23).
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint8_t PMR_EMPTY = 0xFF;
+
+// Bank letter 'A', 'B' or 'C' and bank digit 0..9 of channel chan; '?' and
+// 0 for a number outside 0..1199.
+char bank_letter(int chan);
+int bank_digit(int chan);
+
+// "%c%d:%02d": "A0:00" .. "C9:39". buf holds at least 8 bytes.
+void channel_name(char* buf, int chan);
+
+// The bank code of bank number chan (callers pass channel / 40): its two
+// decimal digits packed into the two nibbles.
+int16_t get_hex_bank(int chan);
+
+// The bank name of a bank code, into buf (at least 3 bytes): letter A below
+// 0x10, B below 0x1A, C below 0x2A, followed by the low nibble as a digit
+// character ('0' + nibble, so a nibble above 9 shows as one of ":;<=>?" and
+// the name keeps its two characters). Codes from 0x2A up have no letter and
+// give an empty name.
+void bank_name_of_code(char* buf, uint8_t code);

@@ -1,0 +1,39 @@
+#include "image/data_file.h"
+
+#include "app/settings/notice.h"
+#include "image/atomic_file.h"
+#include "image/file_lookup.h"
+#include "image/radio_image.h"
+
+#include <cstdio>
+#include <cstring>
+
+int read_struct(const char* name)
+{
+    char found[PATH_SIZE];
+    if (find_file(name, found, sizeof found) != 0)
+        return -1;
+    std::FILE* fp = std::fopen(found, "rb");
+    if (fp == nullptr)
+        return -1;
+    // Read into a buffer first: a read error half-way (or a directory, which
+    // opens but does not read) must not leave x10 half overwritten.
+    static unsigned char buf[IMAGE_SIZE];
+    const size_t n = std::fread(buf, 1, sizeof buf, fp);
+    const bool failed = std::ferror(fp) != 0;
+    std::fclose(fp);
+    if (failed)
+        return -1;
+    std::memcpy(&x10, buf, n);
+    init_deltavalues(1);
+    return 0;
+}
+
+int write_struct(const char* name)
+{
+    if (write_file_atomic(name, &x10, sizeof x10) != 0) {
+        notice("Can't open save file.");
+        return -1;
+    }
+    return 0;
+}

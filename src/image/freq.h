@@ -1,0 +1,32 @@
+// The packed frequency of every freq, lowfreq and highfreq field: an
+// unsigned 32-bit count of 10 Hz steps, most significant byte first.
+// 145.5 MHz is 14,550,000 (00 DE 03 F0).
+#pragma once
+
+#include <cstdint>
+
+// Entries are accepted from 0.1 to 2000 MHz; make_freq does not check this,
+// its callers do.
+inline constexpr uint32_t FREQ_MIN = 10000;
+inline constexpr uint32_t FREQ_MAX = 200000000;
+
+inline bool freq_in_range(uint32_t f)
+{
+    return f >= FREQ_MIN && f <= FREQ_MAX;
+}
+
+// The frequency in MHz: the 32-bit value / 100,000.
+double get_freq(const uint8_t* freqstr);
+// The 32-bit value.
+uint32_t get_long_freq(const uint8_t* freqstr);
+// Stores freq into the 4 bytes at freqval, most significant first.
+void insert_freq(uint8_t* freqval, uint32_t freq);
+
+// Decimal MHz text to the 32-bit value: the integer part and at most five
+// fraction digits, filled up to five with zeros, read as a decimal number
+// after leading blanks up to the first character that is not a digit (no
+// digits: 0). ".1" gives 10,000, "145.5" 14,550,000, "1.2345678" 123,456.
+// A number beyond 32 bits ("99999999" MHz) gives 0xFFFFFFFF, which no range
+// check accepts; "1e9" stops at the 'e' and gives 1. Texts of any length are
+// safe.
+uint32_t make_freq(const char* freqstr);

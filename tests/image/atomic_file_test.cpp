@@ -1,0 +1,124 @@
+#include "image/atomic_file.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Makes every write beyond limit bytes fail with EFBIG for one scope: a
+// full disk that works even for root, who can write into read-only
+// directories.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = old_;
+        r.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(AtomicFile, WritesWholeFileAndLeavesNoTemporary)
+{
+    temp_dir dir;
+    dir.put("out.txt", "old contents that are longer than the new");
+    const std::string name = dir.file("out.txt");
+    ASSERT_EQ(write_file_atomic(name.c_str(), "new", 3), 0);
+    EXPECT_EQ(read_file(name), "new");
+    EXPECT_EQ(dir.listing(), "out.txt");
+}
+
+TEST(AtomicFile, ExistingFileKeepsItsCaseAndMode)
+{
+    temp_dir dir;
+    dir.put("Report.Out", "old");
+    chmod(dir.file("Report.Out").c_str(), 0640);
+    ASSERT_EQ(write_file_atomic(dir.file("REPORT.OUT").c_str(), "new", 3), 0);
+    EXPECT_EQ(dir.listing(), "Report.Out");
+    EXPECT_EQ(read_file(dir.file("Report.Out")), "new");
+    struct stat st;
+    ASSERT_EQ(stat(dir.file("Report.Out").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFile, SymbolicLinkStaysAndItsTargetIsReplaced)
+{
+    temp_dir dir;
+    dir.put("real.dat", "old");
+    std::filesystem::create_symlink("real.dat", dir.file("link.dat"));
+    ASSERT_EQ(write_file_atomic(dir.file("link.dat").c_str(), "new", 3), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.dat")));
+    EXPECT_EQ(read_file(dir.file("real.dat")), "new");
+}
+
+TEST(AtomicFile, FailedWriteLeavesOldFile)
+{
+    temp_dir dir;
+    dir.put("big.dat", "old");
+    const std::string big(100000, 'x');
+    {
+        file_size_limit limit(4096);
+        EXPECT_EQ(write_file_atomic(dir.file("big.dat").c_str(), big.data(), big.size()), -1);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(read_file(dir.file("big.dat")), "old");
+    EXPECT_EQ(dir.listing(), "big.dat");
+}
+
+TEST(AtomicFile, FailsWhereNoFileCanBeMade)
+{
+    temp_dir dir;
+    std::filesystem::create_directory(dir.file("adir"));
+    EXPECT_EQ(write_file_atomic(dir.file("no/such/dir/x").c_str(), "x", 1), -1);
+    EXPECT_EQ(write_file_atomic(dir.file("adir").c_str(), "x", 1), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("adir")));
+    EXPECT_EQ(dir.listing(), "adir");
+}
+
+TEST(AtomicFile, ReadOnlyDirectoryRefusesAndKeepsOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    temp_dir dir;
+    dir.put("keep.dat", "old");
+    chmod(dir.path().c_str(), 0555);
+    EXPECT_EQ(write_file_atomic(dir.file("keep.dat").c_str(), "new", 3), -1);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(read_file(dir.file("keep.dat")), "old");
+}
+
+TEST(AtomicFile, StreamWritesAreCheckedAtCommit)
+{
+    temp_dir dir;
+    dir.put("r.out", "old");
+    atomic_file f;
+    {
+        file_size_limit limit(4096);
+        std::FILE* fp = atomic_open(f, dir.file("r.out").c_str());
+        ASSERT_NE(fp, nullptr);
+        for (int i = 0; i < 2000; i++)
+            std::fprintf(fp, "line %d of a report\n", i);
+        EXPECT_EQ(atomic_commit(f), -1);
+    }
+    EXPECT_EQ(read_file(dir.file("r.out")), "old");
+    EXPECT_EQ(dir.listing(), "r.out");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "image/data_file.h"
+
+#include "app/settings/notice.h"
+#include "image/radio_image.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+std::string image_bytes()
+{
+    return std::string(reinterpret_cast<const char*>(&x10), sizeof x10);
+}
+
+std::string random_bytes(size_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::string s(n, '\0');
+    for (auto& c : s)
+        c = static_cast<char>(gen());
+    return s;
+}
+
+uint8_t all_flags()
+{
+    return delta_vfo & delta_pmr & delta_prio & delta_system & delta_chan & delta_pms & delta_bandplan &
+           delta_banner & delta_linktable;
+}
+
+uint8_t any_flag()
+{
+    return delta_vfo | delta_pmr | delta_prio | delta_system | delta_chan | delta_pms | delta_bandplan |
+           delta_banner | delta_linktable;
+}
+
+std::string last_notice;
+void catch_notice(const char* text)
+{
+    last_notice = text;
+}
+
+class DataFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        last_notice.clear();
+        old_handler_ = set_notice_handler(catch_notice);
+    }
+    void TearDown() override { set_notice_handler(old_handler_); }
+
+    temp_dir dir_;
+    notice_handler old_handler_ = nullptr;
+};
+
+TEST_F(DataFile, AnyImageSavesAndLoadsBackByteForByte)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const std::string bytes = random_bytes(IMAGE_SIZE, seed);
+        std::memcpy(&x10, bytes.data(), IMAGE_SIZE);
+        const std::string name = dir_.file("RIR10.DAT");
+        ASSERT_EQ(write_struct(name.c_str()), 0);
+        EXPECT_EQ(read_file(name), bytes);
+        std::memset(&x10, 0, sizeof x10);
+        ASSERT_EQ(read_struct(name.c_str()), 0);
+        EXPECT_EQ(image_bytes(), bytes) << "seed " << seed;
+    }
+    EXPECT_EQ(last_notice, "");
+}
+
+TEST_F(DataFile, AllZeroImageSavesAsZeroBytesAndLeavesFlags)
+{
+    const std::string name = dir_.file("zero.dat");
+    ASSERT_EQ(write_struct(name.c_str()), 0);
+    EXPECT_EQ(read_file(name), std::string(IMAGE_SIZE, '\0'));
+    EXPECT_EQ(any_flag(), 0);
+}
+
+TEST_F(DataFile, LoadSetsEveryChangeFlag)
+{
+    dir_.put("a.dat", std::string(IMAGE_SIZE, '\x11'));
+    ASSERT_EQ(read_struct(dir_.file("a.dat").c_str()), 0);
+    EXPECT_EQ(all_flags(), 1);
+}
+
+TEST_F(DataFile, MissingFileChangesNothing)
+{
+    std::memset(&x10, 0x5A, sizeof x10);
+    delta_chan = 1;
+    EXPECT_EQ(read_struct(dir_.file("none.dat").c_str()), -1);
+    EXPECT_EQ(image_bytes(), std::string(IMAGE_SIZE, '\x5A'));
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(delta_vfo, 0);
+}
+
+TEST_F(DataFile, DirectoryInsteadOfFileChangesNothing)
+{
+    std::filesystem::create_directory(dir_.file("d.dat"));
+    std::memset(&x10, 0x5A, sizeof x10);
+    EXPECT_EQ(read_struct(dir_.file("d.dat").c_str()), -1);
+    EXPECT_EQ(image_bytes(), std::string(IMAGE_SIZE, '\x5A'));
+    EXPECT_EQ(any_flag(), 0);
+}
+
+TEST_F(DataFile, ShortFileFillsFromStartAndLongFileIsCut)
+{
+    struct size_case {
+        size_t file_size;
+        size_t taken;
+    };
+    const size_case cases[] = {{0, 0}, {100, 100}, {IMAGE_SIZE - 1, IMAGE_SIZE - 1}, {IMAGE_SIZE + 500, IMAGE_SIZE}};
+    for (const auto& c : cases) {
+        std::memset(&x10, 0x77, sizeof x10);
+        init_deltavalues(0);
+        const std::string content = random_bytes(c.file_size, 9);
+        dir_.put("f.dat", content);
+        ASSERT_EQ(read_struct(dir_.file("f.dat").c_str()), 0) << c.file_size;
+        const std::string expect = content.substr(0, c.taken) + std::string(IMAGE_SIZE - c.taken, '\x77');
+        EXPECT_EQ(image_bytes(), expect) << c.file_size;
+        EXPECT_EQ(all_flags(), 1) << c.file_size;
+    }
+}
+
+TEST_F(DataFile, NameIsFoundWhateverItsCase)
+{
+    dir_.put("rir10.dat", std::string(IMAGE_SIZE, '\x42'));
+    ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
+    EXPECT_EQ(x10.vfo[0].freq[0], 0x42);
+    x10.vfo[0].freq[0] = 0x43;
+    ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+    EXPECT_EQ(dir_.listing(), "rir10.dat");
+    EXPECT_EQ(read_file(dir_.file("rir10.dat"))[0], '\x43');
+}
+
+TEST_F(DataFile, FailedSaveKeepsOldFileAndTellsTheUser)
+{
+    dir_.put("RIR10.DAT", "old");
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto old_sig = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = write_struct(dir_.file("RIR10.DAT").c_str());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_sig);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(last_notice, "Can't open save file.");
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), "old");
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT");
+}
+
+TEST_F(DataFile, UncreatableFileTellsTheUser)
+{
+    EXPECT_EQ(write_struct(dir_.file("missing/dir/RIR10.DAT").c_str()), -1);
+    EXPECT_EQ(last_notice, "Can't open save file.");
+}
+
+}  // namespace
