@@ -1,0 +1,248 @@
+#include "editors/channel_screen.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/settings/settings.h"
+#include "editors/listops/pmr_list.h"
+#include "image/ascii.h"
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+int16_t ch_offset = 0;
+
+const int16_t index_x[NUM_COLUMNS] = {12, 23, 29, 38, 45, 51, 57, 62};
+const int16_t index_size[NUM_COLUMNS] = {9, 4, 8, 3, 3, 3, 3, 8};
+
+namespace {
+
+const char column_titles[] =
+    "BK:CH CHAN  FREQUENCY  MODE  STEP     SKIP   AS    AM    ATT  LABEL";
+
+// The data file panel holds the name right-aligned in 12 columns and may
+// grow to column 38, just before "VFO A". A longer name (a path from the
+// configuration file) shows its last part after "...", so that it never
+// runs into the VFO panel or wraps onto the next rows.
+constexpr int DATAFILE_X = 24;
+constexpr int DATAFILE_ROOM = 15;
+
+const char* yes_no(uint8_t flags, uint8_t bit)
+{
+    return skip_text((flags & bit) ? 1 : 0);
+}
+
+}  // namespace
+
+void show_menu_bar()
+{
+    char port[16];
+    std::snprintf(port, sizeof port, "Using COM%d", portnum + 1);
+    status_top_attrib();
+    status_top(1, "FILE   EDIT   RADIO", MENU_TEXT_COLOR);
+    status_top(60, port, MENU_TEXT_COLOR);
+    status_top(72, "F1=HELP", MENU_TEXT_COLOR);
+}
+
+void setup_screen()
+{
+    setwcolor(0);
+    w_xy(0, maxdispy - 8);
+    for (int x = 0; x <= 77; x++)
+        w_putchar(205);
+    for (int r = maxdispy - 6; r <= maxdispy - 4; r++) {
+        w_puts_xy(1, r, "[");
+        w_puts_xy(14, r, "]");
+    }
+    show_menu_bar();
+    show_chan_used();
+    show_vfos();
+    show_datafile();
+    show_pmsskip();
+    show_sort_limits();
+    show_interface_status();
+    tcolor = tableheadercolor1;
+    w_puts_xy(0, 0, column_titles);
+    setwcolor(0);
+}
+
+void show_chan_used()
+{
+    int used = 0;
+    for (const channel_rec& c : x10.channel)
+        if (c.flags & FLAG_INUSE)
+            used++;
+    char num[8];
+    std::snprintf(num, sizeof num, "%04d", used);
+    setwcolor(1);
+    w_puts_xy(1, maxdispy - 2, num);
+    setwcolor(0);
+    w_puts_xy(6, maxdispy - 2, "Channels Used");
+}
+
+void show_datafile()
+{
+    char shown[DATAFILE_ROOM + 1];
+    size_t len = std::strlen(infspc);
+    if (len <= DATAFILE_ROOM)
+        std::snprintf(shown, sizeof shown, "%12s", infspc);
+    else
+        std::snprintf(shown, sizeof shown, "...%s", infspc + len - (DATAFILE_ROOM - 3));
+    for (char* p = shown; *p; p++)
+        *p = ascii_upper(*p);
+    // Clear what a longer name showed before.
+    setwcolor(0);
+    w_puts_xy(DATAFILE_X, maxdispy - 6, "               ");
+    setwcolor(1);
+    w_puts_xy(DATAFILE_X, maxdispy - 6, shown);
+    setwcolor(0);
+}
+
+void show_sort_limits()
+{
+    char num[8];
+    setwcolor(1);
+    std::snprintf(num, sizeof num, "%04d", sort_top);
+    w_puts_xy(55, maxdispy - 2, num);
+    setwcolor(0);
+    w_puts_xy(60, maxdispy - 2, "-");
+    setwcolor(1);
+    std::snprintf(num, sizeof num, "%04d", sort_bottom);
+    w_puts_xy(62, maxdispy - 2, num);
+    setwcolor(0);
+    w_puts_xy(67, maxdispy - 2, "Sort limit");
+}
+
+void show_vfos()
+{
+    char line[48];
+    for (int v = 0; v < 2; v++) {
+        const vfo_rec& vfo = x10.vfo[v];
+        std::snprintf(line, sizeof line, "VFO %c", 'A' + v);
+        setwcolor(0);
+        w_puts_xy(40, maxdispy - 6 + v, line);
+        std::snprintf(line, sizeof line, "%9.04f  %4s  %8s", get_freq(vfo.freq),
+                      mode_text(vfo.mode), step_text(vfo.step));
+        setwcolor(1);
+        w_puts_xy(47, maxdispy - 6 + v, line);
+    }
+    setwcolor(0);
+}
+
+void show_banner()
+{
+    // Each line is cut at its first zero byte and filled with blanks, so a
+    // shorter banner leaves nothing of the one shown before.
+    setwcolor(1);
+    for (int line = 0; line < 3; line++) {
+        char text[13] = {};
+        strncpypad(text, x10.bannerdata + 12 * line, 12);
+        w_puts_xy(2, maxdispy - 6 + line, text);
+    }
+    setwcolor(0);
+}
+
+void show_pmsskip()
+{
+    int slots = 0;
+    for (const pms_rec& p : x10.pms)
+        slots += p.lastpointer;
+    char num[8];
+    std::snprintf(num, sizeof num, "%04d", slots);
+    setwcolor(1);
+    w_puts_xy(23, maxdispy - 2, num);
+    setwcolor(0);
+    w_puts_xy(28, maxdispy - 2, "PMS Scan Pass Slots Used");
+}
+
+void show_interface_status()
+{
+    setwcolor(0);
+    w_xy(22, maxdispy - 4);
+    w_cleol();
+    w_puts("Interface Status: ");
+    setwcolor(1);
+    w_puts_xy(40, maxdispy - 4, "Idle");
+}
+
+int channel_row_color(int chan)
+{
+    if (is_in_pmr(chan))
+        return PMR_ROW_COLOR;
+    if (x10.channel[chan].flags & FLAG_INUSE)
+        return setwcolor(1);
+    return UNUSED_ROW_COLOR;
+}
+
+void display_channel_header(int chan)
+{
+    char name[8];
+    char text[16];
+    channel_name(name, chan);
+    std::snprintf(text, sizeof text, "%s %04d", name, chan);
+    setwcolor(0);
+    w_puts(text);
+}
+
+void display_channel_data(int chan)
+{
+    const channel_rec& c = x10.channel[chan];
+    char label[LABEL_SIZE + 1] = {};
+    strncpypad(label, c.label, LABEL_SIZE);
+    char freq[16];
+    if (c.flags & FLAG_INUSE)
+        std::snprintf(freq, sizeof freq, "%9.04f", get_freq(c.freq));
+    else
+        std::snprintf(freq, sizeof freq, "%9s", "");
+    char text[96];
+    std::snprintf(text, sizeof text, "  %s  %4s  %8s %3s    %3s   %3s   %3s  %-8s", freq,
+                  mode_text(c.mode), step_text(c.step), yes_no(c.flags, FLAG_SKIP),
+                  yes_no(c.flags, FLAG_AUTOSTEP), yes_no(c.flags, FLAG_AUTOMODE),
+                  yes_no(c.flags, FLAG_ATT), label);
+    tcolor = static_cast<int16_t>(channel_row_color(chan));
+    w_puts(text);
+}
+
+void display_channel(int chan, int index)
+{
+    if (chan < 0 || chan >= NUM_CHANNELS)
+        return;
+    w_xy(0, index + 1);
+    display_channel_header(chan);
+    w_xy(10, index + 1);
+    display_channel_data(chan);
+}
+
+void show_channel_bank(int first)
+{
+    for (int i = 0; i < ch_winsize; i++)
+        display_channel(first + i, i);
+}
+
+void scroll_channel_bank(int top_chan, int bookmark, int /*direction*/)
+{
+    show_channel_bank(bookmark + top_chan);
+}
+
+void hilite_cell(int x, int y, int len)
+{
+    setwcolor(2);
+    w_puts_attrib(x, y, len);
+    setwcolor(1);
+}
+
+void unhilite_cell(int x, int y, int len)
+{
+    setwcolor(1);
+    w_puts_attrib(x, y, len);
+    setwcolor(2);
+}
+
+void normalize_cell(int x, int y, int len)
+{
+    int16_t before = tcolor;
+    setwcolor(0);
+    w_puts_attrib(x, y, len);
+    tcolor = before;
+}

@@ -1,0 +1,70 @@
+// The channel list screen: the table of channels in the main window, the
+// panels below it (banner, data file, VFOs, interface status, counters) and
+// the menu bar on its top border. Every function draws into the current
+// window, so the main window must be on top when they are called; the rows
+// are never cached, each redraw reads x10 afresh.
+#pragma once
+
+#include <cstdint>
+
+// Scroll position inside the current bank: the place in the bank of the
+// channel on the first table row, 0 to 40 - ch_winsize.
+extern int16_t ch_offset;
+
+inline constexpr int NUM_COLUMNS = 8;          // cursor columns 0..7
+inline constexpr int COL_FREQ = 0, COL_MODE = 1, COL_STEP = 2, COL_SKIP = 3;
+inline constexpr int COL_AS = 4, COL_AM = 5, COL_ATT = 6, COL_LABEL = 7;
+
+// Window column where each cell starts, and its width.
+extern const int16_t index_x[NUM_COLUMNS];
+extern const int16_t index_size[NUM_COLUMNS];
+
+// The label column's cursor mark (CP437 left triangle) and the column where
+// it stands after a full label, just outside the 70-character row.
+inline constexpr uint8_t LABEL_MARK = 17;
+inline constexpr int LABEL_MARK_MAX_X = 70;
+
+// Fixed attributes of the table: the column titles and a listed channel
+// (light green on blue), an unused channel (light magenta on blue).
+inline constexpr int tableheadercolor1 = 26;
+inline constexpr int PMR_ROW_COLOR = 26;
+inline constexpr int UNUSED_ROW_COLOR = 29;
+// The menu bar: the bar row and its texts.
+inline constexpr int MENU_BAR_COLOR = 63;
+inline constexpr int MENU_TEXT_COLOR = 62;
+
+// The frame: double line, banner brackets, menu bar, the panels and the
+// column titles. Not the table rows or the banner. Leaves colour 0.
+void setup_screen();
+
+void show_chan_used();
+// The data file name, upper-cased for the eye only: infspc itself, the name
+// the file is opened by, keeps its letters.
+void show_datafile();
+void show_sort_limits();
+void show_vfos();
+void show_banner();
+void show_pmsskip();
+void show_interface_status();
+
+// The menu bar line on the main window's top border.
+void show_menu_bar();
+
+// Channel chan on table row index (window row index + 1).
+void display_channel(int chan, int index);
+void display_channel_header(int chan);
+void display_channel_data(int chan);
+
+// The attribute a channel's data part is drawn in.
+int channel_row_color(int chan);
+
+// All ch_winsize table rows from channel first on.
+void show_channel_bank(int first);
+// The same from bookmark + top_chan; direction (3 up, 4 down) does not
+// change the drawing: every scroll is a full redraw.
+void scroll_channel_bank(int top_chan, int bookmark, int direction);
+
+// Recolour len cells from window position (x, y), leaving the characters.
+void hilite_cell(int x, int y, int len);       // colour 2, then selects 1
+void unhilite_cell(int x, int y, int len);     // colour 1, then selects 2
+void normalize_cell(int x, int y, int len);    // colour 0, tcolor restored

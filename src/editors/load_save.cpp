@@ -1,0 +1,104 @@
+#include "editors/load_save.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/settings/settings.h"
+#include "editors/channel_screen.h"
+#include "image/data_file.h"
+#include "ui/file_requester.h"
+#include "ui/help.h"
+#include "ui/info.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int WIN_NAME_PROMPT = 7;
+constexpr int NAME_FIELD = 12;
+// Interior width of the result window (definition 30: 56 wide).
+constexpr int RESULT_ROOM = 55;
+
+// The data file name prompt. ENTER or TAB store what was typed (possibly
+// nothing) in infspc and give 0; ESC gives -1 and infspc stays.
+int name_prompt(bool with_help)
+{
+    open_window(WIN_NAME_PROMPT);
+    w_puts_xy(2, 2, "DJ-X10 Datafile name:");
+    setwcolor(2);
+    w_puts_xy(24, 2, "            ");
+    w_xy(24, 2);
+    if (with_help)
+        help_bottom(1, loadhelp);
+    char typed[NAME_FIELD + 1] = {};
+    int n = w_getns(typed, NAME_FIELD);
+    setwcolor(0);
+    close_window();
+    if (n < 0)
+        return -1;
+    std::snprintf(infspc, sizeof infspc, "%s", typed);
+    return 0;
+}
+
+}  // namespace
+
+void written_message(const char* name, char* out, int room)
+{
+    static const char tail[] = " written.";
+    int tail_len = static_cast<int>(sizeof tail) - 1;
+    int name_room = room - tail_len;
+    int len = static_cast<int>(std::strlen(name));
+    if (len <= name_room)
+        std::snprintf(out, static_cast<size_t>(room) + 1, "%s%s", name, tail);
+    else
+        std::snprintf(out, static_cast<size_t>(room) + 1, "...%s%s",
+                      name + len - (name_room - 3), tail);
+}
+
+int load_file()
+{
+    char before[FSPC_SIZE];
+    std::memcpy(before, infspc, sizeof before);
+    for (;;) {
+        if (name_prompt(true) < 0) {
+            // An empty name left in the file list's round trip is not kept.
+            std::memcpy(infspc, before, sizeof before);
+            return -1;
+        }
+        if (infspc[0] != '\0' || file_requester() == 0)
+            break;
+    }
+    read_struct(infspc);
+    setup_screen();
+    ch_offset = 0;
+    show_channel_bank(0);
+    show_banner();
+    return 0;
+}
+
+int save_file(int type)
+{
+    if (type == 1) {
+        char before[FSPC_SIZE];
+        std::memcpy(before, infspc, sizeof before);
+        if (name_prompt(false) < 0)
+            return -1;
+        if (infspc[0] == '\0') {
+            // Nothing typed: saving under no name cannot work; keep the old.
+            std::memcpy(infspc, before, sizeof before);
+            return -1;
+        }
+    }
+    if (write_struct(infspc) == -1)
+        return -1;
+    setup_screen();
+    char text[RESULT_ROOM + 1];
+    written_message(infspc, text, RESULT_ROOM);
+    open_window(WIN_RESULT);
+    w_xy(0, 1);
+    w_c_puts(text);
+    io_prompt("");
+    close_window();
+    return 0;
+}

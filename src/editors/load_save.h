@@ -1,0 +1,19 @@
+// LOAD, SAVE and SAVE AS: the data file name prompt, the file list, and
+// the channel screen brought up to date around read_struct and write_struct.
+#pragma once
+
+// LOAD: asks for the name (ENTER on an empty name lists the data files),
+// loads it and shows bank A0 from its first channel. Returns 0 when the
+// name was taken (a name with no file behind it loads nothing, without a
+// word), -1 when the user left the prompt with ESC: nothing changed, the
+// name is the one from before the command.
+int load_file();
+
+// SAVE (type 0) under the current name, SAVE AS (type 1) after asking for
+// one. Returns 0 when written, -1 when the prompt was left or the file could
+// not be written (the user has been told).
+int save_file(int type);
+
+// The text of the "%s written." message for name, cut to fit a line of
+// room characters: a longer name shows its end after "...".
+void written_message(const char* name, char* out, int room);

@@ -1,0 +1,32 @@
+// What the main loop of the channel screen keeps from one key to the next:
+// the cell cursor, the scroll and bank position, the last menu result and the
+// entry state of the field editors, which run as part of every turn.
+#pragma once
+
+#include <cstdint>
+
+struct term_state {
+    int bookmark = 0;          // first channel of the current bank: 0, 40 .. 1160
+    int x_index = 0;           // cursor column 0..7
+    int y_index = 0;           // cursor row 0..ch_winsize-1
+    int max_x_index = 7;
+    int max_y_index = 0;       // ch_winsize
+    int oldx = 0, oldy = 0, oldbook = 0;   // the cursor before the key now handled
+    int retval = 0;            // last menu or exit answer; -1 ends the loop
+
+    int ch = 0;                // the key of this turn (get_keyboard code)
+
+    // Frequency entry: the text typed in this visit of the cell.
+    char freqstr[11] = {};
+    int reset_freq = 1;        // the next accepted character starts a new entry
+    uint32_t vfofreq = 0;
+    int bandplan_index = 0;
+    char labelstr[9] = {};     // the label text as drawn in the cell
+};
+
+// The current channel: bank start + scroll position + cursor row.
+int current_channel(const term_state& t);
+
+// Blanks from the first zero byte of a channel's label to its eighth byte;
+// sets delta_chan when that changed a byte.
+void pad_channel_label(int chan);
