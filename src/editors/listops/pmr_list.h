@@ -1,0 +1,40 @@
+// The PMR list, x10.pmrdata: entry 0 is the header (the count of used
+// slots, twice), slots 1..100 name channel places as a bank code and the
+// place in the bank (0xFF 0xFF empty). Used slots form one block at the top,
+// 101 - count .. 100; list position p (1..100) is slot 101 - p, so the first
+// channel added is position 1 and a new one goes to the end of the list.
+// The list names places, not contents: moving channels leaves it alone.
+// None of these set delta_pmr; the caller does.
+#pragma once
+
+#include <cstdint>
+
+// The slot (1..100) that names channel chan (0..1199), 0 when none.
+int is_in_pmr(int chan);
+
+// Packs the list (empty slots below the used ones, which keep their order)
+// and sets the header to the number of used slots. Returns the highest empty
+// slot, 0 when the list is full.
+int sort_pmr();
+
+// Adds chan after packing. A full list (no empty slot) stays as it is and
+// the result is -1, so that the caller can say the list is full; else 0.
+int add_to_pmr(int chan);
+
+// Removes the first slot naming chan (from slot 100 down) and packs the
+// list; -1 and nothing changed when chan is not in it.
+int delete_from_pmr(int chan);
+
+// Removes chan when it is in the list, else adds it. -1 only when it had to
+// be added and the list is full.
+int toggle_chan_in_pmr(int chan);
+
+// The text form of list position i (1..100) into pmrstr (at least 8 bytes):
+// "**-**" for an empty slot, else bank name, '-', two-digit place ("B5-07").
+// A position outside 1..100 gives an empty text.
+void get_pmrdata(int i, char* pmrstr);
+
+// Parses a text form into a slot's two bytes: "*..." gives an empty slot,
+// as does a place (the number from the fourth character) outside 0..39, a
+// bank beyond C9 or a text too short to name a bank.
+void make_pmr_data(const char* pmrstr, uint8_t* bank, uint8_t* chan);
