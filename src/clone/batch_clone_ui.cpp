@@ -1,0 +1,90 @@
+#include "clone/batch_clone_ui.h"
+
+#include "platform/clock.h"
+
+#include <cctype>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Labels and banners can hold any byte; none reaches the terminal raw.
+void put_clean(std::FILE* out, const char* s)
+{
+    for (; *s; s++) {
+        const unsigned char c = static_cast<unsigned char>(*s);
+        std::fputc(c >= 0x20 && c < 0x7F ? c : '?', out);
+    }
+}
+
+}  // namespace
+
+batch_clone_ui::batch_clone_ui(std::FILE* out) : out_(out), tty_(isatty(fileno(out)) != 0) {}
+
+void batch_clone_ui::end_line()
+{
+    if (line_open_) {
+        std::fputc('\n', out_);
+        line_open_ = false;
+    }
+}
+
+int batch_clone_ui::dialog(const clone_dialog& d)
+{
+    // Questions are answered yes; everything else is a message to read.
+    if (d.prompt == clone_prompt::key ||
+        (d.prompt == clone_prompt::io_prompt && d.prompt_text && std::strstr(d.prompt_text, "(Y/N)")))
+        return 'Y';
+    end_line();
+    bool any = false;
+    for (int i = 0; i < d.nlines; i++) {
+        const char* t = d.lines[i].text;
+        while (*t == ' ')
+            t++;
+        if (!*t)
+            continue;
+        std::fputs(any ? " " : "rir10: ", out_);
+        put_clean(out_, t);
+        any = true;
+    }
+    if (any)
+        std::fputc('\n', out_);
+    std::fflush(out_);
+    return d.prompt == clone_prompt::none ? 0 : ' ';
+}
+
+void batch_clone_ui::stand_by(const clone_dialog*) {}
+
+void batch_clone_ui::progress(const clone_progress& p)
+{
+    if (!tty_) {
+        if (p.section_start) {
+            put_clean(out_, p.text);
+            std::fputc('\n', out_);
+            std::fflush(out_);
+        }
+        return;
+    }
+    // The line is redrawn at most 20 times a second, and always at the end.
+    const long long now = monotonic_us();
+    if (!p.section_start && p.done != p.total && now - last_us_ < 50000)
+        return;
+    last_us_ = now;
+    constexpr int width = 30;
+    const int filled = p.total > 0 ? p.done * width / p.total : 0;
+    char bar[width + 1];
+    for (int i = 0; i < width; i++)
+        bar[i] = i < filled ? '#' : '.';
+    bar[width] = 0;
+    std::fprintf(out_, "\r[%s] %4d/%-4d ", bar, p.done, p.total);
+    put_clean(out_, p.text);
+    std::fputs("\033[K", out_);
+    std::fflush(out_);
+    line_open_ = true;
+}
+
+void batch_clone_ui::transfer_done(bool)
+{
+    end_line();
+    std::fflush(out_);
+}

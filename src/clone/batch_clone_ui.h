@@ -1,0 +1,27 @@
+// The clone interface of the batch commands: every question is answered yes,
+// messages and progress go to standard error. On a terminal the progress is
+// one line that updates in place with a bar and the record count; otherwise
+// each section gets one plain line.
+#pragma once
+
+#include "clone/clone_ui.h"
+
+#include <cstdio>
+
+class batch_clone_ui final : public clone_ui {
+public:
+    explicit batch_clone_ui(std::FILE* out = stderr);
+    int dialog(const clone_dialog& d) override;
+    void stand_by(const clone_dialog* d) override;
+    void progress(const clone_progress& p) override;
+    void transfer_done(bool image_changed) override;
+    void beep() override {}
+
+private:
+    void end_line();
+
+    std::FILE* out_;
+    bool tty_;
+    bool line_open_ = false;
+    long long last_us_ = 0;
+};

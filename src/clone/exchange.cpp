@@ -1,0 +1,164 @@
+#include "clone/exchange.h"
+
+#include "clone/packet.h"
+#include "platform/clock.h"
+#include "serial/uart.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A byte at 9600 baud 8N1 is 10 bits: 1,042 microseconds.
+constexpr int64_t BYTE_US = 1042;
+// Time an adapter may hold an echo back beyond the wire time.
+constexpr int64_t ECHO_SLACK_US = 30000;
+
+std::string hex(const uint8_t* p, int n)
+{
+    std::string s;
+    char b[4];
+    for (int i = 0; i < n && i < 8; i++) {
+        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", p[i]);
+        s += b;
+    }
+    if (n > 8)
+        s += " ...";
+    return s;
+}
+
+// Reads bytes until the last n of them equal sent[0..n), within timeout_ms.
+// Returns true when found. Bytes in front of the match are dropped; got
+// receives the first n bytes that came, for the failure text.
+bool take_echo(const uint8_t* sent, int n, int timeout_ms, uint8_t* got, int* ngot)
+{
+    uint8_t window[64];
+    int have = 0;
+    *ngot = 0;
+    const int64_t deadline = monotonic_us() + int64_t(timeout_ms) * 1000;
+    for (;;) {
+        if (!comhit()) {
+            const int64_t left = deadline - monotonic_us();
+            if (left <= 0 || com_hungup())
+                return false;
+            if (wait_incom(int16_t(n - have > 0 ? n - have : 1), int((left + 999) / 1000)) == 0)
+                return false;
+            continue;
+        }
+        const uint8_t b = uint8_t(getch_com());
+        if (*ngot < n)
+            got[(*ngot)++] = b;
+        if (have == n) {
+            std::memmove(window, window + 1, size_t(n - 1));
+            have--;
+        }
+        window[have++] = b;
+        if (have == n && std::memcmp(window, sent, size_t(n)) == 0)
+            return true;
+    }
+}
+
+}  // namespace
+
+void send_bytes(const uint8_t* p, int n)
+{
+    const int before = numincombuf();
+    putstr_com(p, int16_t(n));
+    // A pseudo-terminal or a USB adapter takes the bytes long before they
+    // are on the wire; their echo tells when they have really gone.
+    const int64_t bound_us = int64_t(n) * BYTE_US + ECHO_SLACK_US;
+    wait_incom(int16_t(before + n), int((bound_us + 999) / 1000));
+}
+
+int transmit_cmd(const uint8_t* command, int delayfactor)
+{
+    dump_com();
+    send_bytes(command, command[1] + 4);
+    delay_ms(delayfactor);
+    return 0;
+}
+
+int send_cmd(const uint8_t* cmd)
+{
+    send_bytes(cmd, cmd[1] + 4);
+    delay_ms(50);
+    return 0;
+}
+
+void send_ack(int delayfactor)
+{
+    const uint8_t a = ACK;
+    send_bytes(&a, 1);
+    delay_ms(delayfactor);
+}
+
+int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why)
+{
+    uint8_t got[8];
+    int ngot = 0;
+    if (!take_echo(request, 4, ANSWER_WAIT_MS, got, &ngot)) {
+        if (why)
+            *why = ngot ? "request came back as " + hex(got, ngot) : "no echo of the request";
+        return -1;
+    }
+    if (wait_incom(3, ANSWER_WAIT_MS) < 3) {
+        if (why)
+            *why = "no answer";
+        return -1;
+    }
+    for (int i = 0; i < 3; i++)
+        header[i] = uint8_t(getch_com());
+    const int n = header[1];
+    // Longer than the buffer: no answer of this receiver looks like that.
+    if (n + 1 > RAWDATA_CLEARED) {
+        if (why)
+            *why = "answer announces " + std::to_string(n) + " bytes";
+        return -1;
+    }
+    if (wait_incom(int16_t(n + 1), ANSWER_WAIT_MS) < n + 1) {
+        if (why)
+            *why = "answer cut short";
+        return -1;
+    }
+    for (int i = 0; i <= n; i++)
+        response[i] = uint8_t(getch_com());
+    return n + 1;
+}
+
+int get_write_response(const uint8_t* packet, uint8_t* response, std::string* why)
+{
+    const int len = packet[1] + 4;
+    int ngot = 0;
+    if (!take_echo(packet, len, ANSWER_WAIT_MS, response, &ngot)) {
+        if (why)
+            *why = ngot ? "packet came back as " + hex(response, ngot) : "nothing came back";
+        return -1;
+    }
+    std::memcpy(response, packet, size_t(len));
+    return len;
+}
+
+int get_response(uint8_t* response)
+{
+    int n = 0;
+    while (comhit()) {
+        const uint8_t b = uint8_t(getch_com());
+        if (n < RAWDATA_CLEARED)
+            response[n] = b;
+        n++;
+    }
+    return n;
+}
+
+void settle_line(int quiet_ms)
+{
+    const int64_t end = monotonic_us() + int64_t(ANSWER_WAIT_MS) * 1000;
+    for (;;) {
+        dump_com();
+        if (com_hungup() || monotonic_us() >= end)
+            return;
+        if (wait_incom(1, quiet_ms) == 0)
+            break;
+    }
+    dump_com();
+}

@@ -1,0 +1,309 @@
+#include "clone/session.h"
+
+#include "app/settings/settings.h"
+#include "clone/clone_ui.h"
+#include "clone/exchange.h"
+#include "clone/packet.h"
+#include "image/radio_image.h"
+#include "platform/clock.h"
+#include "serial/uart.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+clone_session session;
+
+namespace {
+
+start_outcome outcome = start_outcome::found;
+
+constexpr int MESSAGE_WINDOW = 0;
+constexpr int MESSAGE_WIDTH = 56;     // interior of the message window less margins
+constexpr int MESSAGE_ROWS = 3;       // rows above its prompt row
+const char* const CONTINUE_PROMPT = "Press any key to continue";
+
+// Breaks text into lines of at most width characters at blanks.
+std::vector<std::string> wrap(const std::string& text, size_t width)
+{
+    std::vector<std::string> out;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos)
+            j = text.size();
+        const std::string word = text.substr(i, j - i);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += line.empty() ? word : " " + word;
+        i = j + 1;
+    }
+    if (!line.empty())
+        out.push_back(line);
+    return out;
+}
+
+// A message in the message window, above the transfer notice, that waits
+// for a key. first, when given, is centred on line 1 and text follows it.
+void show_message(const char* first, const std::string& text)
+{
+    std::vector<std::string> rows = wrap(text, MESSAGE_WIDTH);
+    const int top = first ? 2 : 0;
+    if (int(rows.size()) > MESSAGE_ROWS - top)
+        rows.resize(size_t(MESSAGE_ROWS - top));
+    std::vector<clone_text_line> lines;
+    if (first)
+        lines.push_back({2, 1, first, true});
+    for (size_t r = 0; r < rows.size(); r++)
+        lines.push_back({2, top + int(r), rows[r].c_str(), true});
+    clone_dialog d{MESSAGE_WINDOW, lines.data(), int(lines.size()), clone_prompt::io_prompt,
+                   CONTINUE_PROMPT, true};
+    the_clone_ui().dialog(d);
+}
+
+void count_failure(clone_area area, const char* what, const std::string& why)
+{
+    session.failed[area]++;
+    if (session.first_failure.empty())
+        session.first_failure = std::string(what) + ": " + why;
+}
+
+bool line_gone()
+{
+    if (!session.line_lost && com_hungup())
+        session.line_lost = true;
+    return session.line_lost;
+}
+
+}  // namespace
+
+start_outcome last_start_outcome()
+{
+    return outcome;
+}
+
+int start_cloning()
+{
+    if (!com_isopen() || com_hungup()) {
+        initport(portnum);
+        set_baud(9600);
+    }
+    if (!com_isopen()) {
+        outcome = start_outcome::no_port;
+        return -1;
+    }
+    std::memset(rawdata, 0, RAWDATA_CLEARED);
+    dump_com();
+    send_bytes(clone_start, 16);
+    delay_ms(75);
+    send_bytes(clone_start, 16);
+    delay_ms(75);
+    const int got = get_response(rawdata);
+    if (com_hungup()) {
+        outcome = start_outcome::line_lost;
+        return -1;
+    }
+    // The two start packets coming back fill bytes 0 to 31: a match from
+    // byte 30 on needs bytes from the receiver in front of the second one.
+    const int at = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start);
+    if (at < 0) {
+        outcome = got == 0 ? start_outcome::no_echo : start_outcome::no_answer;
+        return -1;
+    }
+    outcome = start_outcome::found;
+    return at;
+}
+
+int check_radio(int index)
+{
+    if (index != -1)
+        return 0;
+    const std::string dev = com_name();
+    switch (outcome) {
+    case start_outcome::no_port:
+    case start_outcome::line_lost:
+        show_message(nullptr, com_error());
+        break;
+    case start_outcome::no_echo:
+        show_message("DJ-X10 not found.", "No echo on " + dev + ": check the cable.");
+        break;
+    default:
+        show_message("DJ-X10 not found.", "Is it switched on and in clone mode?");
+        break;
+    }
+    return -1;
+}
+
+void end_clone()
+{
+    std::memset(rawdata, 0, RAWDATA_CLEARED);
+    if (line_gone())
+        return;
+    send_bytes(clone_end, 4);
+    delay_ms(75);
+    get_response(rawdata);
+    if (noisy)
+        the_clone_ui().beep();
+    delay_ms(2000);
+}
+
+void begin_session(bool writing, int total)
+{
+    session = clone_session{};
+    session.active = true;
+    session.writing = writing;
+    session.total = total;
+}
+
+void session_progress(const char* text, bool section_start)
+{
+    if (section_start)
+        session.last_section_text = text;
+    the_clone_ui().progress({text, session.done + 1, session.total, section_start});
+}
+
+int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area area, const char* what)
+{
+    std::string why = "line closed";
+    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
+        if (attempt > 0) {
+            session.retried += attempt == 1;
+            settle_line(30);
+        }
+        uint8_t header[3] = {};
+        transmit_cmd(request, rddelayfactor);
+        const int r = get_read_response(request, rawdata, header, &why);
+        send_ack(rddelayfactor);
+        if (r < 0)
+            continue;
+        const int n = r - 1;
+        unsigned sum = header[0] + header[1] + header[2];
+        for (int i = 0; i < n; i++)
+            sum += rawdata[i];
+        char text[96];
+        if (header[0] != request[0] || header[2] != request[2]) {
+            std::snprintf(text, sizeof text, "answer for %02x %02x, expected %02x %02x", header[0],
+                          header[2], request[0], request[2]);
+            why = text;
+        } else if (n != payload_len) {
+            std::snprintf(text, sizeof text, "%d payload bytes, expected %d", n, payload_len);
+            why = text;
+        } else if (uint8_t(sum) != rawdata[n]) {
+            std::snprintf(text, sizeof text, "checksum %02x, expected %02x", rawdata[n], uint8_t(sum));
+            why = text;
+        } else {
+            std::memcpy(dest, rawdata, size_t(payload_len));
+            session.done++;
+            return 0;
+        }
+    }
+    count_failure(area, what, why);
+    session.done++;
+    return -1;
+}
+
+int write_record(const uint8_t* packet, clone_area area, const char* what)
+{
+    std::string why = "line closed";
+    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
+        if (attempt > 0) {
+            session.retried += attempt == 1;
+            settle_line(30);
+        }
+        transmit_cmd(packet, wrdelayfactor);
+        const int r = get_write_response(packet, rawdata, &why);
+        send_ack(wrdelayfactor);
+        if (r >= 0) {
+            session.done++;
+            return 0;
+        }
+    }
+    count_failure(area, what, why);
+    session.done++;
+    return -1;
+}
+
+void record_skipped(clone_area area, const char* what)
+{
+    count_failure(area, what, "line closed");
+    session.done++;
+}
+
+int session_failures()
+{
+    int n = 0;
+    for (int f : session.failed)
+        n += f;
+    return n;
+}
+
+std::string failure_summary()
+{
+    const int n = session_failures();
+    if (n == 0)
+        return {};
+    std::string s = std::to_string(n) + (n == 1 ? " record was not " : " records were not ") +
+                    (session.writing ? "written: " : "read: ");
+    bool first = true;
+    for (int a = 0; a < NUM_AREAS; a++) {
+        if (!session.failed[a])
+            continue;
+        s += (first ? "" : ", ") + std::string(area_name(clone_area(a))) + " " +
+             std::to_string(session.failed[a]);
+        first = false;
+    }
+    s += ".";
+    return s;
+}
+
+void report_session()
+{
+    const std::string summary = failure_summary();
+    if (session.line_lost) {
+        show_message(nullptr, std::string(com_error()) + " " + summary);
+    } else if (!summary.empty()) {
+        show_message(nullptr, summary + " First: " + session.first_failure + ".");
+    }
+    session.active = false;
+}
+
+void settle_flags(unsigned mask)
+{
+    for (int a = 0; a < NUM_AREAS; a++) {
+        if (!(mask & (1u << a)))
+            continue;
+        uint8_t* flag = area_flag(clone_area(a));
+        if (session.failed[a] == 0)
+            *flag = 0;
+        else if (session.writing)
+            *flag = 1;   // the receiver may differ from the image: send it again
+        // A read keeps the flag as it was: the failed records kept their
+        // earlier contents.
+    }
+}
+
+uint8_t* area_flag(clone_area a)
+{
+    switch (a) {
+    case area_vfo: return &delta_vfo;
+    case area_pmr: return &delta_pmr;
+    case area_prio: return &delta_prio;
+    case area_system: return &delta_system;
+    case area_chan: return &delta_chan;
+    case area_pms: return &delta_pms;
+    case area_bandplan: return &delta_bandplan;
+    case area_banner: return &delta_banner;
+    default: return &delta_linktable;
+    }
+}
+
+const char* area_name(clone_area a)
+{
+    static const char* const names[NUM_AREAS] = {"VFOs", "PMR list", "priority", "system",
+                                                 "channels", "PMS", "bandplan", "banner",
+                                                 "link table"};
+    return names[a];
+}

@@ -1,0 +1,83 @@
+// One clone session: the start handshake, the records of the transfers with
+// their retries and failures, the end packet, and what the user is told.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The sections of the image as the change flags group them.
+enum clone_area : int {
+    area_vfo, area_pmr, area_prio, area_system, area_chan, area_pms,
+    area_bandplan, area_banner, area_linktable, NUM_AREAS
+};
+
+// A record is tried this many times in all before it counts as failed.
+inline constexpr int RECORD_ATTEMPTS = 3;
+
+struct clone_session {
+    bool active = false;
+    bool writing = false;
+    bool line_lost = false;       // the line hung up: nothing more is sent
+    int total = 0;                // records this session will handle
+    int done = 0;                 // records handled so far
+    int failed[NUM_AREAS] = {};   // records that failed, per area
+    int retried = 0;              // records that needed more than one try
+    std::string first_failure;    // what went wrong with the first failed record
+    std::string last_section_text;
+};
+
+extern clone_session session;
+
+// Outcome of the last start_cloning(), for check_radio's message.
+enum class start_outcome { found, no_port, line_lost, no_echo, no_answer };
+start_outcome last_start_outcome();
+
+// Start handshake: two start packets, then the receiver's answer searched
+// for from byte 30 on. Returns its position counted from byte 30, or -1.
+// Opens the port of the current COM slot first when it is not open (the
+// adapter may have been plugged in since start-up).
+int start_cloning();
+
+// -1 (after telling the user) when index is -1, else 0.
+int check_radio(int index);
+
+// Sends the end packet, drops what comes back, beeps when noisy is on and
+// waits 2 s. Sends nothing when the line is gone.
+void end_clone();
+
+// Sets up the bookkeeping of a session that will handle total records.
+void begin_session(bool writing, int total);
+
+// Shows the progress text of the next record (the one about to be handled).
+void session_progress(const char* text, bool section_start);
+
+// One record read: up to RECORD_ATTEMPTS read exchanges of request until an
+// answer with the request's command and index bytes, payload_len bytes and a
+// right checksum comes; its payload is then copied to dest. A record that
+// fails leaves dest as it was. Returns 0 or -1. what names the record.
+int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area area, const char* what);
+
+// One record written: the packet (header, payload and checksum filled in) is
+// sent until it comes back unchanged, up to RECORD_ATTEMPTS times. 0 or -1.
+int write_record(const uint8_t* packet, clone_area area, const char* what);
+
+// Counts a record as failed without sending (the line is gone).
+void record_skipped(clone_area area, const char* what);
+
+// Records that failed in this session, in all.
+int session_failures();
+
+// The failure summary ("3 records failed: channels 2, PMS 1."), empty when
+// everything went through.
+std::string failure_summary();
+
+// After a session that passed the handshake: tells the user about failures
+// and a lost line; nothing when everything went through.
+void report_session();
+
+// Clears the change flags of the areas in mask (bit per clone_area) that had
+// no failed record. Writes set the flags of areas with failed records.
+void settle_flags(unsigned mask);
+
+uint8_t* area_flag(clone_area a);
+const char* area_name(clone_area a);

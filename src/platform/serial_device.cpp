@@ -1,0 +1,295 @@
+#include "platform/serial_device.h"
+
+#include "platform/clock.h"
+#include "platform/serial_errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// Error numbers that mean the line is gone rather than merely idle.
+bool is_hangup_errno(int e)
+{
+    return e == EIO || e == ENXIO || e == ENODEV || e == EPIPE || e == EBADF;
+}
+
+speed_t speed_code(unsigned rate)
+{
+    switch (rate) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+    }
+}
+
+}  // namespace
+
+serial_device::~serial_device()
+{
+    close();
+}
+
+bool serial_device::open(const char* path)
+{
+    close();
+    path_ = path;
+    error_.clear();
+    hung_up_ = false;
+
+    // Non-blocking: open must not wait for carrier, and reads must tell "no
+    // byte yet" (EAGAIN) from "line gone" (0 or EIO).
+    int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = serial_open_error_text(path, errno);
+        return false;
+    }
+    if (!isatty(fd)) {
+        ::close(fd);
+        error_ = serial_not_tty_text(path);
+        return false;
+    }
+    // Two locks: TIOCEXCL keeps other openers out at the kernel, flock()
+    // is what other serial programs look at.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        error_ = serial_busy_text(path);
+        return false;
+    }
+    ioctl(fd, TIOCEXCL);
+
+    if (tcgetattr(fd, &old_) != 0) {
+        const int e = errno;
+        ::close(fd);
+        error_ = serial_open_error_text(path, e);
+        return false;
+    }
+    have_old_ = true;
+
+    termios t = old_;
+    cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    t.c_cflag |= CS8 | CLOCAL | CREAD;
+    t.c_iflag &= ~(IXON | IXOFF | IXANY);
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    if (tcsetattr(fd, TCSANOW, &t) != 0) {
+        const int e = errno;
+        ::close(fd);
+        have_old_ = false;
+        error_ = serial_open_error_text(path, e);
+        return false;
+    }
+
+    // USB adapters hold input back for up to 16 ms unless asked; a
+    // pseudo-terminal or a plain UART refuses, which is fine.
+    serial_struct ss{};
+    if (ioctl(fd, TIOCGSERIAL, &ss) == 0 && !(ss.flags & ASYNC_LOW_LATENCY)) {
+        ss.flags |= ASYNC_LOW_LATENCY;
+        low_latency_set_ = ioctl(fd, TIOCSSERIAL, &ss) == 0;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void serial_device::close()
+{
+    if (fd_ < 0)
+        return;
+    if (!hung_up_) {
+        if (low_latency_set_) {
+            serial_struct ss{};
+            if (ioctl(fd_, TIOCGSERIAL, &ss) == 0) {
+                ss.flags &= ~ASYNC_LOW_LATENCY;
+                ioctl(fd_, TIOCSSERIAL, &ss);
+            }
+        }
+        if (have_old_)
+            tcsetattr(fd_, TCSANOW, &old_);
+        ioctl(fd_, TIOCNXCL);
+    }
+    flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+    have_old_ = false;
+    low_latency_set_ = false;
+}
+
+bool serial_device::set_speed(unsigned rate)
+{
+    const speed_t code = speed_code(rate);
+    termios t;
+    if (fd_ < 0 || code == B0 || tcgetattr(fd_, &t) != 0)
+        return false;
+    cfsetispeed(&t, code);
+    cfsetospeed(&t, code);
+    return tcsetattr(fd_, TCSANOW, &t) == 0;
+}
+
+void serial_device::mark_hangup()
+{
+    hung_up_ = true;
+}
+
+bool serial_device::send(const uint8_t* data, int n)
+{
+    if (fd_ < 0 || hung_up_)
+        return false;
+    int done = 0;
+    // A full output buffer only happens when the far end stops taking bytes;
+    // give it a bounded time, then call the line dead.
+    const int64_t deadline = monotonic_us() + 2000000 + int64_t(n) * 2000;
+    while (done < n) {
+        const ssize_t w = ::write(fd_, data + done, size_t(n - done));
+        if (w > 0) {
+            done += int(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && errno == EAGAIN) {
+            const int64_t left = deadline - monotonic_us();
+            if (left <= 0) {
+                mark_hangup();
+                return false;
+            }
+            pollfd p{fd_, POLLOUT, 0};
+            poll(&p, 1, int(left / 1000) + 1);
+            if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                mark_hangup();
+                return false;
+            }
+            continue;
+        }
+        mark_hangup();
+        return false;
+    }
+    // Return once the bytes have left the port, so that the delay that
+    // follows starts after the wire time, as the receiver expects.
+    while (tcdrain(fd_) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (is_hangup_errno(errno)) {
+            mark_hangup();
+            return false;
+        }
+        break;
+    }
+    return true;
+}
+
+int serial_device::receive(uint8_t* buf, int max)
+{
+    if (fd_ < 0 || hung_up_)
+        return -1;
+    for (;;) {
+        const ssize_t r = ::read(fd_, buf, size_t(max));
+        if (r > 0)
+            return int(r);
+        if (r == 0) {
+            // Non-blocking raw read: 0 only comes from a line that hung up.
+            mark_hangup();
+            return -1;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN)
+            return 0;
+        mark_hangup();
+        return -1;
+    }
+}
+
+line_wait serial_device::wait_input(int64_t deadline_us, int /*want*/)
+{
+    if (fd_ < 0 || hung_up_)
+        return line_wait::hangup;
+    for (;;) {
+        const int64_t left = deadline_us - monotonic_us();
+        if (left <= 0)
+            return line_wait::timeout;
+        pollfd p{fd_, POLLIN, 0};
+        const int r = poll(&p, 1, int((left + 999) / 1000));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            mark_hangup();
+            return line_wait::hangup;
+        }
+        if (r == 0)
+            continue;  // the loop checks the deadline on the clock
+        if (p.revents & POLLIN)
+            return line_wait::ready;
+        if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            mark_hangup();
+            return line_wait::hangup;
+        }
+    }
+}
+
+void serial_device::flush_input()
+{
+    if (fd_ >= 0 && !hung_up_)
+        tcflush(fd_, TCIFLUSH);
+}
+
+void serial_device::modem_bit(int bit, bool on)
+{
+    if (fd_ < 0 || hung_up_)
+        return;
+    // A pseudo-terminal has no modem lines and answers EINVAL or ENOTTY;
+    // that is not an error for the clone cable.
+    ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
+}
+
+void serial_device::set_dtr(bool on)
+{
+    modem_bit(TIOCM_DTR, on);
+}
+
+void serial_device::set_rts(bool on)
+{
+    modem_bit(TIOCM_RTS, on);
+}
+
+int probe_serial_device(const char* path)
+{
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISCHR(st.st_mode))
+        return 0;
+    const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A node the user cannot open yet, or one in use, is still a port;
+        // opening it for a transfer tells what is wrong. A node with no
+        // hardware behind it is no port.
+        return (errno == EACCES || errno == EPERM || errno == EBUSY) ? 1 : 0;
+    }
+    int result = 0;
+    if (isatty(fd)) {
+        result = 1;
+        serial_struct ss{};
+        if (ioctl(fd, TIOCGSERIAL, &ss) == 0) {
+            if (ss.type == PORT_UNKNOWN && major(st.st_rdev) == 4)
+                result = 0;  // a ttyS node without a UART
+            else if (ss.type >= PORT_16550A && ss.xmit_fifo_size > 1)
+                result = 2;
+        }
+    }
+    ::close(fd);
+    return result;
+}

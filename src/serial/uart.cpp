@@ -1,0 +1,203 @@
+#include "serial/uart.h"
+
+#include "app/settings/settings.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/serial_device.h"
+#include "platform/serial_errors.h"
+
+#include <string>
+
+namespace {
+
+com_ring ring;
+serial_device device;
+serial_line* line = nullptr;   // the open port: &device or an attached line
+std::string error_text;
+std::string line_name;
+int dtr_on = 0, rts_on = 0;
+
+void note_hangup()
+{
+    if (error_text.empty())
+        error_text = serial_hangup_text(line ? line->name() : line_name.c_str());
+}
+
+// Takes in everything the line has received, as the receive interrupt would
+// have stored it byte by byte.
+void pull()
+{
+    if (!line)
+        return;
+    uint8_t chunk[256];
+    for (;;) {
+        const int n = line->receive(chunk, int(sizeof chunk));
+        if (n < 0) {
+            note_hangup();
+            return;
+        }
+        for (int i = 0; i < n; i++)
+            ring.push(chunk[i]);
+        if (n < int(sizeof chunk))
+            return;
+    }
+}
+
+}  // namespace
+
+int16_t check_comport(int16_t pn)
+{
+    if (pn < 0 || pn >= NUM_COMSLOTS)
+        return 0;
+    // The port in use is busy to a second open; it is usable all the same.
+    if (line == &device && line_name == com_device[pn])
+        return 1;
+    return int16_t(probe_serial_device(com_device[pn]));
+}
+
+void initport(int16_t port_num)
+{
+    closeport();
+    ring.clear();
+    ring.dropped = 0;
+    error_text.clear();
+    if (port_num < 0 || port_num >= NUM_COMSLOTS)
+        port_num = 0;
+    line_name = com_device[port_num];
+    if (!device.open(com_device[port_num])) {
+        error_text = device.error();
+        return;
+    }
+    line = &device;
+    dtr(0);
+    rts(0);
+    dtr(1);
+    rts(1);
+}
+
+void set_baud(uint32_t rate)
+{
+    if (line == &device)
+        device.set_speed(rate);
+}
+
+void closeport()
+{
+    if (line == &device)
+        device.close();
+    line = nullptr;
+    ring.clear();
+}
+
+void putch_com(uint8_t ch)
+{
+    putstr_com(&ch, 1);
+}
+
+void putstr_com(const uint8_t* dataline, int16_t length)
+{
+    if (!line || length <= 0)
+        return;
+    if (!line->send(dataline, length))
+        note_hangup();
+}
+
+int8_t getch_com()
+{
+    pull();
+    const int b = ring.pop();
+    return b < 0 ? 0 : int8_t(uint8_t(b));
+}
+
+int16_t comhit()
+{
+    pull();
+    return ring.count() ? 1 : 0;
+}
+
+int16_t numincombuf()
+{
+    pull();
+    return int16_t(ring.count());
+}
+
+void dump_com()
+{
+    if (line)
+        line->flush_input();
+    ring.clear();
+}
+
+void dtr(int16_t i)
+{
+    dtr_on = i ? 1 : 0;
+    if (line)
+        line->set_dtr(dtr_on);
+}
+
+void rts(int16_t i)
+{
+    rts_on = i ? 1 : 0;
+    if (line)
+        line->set_rts(rts_on);
+}
+
+int16_t wait_incom(int16_t n, int timeout_ms)
+{
+    present_screen();
+    pull();
+    if (!line || n <= 0)
+        return int16_t(ring.count());
+    const int64_t deadline = monotonic_us() + int64_t(timeout_ms) * 1000;
+    while (ring.count() < n && !line->hung_up()) {
+        const line_wait w = line->wait_input(deadline, n - ring.count());
+        pull();
+        if (w == line_wait::timeout)
+            break;
+        if (w == line_wait::hangup) {
+            note_hangup();
+            break;
+        }
+    }
+    return int16_t(ring.count());
+}
+
+bool com_isopen()
+{
+    return line != nullptr;
+}
+
+bool com_hungup()
+{
+    return line && line->hung_up();
+}
+
+const char* com_error()
+{
+    return error_text.c_str();
+}
+
+const char* com_name()
+{
+    return line ? line->name() : line_name.c_str();
+}
+
+uint32_t com_dropped()
+{
+    return ring.dropped;
+}
+
+void attach_comline(serial_line* l)
+{
+    closeport();
+    error_text.clear();
+    ring.dropped = 0;
+    line = l;
+    if (l)
+        line_name = l->name();
+}
+
+com_ring& com_ring_state()
+{
+    return ring;
+}

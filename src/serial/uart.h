@@ -1,0 +1,67 @@
+// The serial driver of the clone cable: one COM slot open at a time, its
+// received bytes in a ring, bytes sent by the line, the DTR and RTS lines.
+// There is no receive interrupt on Linux: every call that looks at the ring
+// first takes in what the device has received (without waiting), and
+// wait_incom() blocks in the device's poll until enough has come.
+#pragma once
+
+#include "platform/serial_line.h"
+#include "serial/com_ring.h"
+
+#include <cstdint>
+
+// 0 when the device of COM slot pn does not exist or is not a terminal
+// device, 1 for a usable one, 2 for a UART known to have a FIFO.
+int16_t check_comport(int16_t pn);
+
+// Opens the device of COM slot port_num (com_device[port_num]) raw 9600 8N1,
+// empties the ring and pulses DTR and RTS (left on). When the device cannot
+// be opened no port is open afterwards and com_error() tells why.
+void initport(int16_t port_num);
+
+// Sets the speed of the open port (the program only uses 9600).
+void set_baud(uint32_t rate);
+
+// Closes the open port and gives the device its previous settings back;
+// nothing when no port is open.
+void closeport();
+
+// Send one byte, or length bytes; both return once the bytes have left the
+// port. On a line that hung up nothing is sent and com_hungup() turns true.
+void putch_com(uint8_t ch);
+void putstr_com(const uint8_t* dataline, int16_t length);
+
+// The oldest unread byte, 0 when there is none (test comhit first).
+int8_t getch_com();
+// 1 when at least one byte is unread.
+int16_t comhit();
+// Unread bytes, 0 to 2,047.
+int16_t numincombuf();
+// Drops every unread byte, those the device still holds included.
+void dump_com();
+
+void dtr(int16_t i);
+void rts(int16_t i);
+
+// ---- beyond the UART model ----
+
+// Waits until at least n bytes are unread, the line hangs up, or timeout_ms
+// pass. Presents the screen first. Returns numincombuf().
+int16_t wait_incom(int16_t n, int timeout_ms);
+
+bool com_isopen();
+// True once the open port's line has hung up; closeport() or initport() clears it.
+bool com_hungup();
+// Why the last initport() failed or the line hung up; "" when neither.
+const char* com_error();
+// The device of the open port (or of the last one tried).
+const char* com_name();
+// Bytes that arrived while the ring was full, since the port was opened.
+uint32_t com_dropped();
+
+// Makes line the open port (tests, or a line made elsewhere); the driver
+// does not own it. nullptr detaches. The ring is emptied either way.
+void attach_comline(serial_line* line);
+
+// The ring itself, for tests of the driver.
+com_ring& com_ring_state();
