@@ -1,0 +1,44 @@
+#include "report/csv_export.h"
+
+#include "image/atomic_file.h"
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "report/c_numbers.h"
+
+#include <algorithm>
+#include <cerrno>
+
+std::FILE* exportfile = nullptr;
+
+void export_csv_channel(int chan)
+{
+    const channel_rec& c = x10.channel[chan];
+    if (!(c.flags & FLAG_INUSE))
+        return;
+    char label[LABEL_SIZE + 1] = {};
+    strncpypad(label, c.label, LABEL_SIZE);
+    std::fprintf(exportfile, "%9.04f,%4s,%8s,%3s,%3s,%3s,%3s,%-8s\n", get_freq(c.freq), mode_text(c.mode),
+                 step_text(c.step), skip_text((c.flags & FLAG_SKIP) ? 1 : 0),
+                 autostep_text((c.flags & FLAG_AUTOSTEP) ? 1 : 0), skip_text((c.flags & FLAG_AUTOMODE) ? 1 : 0),
+                 skip_text((c.flags & FLAG_ATT) ? 1 : 0), label);
+}
+
+int write_export_file(const char* name, int lowchan, int highchan)
+{
+    atomic_file f;
+    exportfile = atomic_open(f, name);
+    if (exportfile == nullptr) {
+        errno = f.error;
+        return -1;
+    }
+    {
+        c_numbers c;
+        const int low = std::max(lowchan, 0);
+        const int high = std::min(highchan, NUM_CHANNELS - 1);
+        for (int chan = low; chan <= high; chan++)
+            export_csv_channel(chan);
+        std::fputs("\n", exportfile);
+    }
+    exportfile = nullptr;
+    return atomic_commit(f);
+}

@@ -1,0 +1,33 @@
+// Reading a channel list: after a header line, each line names a channel
+// (field 1, 1..1200), a frequency in MHz (field 3, at most 11 characters
+// used) and a label (field 7, at most 8 characters; a comma must follow it);
+// the other fields are ignored. A frequency from 0.1 to 2000 MHz is stored
+// with the channel marked in use (and, with autobandplan on, the bandplan's
+// mode and step); any other leaves frequency, mode, step and flags alone.
+// The label is stored in either case: its characters and, when fewer than
+// 8, one zero byte, the rest of the field kept. Lines with fewer than seven
+// commas or no valid channel are skipped. Lines are read in pieces of at
+// most 254 characters, each piece handled as a line.
+//
+// The import command reads "IMPORT.CSV". Its windows: on -1, window
+// definition 0 with "Can't open IMPORT.CSV." centred on its first row and a
+// key wait; on 0, window definition 30 with "IMPORT.CSV imported
+// successfully." centred on row 1 and a key wait.
+#pragma once
+
+inline constexpr const char* IMPORT_FILE = "IMPORT.CSV";
+
+struct csv_import_counts {
+    int stored = 0;           // lines that named a channel (label stored)
+    int with_freq = 0;        // of those, lines whose frequency was stored
+    int skipped = 0;          // lines after the header that named no channel
+};
+
+// Applies the file name (found whatever its letter case) to x10; sets
+// delta_chan for each stored line. 0, or -1 when the file cannot be opened
+// (nothing changed) or a read fails. counts may be nullptr. Needs no screen.
+int read_import_file(const char* name, csv_import_counts* counts);
+
+// Applies one line (without regard to its line end) to x10: 1 when it named
+// a channel, 0 when skipped.
+int import_csv_line(const char* line, csv_import_counts* counts);
