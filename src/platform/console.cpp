@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 console* current_console = nullptr;
 present_hook current_present = nullptr;
 break_handler current_break = nullptr;
+volatile std::sig_atomic_t break_asked = 0;
 
 }  // namespace
 
@@ -55,4 +57,20 @@ void raise_break()
     if (current_break)
         current_break();
     std::exit(1);
+}
+
+void request_break()
+{
+    break_asked = 1;
+}
+
+bool break_requested()
+{
+    return break_asked != 0;
+}
+
+void poll_break()
+{
+    if (break_asked)
+        raise_break();
 }

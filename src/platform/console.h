@@ -90,3 +90,11 @@ void set_break_handler(break_handler handler);
 // Runs the installed break handler; without one, ends the program with
 // exit status 1. The terminal calls it for CTRL-C and the signals.
 [[noreturn]] void raise_break();
+
+// A terminating signal only asks for the break (safe inside a signal
+// handler); the program acts on it at its next wait. Every wait that wakes
+// early (EINTR) calls poll_break(), which runs raise_break() when a break
+// was asked for.
+void request_break();
+bool break_requested();
+void poll_break();

@@ -1,10 +1,9 @@
 #include "winlib/screen.h"
 
-#include <time.h>
-
 #include <cstring>
 
 #include "app/settings/settings.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -60,16 +59,6 @@ void present_video()
     console& c = the_console();
     c.present(vid_mem, rows_shown());
     c.cursor(cursor_shown, cursor_col, cursor_row);
-}
-
-void delay_ms(int ms)
-{
-    present_screen();
-    if (ms <= 0)
-        return;
-    timespec t{ms / 1000, long(ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0) {
-    }
 }
 
 // Video.

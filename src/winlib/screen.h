@@ -18,9 +18,6 @@ extern const int16_t mono_data[4];
 // every wait of the program calls it first.
 void present_video();
 
-// Presents, then sleeps ms milliseconds.
-void delay_ms(int ms);
-
 // Video.
 void goto_xy(int x, int y);
 void cls();
@@ -46,6 +43,11 @@ void downsqueek();
 void upsqueek();
 
 // Start-up.
+// The header colour the monochrome substitution gives every definition.
+extern const int16_t mono_header;
+// Rewrites the five colours of every window definition with the
+// monochrome set; runs once, later calls do nothing.
+void mono_substitution();
 void initialize();
 void videoinit();
 void quit();

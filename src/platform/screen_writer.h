@@ -1,0 +1,55 @@
+// Turns frames of PC cells into terminal output. It keeps a copy of what the
+// terminal shows and, for each frame, finds the changed range of every row,
+// writes only the changed cells, moves the cursor by the shortest sequence
+// and sends an attribute only when it differs from the last one sent. The
+// caller writes the result with one write().
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ansi_colour.h"
+#include "platform/console.h"
+#include "platform/glyph_set.h"
+
+// The terminal's strings the writer needs (terminfo's, or the common ones).
+struct writer_strings {
+    const char* hide_cursor = "\x1b[?25l";
+    const char* show_cursor = "\x1b[?25h";
+    const char* enter_line_drawing = "\x1b(0";
+    const char* exit_line_drawing = "\x1b(B";
+};
+
+class screen_writer {
+public:
+    screen_writer(const glyph_set& glyphs, colour_caps caps, writer_strings strings);
+
+    // Forgets what the terminal shows (at start, after a resize, after
+    // something else wrote on it): the next frame clears and writes all.
+    void invalidate();
+
+    // Appends to out what changes the terminal from what it shows to rows
+    // rows of cells (ROW_BYTES a row), then places or hides the cursor.
+    void frame(const uint8_t* cells, int rows, bool cursor_visible, int cursor_x, int cursor_y,
+               std::string& out);
+
+private:
+    void move_to(int x, int y, std::string& out);
+    void put_cell(const uint8_t* cell, int x, std::string& out);
+    // Bytes that rewriting the unchanged cells x0..x1-1 of a row would take,
+    // or -1 when it cannot be done without changing the attribute or the
+    // character set.
+    int rewrite_cost(const uint8_t* row, int x0, int x1) const;
+
+    const glyph_set& glyphs;
+    colour_caps caps;
+    writer_strings strings;
+
+    uint8_t shown[VIDEO_BYTES];
+    bool valid = false;
+    int shown_rows = 0;
+    int cur_x = -1, cur_y = -1;   // -1: not known
+    int cur_attr = -1;
+    bool line_drawing = false;
+    int cursor_state = -1;        // -1 not known, 0 hidden, 1 shown
+};

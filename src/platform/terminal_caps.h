@@ -1,0 +1,31 @@
+// What the terminal's terminfo entry says about it, read once at start
+// through ncurses' tinfo (setupterm and tigetstr only; no curses screen).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/pc_keys.h"
+
+struct terminal_caps {
+    std::string enter_alt_screen, exit_alt_screen;   // smcup, rmcup
+    std::string keypad_on, keypad_off;               // smkx, rmkx
+    std::string hide_cursor, show_cursor;            // civis, cnorm
+    std::string enter_acs, exit_acs, acsc;           // line drawing
+    std::string bell;
+    int colours = 0;
+    int lines = 0, columns = 0;                      // the entry's size, 0 if none
+
+    struct key {
+        std::string seq;
+        pc_key k;
+        uint8_t mods;
+    };
+    std::vector<key> keys;
+};
+
+// Reads the entry of $TERM for the terminal on fd. Returns false when there
+// is none, or when it describes no screen the program can draw on (no
+// cursor addressing, a hard-copy or dumb terminal).
+bool load_terminal_caps(int fd, terminal_caps* caps);

@@ -1,0 +1,350 @@
+#include "platform/terminal_console.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/glyph_set.h"
+#include "platform/input_parser.h"
+#include "platform/screen_writer.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_mode.h"
+#include "platform/terminal_signals.h"
+
+#ifdef __linux__
+#include <linux/tiocl.h>
+#endif
+
+namespace {
+
+// Ask the terminal for keys with all their modifiers: xterm's
+// modifyOtherKeys (level 1 leaves the ordinary keys alone) and the kitty
+// protocol's disambiguated keys; terminals that know neither ignore both.
+constexpr const char* ask_key_reports = "\x1b[>4;1m\x1b[>1u";
+constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m";
+
+int linux_console_fd = -1;
+
+// The Linux console's live SHIFT/CTRL/ALT state: the counterpart of the PC
+// keyboard flag byte. Bit 0 shift, 2 ctrl, 3 alt, as the modifier bits.
+uint8_t linux_shift_state()
+{
+#ifdef TIOCLINUX
+    char arg = TIOCL_GETSHIFTSTATE;
+    if (ioctl(linux_console_fd, TIOCLINUX, &arg) == 0)
+        return uint8_t(arg) & (MOD_SHIFT | MOD_CTRL | MOD_ALT);
+#endif
+    return 0;
+}
+
+bool linux_shift_state_readable()
+{
+#ifdef TIOCLINUX
+    char arg = TIOCL_GETSHIFTSTATE;
+    return ioctl(linux_console_fd, TIOCLINUX, &arg) == 0;
+#else
+    return false;
+#endif
+}
+
+bool locale_is_utf8()
+{
+    const char* old = std::setlocale(LC_CTYPE, nullptr);
+    std::string keep = old ? old : "C";
+    bool utf8 = false;
+    if (std::setlocale(LC_CTYPE, "")) {
+        const char* cs = nl_langinfo(CODESET);
+        utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+    }
+    std::setlocale(LC_CTYPE, keep.c_str());
+    return utf8;
+}
+
+class terminal_console : public console {
+public:
+    terminal_console(const terminal_caps& c, bool utf8)
+        : caps(c),
+          glyphs(utf8 ? glyph_set::utf8() : glyph_set::fallback(c.acsc.empty() ? nullptr : c.acsc.c_str())),
+          writer(glyphs, colour_caps{c.colours >= 8, c.colours >= 16}, strings_of(c)),
+          parser(utf8)
+    {
+        for (const terminal_caps::key& k : c.keys)
+            parser.add_terminfo_key(k.seq.c_str(), k.k, k.mods);
+        std::memset(frame, 0, sizeof frame);
+    }
+
+    bool start()
+    {
+        std::string enter = caps.enter_alt_screen + caps.keypad_on;
+        std::string leave = "\x1b[0m";
+        if (!linux_console) {
+            enter += ask_key_reports;
+            leave += end_key_reports;
+        }
+        leave += caps.keypad_off;
+        if (!caps.exit_alt_screen.empty())
+            leave += caps.exit_alt_screen;
+        else
+            leave += "\x1b[H\x1b[2J";   // no alternate screen: leave a clean one
+        leave += caps.show_cursor.empty() ? std::string("\x1b[?25h") : caps.show_cursor;
+        enter += caps.hide_cursor.empty() ? std::string("\x1b[?25l") : caps.hide_cursor;
+        if (!terminal_enter(STDIN_FILENO, STDOUT_FILENO, enter, leave))
+            return false;
+        signal_fd = install_terminal_signals();
+        read_size();
+        return true;
+    }
+
+    void set_linux_console(bool on)
+    {
+        linux_console = on;
+        if (on)
+            parser.set_held_modifiers(linux_shift_state);
+    }
+
+    void present(const uint8_t* cells, int r) override
+    {
+        if (r < 1)
+            r = 1;
+        if (r > SCREEN_ROWS)
+            r = SCREEN_ROWS;
+        std::memcpy(frame, cells, size_t(r) * ROW_BYTES);
+        rows = r;
+        have_frame = true;
+        check_signals();
+        draw();
+    }
+
+    key_stroke wait_key() override
+    {
+        for (;;) {
+            key_stroke k;
+            if (parser.next(&k)) {
+                // Keys typed while the screen cannot be shown would act
+                // blind: they are dropped.
+                if (!too_small())
+                    return k;
+                continue;
+            }
+            pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd, POLLIN, 0}};
+            int timeout = parser.incomplete() ? input_parser::ESC_WAIT_MS : -1;
+            int n = poll(fds, signal_fd >= 0 ? 2 : 1, timeout);
+            if (n < 0 && errno != EINTR)
+                raise_break();
+            check_signals();
+            if (n == 0) {
+                parser.expire();
+                continue;
+            }
+            if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
+                read_input();
+        }
+    }
+
+    bool key_waiting() override
+    {
+        check_signals();
+        pollfd fd = {STDIN_FILENO, POLLIN, 0};
+        if (poll(&fd, 1, 0) > 0)
+            read_input();
+        return parser.has_key();
+    }
+
+    void cursor(bool visible, int x, int y) override
+    {
+        cursor_visible = visible;
+        cursor_x = x;
+        cursor_y = y;
+    }
+
+    void bell() override
+    {
+        if (closed)
+            return;
+        const std::string& b = caps.bell.empty() ? std::string("\a") : caps.bell;
+        send(b);
+    }
+
+    bool can_show(int r) override
+    {
+        return columns >= SCREEN_COLS && lines >= r;
+    }
+
+    bool colour() override { return caps.colours >= 8; }
+
+    uint8_t held_modifiers() override
+    {
+        return linux_console ? linux_shift_state() : 0;
+    }
+
+    void shutdown() override
+    {
+        closed = true;
+        terminal_leave();
+    }
+
+private:
+    static writer_strings strings_of(const terminal_caps& c)
+    {
+        writer_strings s;
+        if (!c.hide_cursor.empty())
+            s.hide_cursor = c.hide_cursor.c_str();
+        if (!c.show_cursor.empty())
+            s.show_cursor = c.show_cursor.c_str();
+        if (!c.enter_acs.empty())
+            s.enter_line_drawing = c.enter_acs.c_str();
+        if (!c.exit_acs.empty())
+            s.exit_line_drawing = c.exit_acs.c_str();
+        return s;
+    }
+
+    void read_input()
+    {
+        uint8_t buf[256];
+        ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+            // The terminal went away: end as on a hang-up.
+            request_break();
+            raise_break();
+        }
+        if (n > 0)
+            parser.feed(buf, size_t(n));
+        if (parser.take_break())
+            raise_break();
+    }
+
+    void check_signals()
+    {
+        if (signal_fd >= 0)
+            drain_signal_pipe();
+        poll_break();
+        if (take_resize()) {
+            read_size();
+            writer.invalidate();
+            small_shown_cols = small_shown_lines = -1;
+            if (have_frame)
+                draw();
+        }
+    }
+
+    void read_size()
+    {
+        winsize ws{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+            columns = ws.ws_col;
+            lines = ws.ws_row;
+        } else {
+            columns = caps.columns > 0 ? caps.columns : SCREEN_COLS;
+            lines = caps.lines > 0 ? caps.lines : 25;
+        }
+    }
+
+    bool too_small() const { return have_frame && !(columns >= SCREEN_COLS && lines >= rows); }
+
+    void draw()
+    {
+        if (closed)
+            return;
+        std::string out;
+        if (too_small()) {
+            if (small_shown_cols == columns && small_shown_lines == lines)
+                return;
+            small_shown_cols = columns;
+            small_shown_lines = lines;
+            small_message(out);
+            writer.invalidate();
+        } else {
+            small_shown_cols = small_shown_lines = -1;
+            writer.frame(frame, rows, cursor_visible, cursor_x, cursor_y, out);
+        }
+        send(out);
+    }
+
+    // Instead of a garbled screen: what is wrong and what to do, clipped
+    // to what fits. Video memory is untouched; the screen comes back whole
+    // once the terminal is large enough.
+    void small_message(std::string& out)
+    {
+        char line1[96], line2[96];
+        std::snprintf(line1, sizeof line1, "This terminal is %d x %d.", columns, lines);
+        std::snprintf(line2, sizeof line2, "The program needs at least %d x %d: please enlarge it.",
+                      SCREEN_COLS, rows);
+        out += "\x1b[0m\x1b[H\x1b[2J";
+        const char* text[] = {line1, line2};
+        int top = lines > 2 ? (lines - 2) / 2 : 0;
+        for (int i = 0; i < 2 && top + i < lines; i++) {
+            std::string t = text[i];
+            if (int(t.size()) > columns)
+                t.resize(size_t(columns));
+            int left = (columns - int(t.size())) / 2;
+            out += "\x1b[" + std::to_string(top + i + 1) + ";" + std::to_string(left + 1) + "H";
+            out += t;
+        }
+    }
+
+    void send(const std::string& s)
+    {
+        const char* p = s.data();
+        size_t n = s.size();
+        while (n > 0) {
+            ssize_t w = write(STDOUT_FILENO, p, n);
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            p += w;
+            n -= size_t(w);
+        }
+    }
+
+    terminal_caps caps;
+    glyph_set glyphs;
+    screen_writer writer;
+    input_parser parser;
+    bool linux_console = false;
+    int signal_fd = -1;
+
+    uint8_t frame[VIDEO_BYTES];
+    int rows = 25;
+    bool have_frame = false;
+    bool cursor_visible = false;
+    int cursor_x = 0, cursor_y = 0;
+    int columns = SCREEN_COLS, lines = 25;
+    int small_shown_cols = -1, small_shown_lines = -1;
+    bool closed = false;
+};
+
+}  // namespace
+
+int open_terminal_console()
+{
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return -1;
+    terminal_caps caps;
+    if (!load_terminal_caps(STDOUT_FILENO, &caps))
+        return -1;
+    // Lives to the end of the program: the exit paths still reach it.
+    static terminal_console* tc = nullptr;
+    if (tc)
+        return 0;
+    tc = new terminal_console(caps, locale_is_utf8());
+    linux_console_fd = STDIN_FILENO;
+    tc->set_linux_console(linux_shift_state_readable());
+    if (!tc->start()) {
+        delete tc;
+        tc = nullptr;
+        return -1;
+    }
+    set_console(tc);
+    return 0;
+}

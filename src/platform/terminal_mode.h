@@ -1,0 +1,24 @@
+// The terminal's modes while the program runs (raw input, the alternate
+// screen, the keypad in application mode, a hidden cursor, the keyboard's
+// full modifier reports) and the one routine that puts everything back.
+#pragma once
+
+#include <string>
+
+// Saves the terminal's settings, switches to raw mode and sends enter.
+// leave is what undoes enter; it is kept in static storage so that
+// terminal_leave() can send it from a signal handler. Returns false when
+// the terminal's settings cannot be read.
+bool terminal_enter(int in_fd, int out_fd, const std::string& enter, const std::string& leave);
+
+// Sends the leave string and restores the saved settings. Idempotent and
+// safe in a signal handler (write and tcsetattr only). Installed with
+// atexit, for std::terminate and for the fatal signals by terminal_enter.
+void terminal_leave();
+
+// True between terminal_enter and terminal_leave.
+bool terminal_entered();
+
+// Undoes terminal_leave after a stop signal (SIGCONT): raw mode and the
+// enter string again.
+void terminal_reenter();
