@@ -6,7 +6,7 @@
 
 namespace {
 
-using errors_test = screen_test;
+using errors_test = window_screen_test;
 
 const char fatal_notice[] =
     "This error is a so-called 'FATAL ERROR.'  There is no way the program\n"

@@ -23,7 +23,7 @@ inline void throw_program_end(int code)
     throw program_ended{code};
 }
 
-class screen_test : public ::testing::Test {
+class window_screen_test : public ::testing::Test {
 protected:
     headless_console con;
 

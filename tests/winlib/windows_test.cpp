@@ -6,7 +6,7 @@
 
 namespace {
 
-using windows_test = screen_test;
+using windows_test = window_screen_test;
 
 TEST_F(windows_test, error_window_draws_border_header_shadow_and_restores_every_cell)
 {

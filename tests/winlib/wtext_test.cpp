@@ -5,11 +5,11 @@
 
 namespace {
 
-class wtext_test : public screen_test {
+class wtext_test : public window_screen_test {
 protected:
     void SetUp() override
     {
-        screen_test::SetUp();
+        window_screen_test::SetUp();
         open_window(WIN_MAIN25);
         open_window(WIN_ERROR);     // columns 10..70, rows 7..13: 59 x 5 interior
     }

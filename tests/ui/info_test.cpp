@@ -1,0 +1,187 @@
+#include "ui/info.h"
+
+#include "app/settings/notice.h"
+#include "tests/winlib/screen_fixture.h"
+#include "ui/notice_window.h"
+#include "winlib/wdefs.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+class info_test : public window_screen_test {
+protected:
+    void SetUp() override
+    {
+        window_screen_test::SetUp();
+        set_default_settings();
+        open_window(WIN_MAIN25);
+    }
+
+    void TearDown() override
+    {
+        set_default_settings();
+        set_notice_handler(nullptr);
+        window_screen_test::TearDown();
+    }
+};
+
+TEST_F(info_test, prompt_is_centred_on_the_last_row_and_returns_the_key)
+{
+    open_window(WIN_ERROR);
+    struct {
+        const char* key;
+        int code;
+    } cases[] = {{"y", 'y'}, {"ALT-Y", 'Y'}, {"ALT-0", '0'}, {"F1", -1}, {"CTRL-a", -1}, {"Esc", 27}};
+    for (auto& c : cases) {
+        con.push_key(c.key);
+        EXPECT_EQ(io_prompt(""), c.code) << c.key;
+    }
+    // "Press a key to continue" (23 characters) from interior column 30 - 11 - 1.
+    EXPECT_EQ(text(11 + 18, 12, 23), "Press a key to continue");
+    EXPECT_EQ(attr(11 + 18, 12), 75);
+    EXPECT_EQ(attr(11, 12), 75);        // the row was blanked in colour 1
+    EXPECT_EQ(tcolor, 78);
+}
+
+TEST_F(info_test, exit_question)
+{
+    struct {
+        const char* key;
+        int result;
+    } cases[] = {{"y", -1}, {"Y", -1}, {"ALT-Y", -1}, {"n", 0}, {"Esc", 0}, {"Enter", 0}};
+    const std::string before = snapshot();
+    for (auto& c : cases) {
+        con.push_key(c.key);
+        EXPECT_EQ(ask_exit(), c.result) << c.key;
+        EXPECT_EQ(snapshot(), before);
+    }
+    // What the window showed while it waited.
+    EXPECT_EQ(con.text_at(17, 10, 36), "Are you sure you want to quit? (Y/N)");
+    EXPECT_EQ(con.text_at(29, 7, 12), "PROGRAM EXIT");
+    EXPECT_EQ(con.text_at(11, 12, 49), std::string(49, ' '));
+}
+
+TEST_F(info_test, strip_cr_cuts_after_the_last_letter_or_digit)
+{
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"RIR10.DAT\r\n", "RIR10.DAT"}, {"COM2  ", "COM2"}, {"A.B.", "A.B"},
+                 {"...", ""},                    {"", ""},            {"/dev/ttyUSB0/", "/dev/ttyUSB0"}};
+    for (auto& c : cases) {
+        char s[32];
+        std::snprintf(s, sizeof s, "%s", c.in);
+        strip_cr(s);
+        EXPECT_STREQ(s, c.out) << c.in;
+    }
+}
+
+TEST_F(info_test, program_information_shows_port_device_and_file_names)
+{
+    portnum = 1;
+    std::snprintf(com_device[1], DEVICE_SIZE, "%s", "/dev/ttyUSB0");
+    std::snprintf(infspc, FSPC_SIZE, "%s", "my.dat");
+    std::snprintf(textoutfspc, FSPC_SIZE, "%s", "Report.out");
+    con.push_key("Enter");     // the title
+    con.push_key("Enter");     // the information
+    prog_info();
+    struct {
+        int row;
+        const char* line;
+    } lines[] = {{8, "         COM Port: COM2"},
+                 {9, "  RIR10 Data File: my.dat"},
+                 {10, " Text Output File: Report.out"},
+                 {11, "    Serial Device: /dev/ttyUSB0"}};
+    for (auto& l : lines)
+        EXPECT_EQ(con.text_at(15, l.row, int(strlen(l.line))), l.line);
+    EXPECT_EQ(con.text_at(33, 7, 7), "CREDITS");
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+TEST_F(info_test, title_and_version_windows)
+{
+    con.push_key("Enter");
+    title();
+    const std::string version = std::string("Version: ") + RIR10_VERSION;
+    EXPECT_NE(con.text_at(13, 9, 49).find("rir10"), std::string::npos);
+    std::string row5 = con.text_at(13, 13, 49);
+    size_t at = row5.find(version);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(con.attr_at(13 + int(at), 13), 30);     // colour 2 of the credits window
+
+    con.push_key("Enter");
+    show_info();
+    EXPECT_EQ(con.text_at(8, 6, 52), "Version number:                      (VERSION)      ");
+    EXPECT_EQ(con.text_at(60, 6, int(strlen(RIR10_VERSION))), RIR10_VERSION);
+    EXPECT_EQ(con.attr_at(60, 6), 28);
+    EXPECT_EQ(con.attr_at(59, 6), 31);
+}
+
+TEST_F(info_test, bottom_help_line)
+{
+    open_window(7);
+    help_bottom(1, loadhelp);
+    for (int x = 10; x <= 69; x++)
+        ASSERT_EQ(attr(x, 13), x >= 11 && x < 11 + int(strlen(loadhelp)) ? 10 : 113) << x;
+    EXPECT_EQ(text(11, 13, int(strlen(loadhelp))), loadhelp);
+    EXPECT_EQ(chr(10, 13), ' ');
+    EXPECT_EQ(chr(70, 13), 217);
+    EXPECT_EQ(tcolor, 113);
+}
+
+TEST_F(info_test, key_help_pages)
+{
+    open_window(WIN_HELP);      // interior from (11, 5)
+    con.push_key("Enter");
+    con.push_key("Enter");
+    con.push_key("Enter");
+    main_options();
+    EXPECT_EQ(num_onscreen, 1);
+    // The third page as it waited for its key.
+    EXPECT_EQ(con.text_at(13, 6, 6), "PageUp");
+    EXPECT_EQ(con.attr_at(13, 6), 31);
+    EXPECT_EQ(con.text_at(21, 6, 30), "Jump to previous channel bank.");
+    EXPECT_EQ(con.attr_at(21, 6), 30);
+    EXPECT_EQ(con.text_at(13, 13, 49), "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
+    EXPECT_EQ(con.attr_at(40, 13), 31);
+    EXPECT_EQ(con.text_at(13, 7, 6), "PageDn");
+}
+
+TEST_F(info_test, key_help_page_two_columns)
+{
+    open_window(WIN_HELP);
+    con.push_key("Enter");
+    try {
+        main_options();
+    } catch (const headless_console::out_of_keys&) {
+        // Stopped waiting on the second page, which was presented last.
+    }
+    EXPECT_EQ(con.text_at(13, 6, 5), "ALT-I");
+    EXPECT_EQ(con.text_at(20, 6, 20), "Program Information.");
+    EXPECT_EQ(con.text_at(13, 13, 16), "SHIFT/CTRL/ALT-I");
+    EXPECT_EQ(con.text_at(31, 13, 22), "Import ASCII datafile.");
+    EXPECT_EQ(con.attr_at(31, 13), 30);
+}
+
+TEST_F(info_test, notice_window_shows_the_line_and_waits)
+{
+    install_notice_window();
+    const std::string before = snapshot();
+    con.push_key("Enter");
+    notice("Can't open save file.");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(con.text_at(37, 7, 5), "ERROR");
+    // 21 characters from interior column 30 - 10 - 1.
+    EXPECT_EQ(con.text_at(11 + 19, 9, 21), "Can't open save file.");
+    EXPECT_EQ(con.text_at(11 + 18, 12, 23), "Press a key to continue");
+}
+
+TEST_F(info_test, cable_reminder)
+{
+    open_window(8);
+    connect_text();
+    EXPECT_EQ(text(13, 12, 50), "Make sure your interface cable is connected before");
+    EXPECT_EQ(text(13, 13, 13), "you continue.");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "ui/port_options.h"
+
+#include "serial/uart.h"
+#include "tests/winlib/screen_fixture.h"
+#include "winlib/wdefs.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+class port_options_test : public window_screen_test {
+protected:
+    void SetUp() override
+    {
+        window_screen_test::SetUp();
+        set_default_settings();
+        // No real device is touched: every slot names one that does not exist.
+        for (int i = 0; i < NUM_COMSLOTS; i++)
+            std::snprintf(com_device[i], DEVICE_SIZE, "/nonexistent/rir10-com%d", i + 1);
+        comport = 0;
+        open_window(WIN_MAIN25);
+        status_top_attrib();
+        status_top(60, "Using COM2", 62);
+    }
+
+    void TearDown() override
+    {
+        closeport();
+        set_default_settings();
+        window_screen_test::TearDown();
+    }
+};
+
+TEST_F(port_options_test, chooser_results)
+{
+    struct {
+        const char* key;
+        uint8_t result;
+        uint8_t comport;
+    } cases[] = {{"3", 2, 2}, {"Esc", 255, 2}, {"Enter", 0, 0}, {"Up", 255, 0}};
+    for (auto& c : cases) {
+        con.push_key(c.key);
+        if (std::string(c.key) == "Up")
+            con.push_key("Esc");
+        EXPECT_EQ(set_comport(), c.result) << c.key;
+        EXPECT_EQ(comport, c.comport) << c.key;
+        EXPECT_EQ(num_onscreen, 1);
+    }
+    EXPECT_EQ(con.text_at(61, 2, 7), " COM1: ");
+    EXPECT_EQ(con.text_at(61, 5, 7), " COM4: ");
+    EXPECT_EQ(con.attr_at(61, 5), 14);      // Up from COM1 highlighted COM4
+}
+
+TEST_F(port_options_test, a_choice_switches_the_port_and_the_bar)
+{
+    con.push_key("4");
+    program_options();
+    EXPECT_EQ(portnum, 3);
+    EXPECT_EQ(text(60, 0, 10), "Using COM4");
+    EXPECT_EQ(attr(69, 0), 62);
+}
+
+TEST_F(port_options_test, leaving_the_chooser_keeps_the_port)
+{
+    con.push_key("Esc");
+    program_options();
+    EXPECT_EQ(portnum, 1);
+    EXPECT_EQ(text(60, 0, 10), "Using COM2");
+}
+
+}  // namespace
