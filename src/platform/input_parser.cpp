@@ -415,13 +415,15 @@ input_parser::result input_parser::parse_ss3(const uint8_t* p, size_t n, size_t*
     *used = i + 1;
     uint8_t mods = xterm_mods(m);
     if (uint8_t c = keypad_char(f)) {
+        // A keypad key: no SHIFT for its '+', and the keypad's scan codes
+        // where the PC has its own.
         d->special = false;
         d->stroke = char_stroke(c);
+        d->stroke.mods = mods;
         if (c == '+')
             d->stroke.scan = 78;
         else if (c == '-')
             d->stroke.scan = 74;
-        d->stroke.mods |= mods;
         return result::key;
     }
     if (f >= 'a' && f <= 'd') {
@@ -448,12 +450,12 @@ input_parser::result input_parser::other_key(long code, uint8_t mods, decoded* d
 {
     d->special = false;
     // The kitty protocol's keypad codes that have characters here.
-    if (code == 57413)
-        code = '+';
-    else if (code == 57412)
-        code = '-';
-    else if (code == 57414)
-        code = 13;
+    if (code == 57413 || code == 57412 || code == 57414) {
+        d->stroke = code == 57413 ? key_stroke{'+', 78, mods}
+                  : code == 57412 ? key_stroke{'-', 74, mods}
+                                  : key_stroke{13, pc_scan::ENTER, mods};
+        return result::key;
+    }
     if ((code == 'c' || code == 'C') && (mods & MOD_CTRL) && !(mods & MOD_ALT))
         return result::brk;
     switch (code) {

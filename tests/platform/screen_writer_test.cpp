@@ -1,0 +1,239 @@
+#include "platform/screen_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace {
+
+struct writer_test : ::testing::Test {
+    glyph_set glyphs = glyph_set::utf8();
+    screen_writer w{glyphs, colour_caps{}, writer_strings{}};
+    uint8_t cells[VIDEO_BYTES];
+
+    void SetUp() override { fill(' ', 7); }
+    void fill(uint8_t ch, uint8_t attr)
+    {
+        for (int i = 0; i < VIDEO_BYTES; i += 2) {
+            cells[i] = ch;
+            cells[i + 1] = attr;
+        }
+    }
+    void put(int x, int y, uint8_t ch, uint8_t attr)
+    {
+        cells[y * ROW_BYTES + x * 2] = ch;
+        cells[y * ROW_BYTES + x * 2 + 1] = attr;
+    }
+    std::string frame(int rows = 25)
+    {
+        std::string out;
+        w.frame(cells, rows, false, 0, 0, out);
+        return out;
+    }
+};
+
+TEST_F(writer_test, first_frame_clears_and_writes_every_cell)
+{
+    std::string out = frame();
+    EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m", 0), 0u);
+    // 25 rows of 80 blanks; the rows are joined by CR LF, the cursor hidden.
+    size_t blanks = 0;
+    for (char c : out)
+        blanks += c == ' ';
+    EXPECT_EQ(blanks, 2000u);
+    EXPECT_EQ(out.find("\x1b[?25l"), out.size() - 6);
+    EXPECT_EQ(out.find("\n\n"), std::string::npos);
+}
+
+TEST_F(writer_test, an_unchanged_frame_writes_nothing)
+{
+    frame();
+    EXPECT_EQ(frame(), "");
+}
+
+TEST_F(writer_test, small_changes_write_only_what_changed)
+{
+    struct change {
+        const char* what;
+        int x, y;
+        uint8_t ch, attr;
+        std::string want;
+    };
+    // Each case starts from the blank screen with the cursor where the
+    // first frame left it (after the last cell) and attribute 7 current.
+    const change cases[] = {
+        {"same attribute, absolute move", 10, 5, 'A', 7, "\x1b[6;11HA"},
+        {"new attribute", 10, 5, 'A', 31, "\x1b[6;11H\x1b[97;44mA"},
+        {"bright foreground", 0, 3, 'x', 14, "\x1b[4H\x1b[93mx"},
+        {"brown is dim yellow", 0, 3, 'x', 6, "\x1b[4H\x1b[33mx"},
+        {"blink", 0, 3, 'x', 0x87, "\x1b[4H\x1b[5mx"},
+        {"box glyph", 0, 0, 0xC9, 7, "\x1b[H\xe2\x95\x94"},
+        {"control byte shows its glyph", 1, 0, 0x07, 7, "\x1b[1;2H\xe2\x80\xa2"},
+        {"NUL shows blank", 1, 0, 0x00, 7, "\x1b[1;2H "},
+        {"ESC byte shows its glyph", 1, 0, 0x1B, 7, "\x1b[1;2H\xe2\x86\x90"},
+        {"last cell, from the wrap position", 79, 24, '#', 7, "\r\x1b[79C#"},
+    };
+    for (const change& c : cases) {
+        SetUp();
+        screen_writer fresh{glyphs, colour_caps{}, writer_strings{}};
+        std::string out;
+        fresh.frame(cells, 25, false, 0, 0, out);
+        put(c.x, c.y, c.ch, c.attr);
+        out.clear();
+        fresh.frame(cells, 25, false, 0, 0, out);
+        EXPECT_EQ(out, c.want) << c.what;
+        EXPECT_LT(out.size(), 32u) << c.what;
+    }
+}
+
+TEST_F(writer_test, cursor_moves_are_relative_where_shorter)
+{
+    frame();
+    put(10, 5, 'A', 7);
+    frame();
+    // Next cell: no move at all.
+    put(11, 5, 'B', 7);
+    EXPECT_EQ(frame(), "B");
+    // Two cells on, the gap is cheaper written again than jumped over.
+    put(14, 5, 'C', 7);
+    EXPECT_EQ(frame(), "  C");
+    // Further on the same row: a forward move.
+    put(40, 5, 'D', 7);
+    EXPECT_EQ(frame(), "\x1b[25CD");
+    // One row down, a little left.
+    put(39, 6, 'E', 7);
+    EXPECT_EQ(frame(), "\n\b\bE");
+    // Start of the next row.
+    put(0, 7, 'F', 7);
+    EXPECT_EQ(frame(), "\n\rF");
+}
+
+TEST_F(writer_test, the_text_cursor_is_shown_and_hidden_once)
+{
+    std::string out;
+    w.frame(cells, 25, true, 5, 3, out);
+    EXPECT_NE(out.find("\x1b[4;6H\x1b[?25h"), std::string::npos);
+    out.clear();
+    w.frame(cells, 25, true, 5, 3, out);
+    EXPECT_EQ(out, "");
+    w.frame(cells, 25, false, 5, 3, out);
+    EXPECT_EQ(out, "\x1b[?25l");
+}
+
+TEST_F(writer_test, a_window_over_the_screen_and_its_removal)
+{
+    // A blue main screen, then a 20 x 5 box over it and the box taken away:
+    // only the box's cells go out, each time.
+    fill(' ', 30);
+    frame();
+    uint8_t saved[VIDEO_BYTES];
+    std::memcpy(saved, cells, sizeof cells);
+    for (int y = 5; y < 10; y++)
+        for (int x = 10; x < 30; x++)
+            put(x, y, y == 5 || y == 9 ? 0xCD : x == 10 || x == 29 ? 0xBA : ' ', 78);
+    std::string open = frame();
+    std::memcpy(cells, saved, sizeof cells);
+    std::string close = frame();
+    EXPECT_LT(open.size(), 400u);
+    EXPECT_LT(close.size(), 250u);
+    EXPECT_EQ(frame(), "");
+}
+
+TEST_F(writer_test, fewer_rows_clear_the_old_ones)
+{
+    frame(50);
+    std::string out = frame(25);
+    EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+}
+
+TEST_F(writer_test, line_drawing_fallback_switches_the_character_set)
+{
+    // The vt100 acsc of a typical entry: corners, lines.
+    glyph_set fb = glyph_set::fallback("jjkkllmmnnqqttuuvvwwxx");
+    screen_writer lw{fb, colour_caps{}, writer_strings{}};
+    std::string out;
+    lw.frame(cells, 25, false, 0, 0, out);
+    put(0, 0, 0xDA, 7);
+    put(1, 0, 0xC4, 7);
+    put(2, 0, 'x', 7);
+    out.clear();
+    lw.frame(cells, 25, false, 0, 0, out);
+    EXPECT_EQ(out, "\x1b[H\x1b(0lq\x1b(Bx");
+}
+
+TEST(glyphs, every_byte_is_printable)
+{
+    glyph_set u = glyph_set::utf8();
+    glyph_set a = glyph_set::fallback(nullptr);
+    for (int b = 0; b < 256; b++) {
+        const glyph& g = u.of(uint8_t(b));
+        ASSERT_GE(g.len, 1) << b;
+        // No C0 control, no DEL, no C1 control (as UTF-8: C2 80..C2 9F).
+        for (int i = 0; i < g.len; i++)
+            EXPECT_FALSE(uint8_t(g.bytes[i]) < 0x20 || uint8_t(g.bytes[i]) == 0x7F) << b;
+        EXPECT_FALSE(g.len == 2 && uint8_t(g.bytes[0]) == 0xC2 && uint8_t(g.bytes[1]) < 0xA0) << b;
+        char c = a.of(uint8_t(b)).bytes[0];
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << b;
+    }
+}
+
+TEST(glyphs, cp437_spot_checks)
+{
+    struct {
+        uint8_t b;
+        char32_t u;
+        char ascii;
+    } cases[] = {
+        {0x00, 0x0020, ' '}, {0x01, 0x263A, 'o'}, {0x11, 0x25C4, '<'}, {0x1F, 0x25BC, 'v'},
+        {0x41, 'A', 'A'},    {0x7F, 0x2302, '^'}, {0x80, 0x00C7, 'C'}, {0x9C, 0x00A3, 'L'},
+        {0xB0, 0x2591, '#'}, {0xB3, 0x2502, '|'}, {0xBA, 0x2551, '|'}, {0xC4, 0x2500, '-'},
+        {0xC9, 0x2554, '+'}, {0xCD, 0x2550, '='}, {0xDB, 0x2588, '#'}, {0xE1, 0x00DF, 'B'},
+        {0xF8, 0x00B0, 'o'}, {0xFE, 0x25A0, '#'}, {0xFF, 0x00A0, ' '},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp437_to_unicode(c.b), c.u) << int(c.b);
+        EXPECT_EQ(cp437_ascii(c.b), c.ascii) << int(c.b);
+        if (c.b != 0) {
+            EXPECT_EQ(unicode_to_cp437(c.u), c.b) << int(c.b);
+        }
+    }
+    EXPECT_EQ(unicode_to_cp437(0x4E00), -1);
+}
+
+TEST(colours, pc_numbers_map_to_ansi)
+{
+    // PC: 0 black 1 blue 2 green 3 cyan 4 red 5 magenta 6 brown 7 grey.
+    const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    for (int c = 0; c < 8; c++)
+        EXPECT_EQ(pc_to_ansi(c), ansi[c]) << c;
+
+    struct {
+        int from;
+        uint8_t to;
+        colour_caps caps;
+        const char* want;
+    } cases[] = {
+        {-1, 31, {}, "\x1b[0;97;44m"},       // white on blue
+        {-1, 112, {}, "\x1b[0;30;47m"},      // black on light grey
+        {-1, 78, {}, "\x1b[0;93;41m"},       // yellow on red
+        {-1, 0x8C, {}, "\x1b[0;91;40;5m"},   // blinking light red
+        {31, 30, {}, "\x1b[93m"},            // only the foreground changes
+        {30, 6, {}, "\x1b[22;33;40m"},       // bright to brown, new background
+        {0x87, 7, {}, "\x1b[25m"},           // blink off
+        {7, 7, {}, ""},
+        {-1, 14, {true, false}, "\x1b[0;1;33;40m"},  // eight colours: bold
+        {14, 6, {true, false}, "\x1b[22;33m"},
+        {-1, 112, {false, false}, "\x1b[0;7m"},      // no colours
+        {-1, 15, {false, false}, "\x1b[0;1m"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        append_attribute(out, c.from, c.to, c.caps);
+        EXPECT_EQ(out, c.want) << c.from << " -> " << int(c.to);
+    }
+}
+
+}  // namespace
