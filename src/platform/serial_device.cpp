@@ -84,7 +84,9 @@ bool serial_device::open(const char* path)
     t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
     t.c_cflag |= CS8 | CLOCAL | CREAD;
     t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    t.c_cc[VMIN] = 0;
+    // VMIN 1 with O_NONBLOCK: no byte yet reads as EAGAIN, and a read of 0
+    // can only mean the line hung up (with VMIN 0 both would read 0).
+    t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     cfsetispeed(&t, B9600);
     cfsetospeed(&t, B9600);
@@ -202,7 +204,7 @@ int serial_device::receive(uint8_t* buf, int max)
         if (r > 0)
             return int(r);
         if (r == 0) {
-            // Non-blocking raw read: 0 only comes from a line that hung up.
+            // VMIN is 1 (see open): 0 only comes from a line that hung up.
             mark_hangup();
             return -1;
         }

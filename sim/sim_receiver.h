@@ -1,0 +1,76 @@
+// The receiver's side of the clone protocol, byte by byte: it answers the
+// start packet, answers read requests from its memory, stores written
+// records, takes the end packet, and refuses a packet with a wrong checksum
+// (or an unknown command or length) by showing CLONE / CMD ERR, after which
+// it answers nothing until it is switched off and on again; it then
+// initialises itself. A new start packet stands for that power cycle.
+#pragma once
+
+#include "sim/sim_memory.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A chosen misbehaviour for the packets with command byte cmd and index byte
+// index. For a read request it hits the answer; for a data packet it hits
+// the packet (the receiver does not take it) and its echo.
+struct sim_fault {
+    enum kind_t { drop, corrupt, delay } kind = drop;
+    uint8_t cmd = 0;
+    uint8_t index = 0;
+    int times = 1;          // how many matching packets it hits; 0 = all
+    int delay_ms = 0;       // for delay
+    int used = 0;
+};
+
+// Parses "drop:CC:II[:N]", "corrupt:CC:II[:N]" or "delay:CC:II:MS[:N]"
+// (hexadecimal bytes, decimal counts). False for anything else.
+bool parse_sim_fault(const std::string& text, sim_fault* f);
+
+struct sim_answer {
+    std::vector<uint8_t> bytes;
+    int64_t delay_us = 0;   // beyond the end of the packet that asked
+};
+
+class sim_receiver {
+public:
+    sim_receiver();
+
+    uint8_t mem[SIM_MEMORY_SIZE];
+    bool silent = false;              // no receiver behind the cable
+    std::vector<sim_fault> faults;
+
+    // What happened, for tests and the log.
+    std::vector<std::vector<uint8_t>> packets;   // every complete packet received
+    int acks = 0;
+    int sessions = 0;                 // end packets taken
+    int records_written = 0;
+    bool in_session = false;
+    bool cmd_err = false;
+    std::string display = "";         // what the receiver's display shows
+    // Once this many packets have come, the line is to be cut (-1: never).
+    int hangup_after_packets = -1;
+    bool want_hangup() const
+    {
+        return hangup_after_packets >= 0 && int(packets.size()) >= hangup_after_packets;
+    }
+
+    std::function<void(const sim_receiver&)> on_session_end;
+    std::function<void(const std::string&)> on_display;
+    std::function<void(const std::vector<uint8_t>&)> on_packet;
+
+    // One byte from the PC, complete on the receiver's side at t_us. *echo
+    // is what the cable sends back for it (-1: nothing); answer receives what
+    // the receiver sends in reply, if anything.
+    void on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answer);
+
+private:
+    void packet_done(int* echo, sim_answer* answer);
+    void show(const std::string& text);
+    sim_fault* fault_for(uint8_t cmd, uint8_t index);
+
+    std::vector<uint8_t> rx_;
+    int64_t last_us_ = 0;
+};
