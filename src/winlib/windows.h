@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "winlib/wdefs.h"      // the definition numbers open_window takes
+
 inline constexpr int MAX_FRAME = 6;      // slot 0 is "no window" and stays empty
 
 struct window_frame {

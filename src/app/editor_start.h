@@ -1,0 +1,11 @@
+// The interactive editor: the whole start-up of an ordinary run (screen,
+// command-line words, defaults, configuration file, port, title), the
+// channel list screen and the shutdown. Returns the program's exit status.
+#pragma once
+
+// Opens the terminal as the console, then runs run_screen_program on it.
+int run_editor(int argc, char** argv);
+
+// The run on whatever console is installed (the terminal, or a test's
+// headless one): 0 after a confirmed quit, 1 after the INFO word.
+int run_screen_program(int argc, char** argv);

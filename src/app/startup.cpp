@@ -1,0 +1,105 @@
+#include "app/editor_start.h"
+
+#include "app/command_words.h"
+#include "app/config.h"
+#include "app/settings/notice.h"
+#include "app/settings/settings.h"
+#include "editors/main_loop.h"
+#include "image/radio_image.h"
+#include "platform/console.h"
+#include "platform/terminal_console.h"
+#include "serial/uart.h"
+#include "ui/info.h"
+#include "ui/notice_window.h"
+#include "winlib/errors.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+
+namespace {
+
+// Every default, then the configuration file over them, then the port.
+// The probes run once the file has named the slots' devices, so that they
+// describe the devices in use. No failure here is shown: a port that cannot
+// be opened is told when a transfer starts.
+void menu()
+{
+    set_default_settings();
+    init_deltavalues(0);
+    read_config(CONFIG_FILE);
+    c1 = check_comport(0);
+    c2 = check_comport(1);
+    c3 = check_comport(2);
+    c4 = check_comport(3);
+    initport(portnum);
+    set_baud(9600);
+}
+
+// 50 lines where the terminal can show them; otherwise 25, and the user is
+// told once the screen is up.
+bool choose_line_mode()
+{
+    bool refused = fiftylines && !the_console().can_show(50);
+    if (refused)
+        fiftylines = 0;
+    set_screen_geometry(fiftylines);
+    set_video_mode();
+    if (fiftylines)
+        set_50lines();
+    return refused;
+}
+
+// The terminal is given back; what the faults or the user must read from
+// now on goes to the normal screen.
+void finish_screen()
+{
+    set_notice_handler(nullptr);
+    console_shutdown();
+    set_screen_up(false);
+}
+
+}  // namespace
+
+int run_editor(int argc, char** argv)
+{
+    // Without a terminal there is no console, and the text-mode check of
+    // videoinit reports it.
+    if (open_terminal_console() == 0)
+        set_screen_up(true);
+    return run_screen_program(argc, argv);
+}
+
+int run_screen_program(int argc, char** argv)
+{
+    initialize();
+    fiftylines = 0;
+    read_command_words(argc, argv);
+    videoinit();
+    menu();
+    bool refused = choose_line_mode();
+    text_cursor_off();
+    open_window(main_window_def());
+    install_notice_window();
+    if (refused)
+        notice("This terminal has fewer than 50 lines: using 25 lines.");
+    title();
+
+    if (norun) {
+        show_info();
+        close_window();
+        text_cursor_on();
+        closeport();
+        present_screen();
+        finish_screen();
+        return 1;
+    }
+
+    term();
+
+    closeport();
+    cleanup();
+    text_cursor_on();
+    present_screen();
+    finish_screen();
+    return 0;
+}
