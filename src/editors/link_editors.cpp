@@ -1,0 +1,175 @@
+#include "editors/link_editors.h"
+
+#include "editors/channel_screen.h"
+#include "image/ascii.h"
+#include "image/radio_image.h"
+#include "platform/pc_keys.h"
+#include "ui/help.h"
+#include "ui/info.h"
+#include "winlib/screen.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int KEY_TAB = 9;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESC = 27;
+constexpr int DIGITS = 10;
+
+// What tells the two tables apart.
+struct link_table {
+    uint8_t* bits;
+    int groups;
+    const char* letters;      // group letter on the grid, one per group
+    bool letters_jump;        // typed A, B, C move to that group
+    const char* help_line;
+    void (*help)();
+};
+
+link_table mr_table()
+{
+    return {x10.systembits.mrlink, 3, "ABC", true, mrlinkhelp, help_mrlink};
+}
+
+link_table pms_table()
+{
+    return {x10.systembits.pmslink, 2, "Pp", false, pmslinkhelp, help_pmslink};
+}
+
+int digit_column(int digit)
+{
+    return 4 + 2 * digit;
+}
+
+int group_row(int group)
+{
+    return 2 + group;
+}
+
+bool bit_set(const uint8_t* table, int group, int digit)
+{
+    const uint8_t byte = table[2 * group + (digit < 8 ? 0 : 1)];
+    return byte & (1u << (digit < 8 ? digit : digit - 8));
+}
+
+void display_table(const link_table& t)
+{
+    setwcolor(1);
+    w_puts_xy(4, 0, "0 1 2 3 4 5 6 7 8 9");
+    for (int g = 0; g < t.groups; g++)
+        w_putchar_xy(2, group_row(g), t.letters[g]);
+    setwcolor(0);
+    for (int g = 0; g < t.groups; g++)
+        for (int d = 0; d < DIGITS; d++)
+            w_putchar_xy(digit_column(d), group_row(g), bit_set(t.bits, g, d) ? '0' + d : ' ');
+}
+
+void show_field_help(const link_table& t)
+{
+    open_window(WIN_HELP);
+    t.help();
+    w_puts_xy(2, 12, "Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
+    io_prompt("");
+    close_window();
+}
+
+void toggle(const link_table& t, int group, int digit)
+{
+    if (digit < 8)
+        t.bits[2 * group] ^= static_cast<uint8_t>(1u << digit);
+    else
+        t.bits[2 * group + 1] ^= static_cast<uint8_t>(1u << (digit - 8));
+    delta_system = 1;
+    display_table(t);
+}
+
+void edit_table(const link_table& t)
+{
+    const int last_row = t.groups - 1;
+    int x = 0, y = 0;
+    hilite_cell(digit_column(x), group_row(y), 1);
+    help_bottom(1, t.help_line);
+    for (;;) {
+        int ch = get_keyboard();
+        const bool typed = !extended;
+        if (typed)
+            ch = ascii_upper(static_cast<char>(ch));
+        const int oldx = x, oldy = y;
+
+        if (!typed) {
+            switch (ch) {
+            case pc_scan::RIGHT:
+                x = x == DIGITS - 1 ? 0 : x + 1;
+                break;
+            case pc_scan::LEFT:
+            case pc_scan::TAB:   // SHIFT/TAB
+                x = x == 0 ? DIGITS - 1 : x - 1;
+                break;
+            case pc_scan::DOWN:
+                y = y == last_row ? 0 : y + 1;
+                break;
+            case pc_scan::UP:
+                y = y == 0 ? last_row : y - 1;
+                break;
+            case pc_scan::HOME:
+                y = 0;
+                break;
+            case pc_scan::END:
+                y = last_row;
+                break;
+            case pc_scan::F1:
+                show_field_help(t);
+                break;
+            default:
+                break;
+            }
+        } else if (ch == KEY_TAB) {
+            x = x == DIGITS - 1 ? 0 : x + 1;
+        } else if (ch == KEY_ENTER) {
+            // ENTER in the column of digit 8 stays where it is.
+            if (x != 8)
+                y = y == last_row ? 0 : y + 1;
+        } else if (ch == KEY_ESC) {
+            return;
+        }
+
+        help_bottom(1, t.help_line);
+        if (typed) {
+            const int letter = t.letters_jump ? (ch >= 'A' && ch < 'A' + t.groups ? ch - 'A' : -1) : -1;
+            if (letter >= 0) {
+                y = letter;
+                display_table(t);
+            } else if (ch >= '0' && ch <= '9') {
+                x = ch - '0';
+                toggle(t, y, x);
+            } else if (ch == ' ') {
+                toggle(t, y, x);
+            }
+        }
+        normalize_cell(digit_column(oldx), group_row(oldy), 1);
+        hilite_cell(digit_column(x), group_row(y), 1);
+    }
+}
+
+}  // namespace
+
+void display_mrlink()
+{
+    display_table(mr_table());
+}
+
+void display_pmslink()
+{
+    display_table(pms_table());
+}
+
+void edit_mrlink()
+{
+    edit_table(mr_table());
+}
+
+void edit_pmslink()
+{
+    edit_table(pms_table());
+}
