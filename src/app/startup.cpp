@@ -5,6 +5,7 @@
 #include "app/settings/notice.h"
 #include "app/settings/settings.h"
 #include "editors/main_loop.h"
+#include "editors/transfer_dialogs.h"
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
@@ -80,6 +81,7 @@ int run_screen_program(int argc, char** argv)
     text_cursor_off();
     open_window(main_window_def());
     install_notice_window();
+    install_transfer_dialogs();
     if (refused)
         notice("This terminal has fewer than 50 lines: using 25 lines.");
     title();
