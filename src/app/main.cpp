@@ -1,7 +1,11 @@
-#include <cstdio>
+// rir10: a word starting with "--" runs one batch command without a screen;
+// anything else (no word, or one of the editor's words) starts the editor.
+#include "app/batch.h"
+#include "app/editor_start.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("rir10 " RIR10_VERSION);
-    return 0;
+    if (is_batch_command(argc, argv))
+        return run_batch(argc, argv);
+    return run_editor(argc, argv);
 }

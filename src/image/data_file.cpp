@@ -5,15 +5,19 @@
 #include "image/file_lookup.h"
 #include "image/radio_image.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 int read_struct(const char* name)
 {
     char found[PATH_SIZE];
-    if (find_file(name, found, sizeof found) != 0)
+    find_file(name, found, sizeof found);
+    if (found[0] == '\0') {
+        errno = ENAMETOOLONG;
         return -1;
-    std::FILE* fp = std::fopen(found, "rb");
+    }
+    std::FILE* fp = std::fopen(found, "rb");   // when not found: fails, errno says why
     if (fp == nullptr)
         return -1;
     // Read into a buffer first: a read error half-way (or a directory, which
@@ -21,9 +25,12 @@ int read_struct(const char* name)
     static unsigned char buf[IMAGE_SIZE];
     const size_t n = std::fread(buf, 1, sizeof buf, fp);
     const bool failed = std::ferror(fp) != 0;
+    const int err = errno;
     std::fclose(fp);
-    if (failed)
+    if (failed) {
+        errno = err;
         return -1;
+    }
     std::memcpy(&x10, buf, n);
     init_deltavalues(1);
     return 0;

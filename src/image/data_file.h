@@ -3,7 +3,7 @@
 #pragma once
 
 // Loads the data file name into x10 and sets every change flag. A file that
-// cannot be opened or read changes nothing and gives -1. A shorter file fills
+// cannot be opened or read changes nothing and gives -1 (errno says why). A shorter file fills
 // x10 from its start (the bytes beyond its end keep their values); of a
 // longer one only the first 25,656 bytes are read. 0 when loaded.
 int read_struct(const char* name);

@@ -1,0 +1,31 @@
+// The batch commands: rir10 --VERB ARGS... runs one command without a
+// screen, prints nothing on success and one line on standard error on
+// failure, and gives exit status 0 or 1. Verbs live in one table
+// (batch_table.cpp); each verb's function lives in a file of its own.
+#pragma once
+
+struct batch_verb {
+    const char* name;       // "--report"
+    const char* args;       // "DATAFILE [OUTFILE]", for the usage lines
+    const char* summary;    // what it does, for --help
+    // Runs the verb on the words after it; returns the exit status.
+    int (*run)(int argc, char** argv);
+};
+
+extern const batch_verb batch_verbs[];
+extern const int num_batch_verbs;
+
+// True when the command line asks for a batch command (its first word
+// starts with "--").
+bool is_batch_command(int argc, char** argv);
+
+// Runs the batch command of argv[1]: refuses unknown and combined verbs,
+// sets the defaults and reads the configuration file of the current
+// directory as start-up does, then runs the verb.
+int run_batch(int argc, char** argv);
+
+int batch_report(int argc, char** argv);
+int batch_export(int argc, char** argv);
+int batch_import(int argc, char** argv);
+int batch_help(int argc, char** argv);
+int batch_version(int argc, char** argv);

@@ -1,0 +1,23 @@
+#include "app/batch.h"
+
+#include "app/batch_util.h"
+#include "image/data_file.h"
+#include "report/csv_import.h"
+
+#include <cerrno>
+#include <cstring>
+
+// rir10 --import DATAFILE CSVFILE
+int batch_import(int argc, char** argv)
+{
+    if (argc != 2)
+        return batch_fail("--import takes DATAFILE CSVFILE");
+    if (batch_load(argv[0]) != 0)
+        return 1;
+    errno = 0;
+    if (read_import_file(argv[1], nullptr) != 0)
+        return batch_fail("can't read CSV file %s: %s", argv[1], errno ? std::strerror(errno) : "not a file");
+    if (write_struct(argv[0]) != 0)
+        return 1;   // write_struct has told the user
+    return 0;
+}

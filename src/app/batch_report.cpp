@@ -1,0 +1,21 @@
+#include "app/batch.h"
+
+#include "app/batch_util.h"
+#include "app/settings/settings.h"
+#include "report/report.h"
+
+#include <cerrno>
+#include <cstring>
+
+// rir10 --report DATAFILE [OUTFILE]
+int batch_report(int argc, char** argv)
+{
+    if (argc < 1 || argc > 2)
+        return batch_fail("--report takes DATAFILE [OUTFILE]");
+    if (batch_load(argv[0]) != 0)
+        return 1;
+    const char* out = argc == 2 ? argv[1] : textoutfspc;
+    if (write_report(out) != 0)
+        return batch_fail("can't write report file %s: %s", out, std::strerror(errno));
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "app/batch.h"
+
+#include "app/batch_util.h"
+#include "app/config.h"
+#include "app/settings/settings.h"
+#include "image/radio_image.h"
+
+#include <cstring>
+
+namespace {
+
+bool is_option(const char* word)
+{
+    return word != nullptr && std::strncmp(word, "--", 2) == 0;
+}
+
+const batch_verb* find_verb(const char* name)
+{
+    for (int i = 0; i < num_batch_verbs; i++)
+        if (std::strcmp(batch_verbs[i].name, name) == 0)
+            return &batch_verbs[i];
+    return nullptr;
+}
+
+}  // namespace
+
+bool is_batch_command(int argc, char** argv)
+{
+    return argc > 1 && is_option(argv[1]);
+}
+
+int run_batch(int argc, char** argv)
+{
+    const batch_verb* verb = find_verb(argv[1]);
+    if (verb == nullptr)
+        return batch_fail("unknown option %s (rir10 --help lists the commands)", argv[1]);
+    for (int i = 2; i < argc; i++) {
+        if (!is_option(argv[i]))
+            continue;
+        if (find_verb(argv[i]) != nullptr)
+            return batch_fail("%s and %s cannot be combined", argv[1], argv[i]);
+        return batch_fail("unknown option %s (rir10 --help lists the commands)", argv[i]);
+    }
+
+    set_default_settings();
+    init_deltavalues(0);
+    read_config(CONFIG_FILE);
+    return verb->run(argc - 2, argv + 2);
+}

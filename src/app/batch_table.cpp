@@ -1,0 +1,13 @@
+#include "app/batch.h"
+
+const batch_verb batch_verbs[] = {
+    {"--report", "DATAFILE [OUTFILE]", "write the text report of DATAFILE (default OUTFILE: the report file)",
+     batch_report},
+    {"--export", "DATAFILE CSVFILE [FIRST LAST]", "write the CSV lines of channels FIRST..LAST (0..1199, default 0 39)",
+     batch_export},
+    {"--import", "DATAFILE CSVFILE", "apply CSVFILE to the channels of DATAFILE and save it", batch_import},
+    {"--help", "", "show this text", batch_help},
+    {"--version", "", "show the version", batch_version},
+};
+
+const int num_batch_verbs = sizeof batch_verbs / sizeof batch_verbs[0];

@@ -1,0 +1,45 @@
+#include "app/batch_util.h"
+
+#include "image/data_file.h"
+#include "image/radio_image.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+int batch_fail(const char* fmt, ...)
+{
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    std::fprintf(stderr, "rir10: %s\n", text);
+    return 1;
+}
+
+int batch_load(const char* name)
+{
+    errno = 0;
+    if (read_struct(name) != 0) {
+        batch_fail("can't read data file %s: %s", name, errno ? std::strerror(errno) : "not a file");
+        return -1;
+    }
+    return 0;
+}
+
+int batch_channel(const char* text)
+{
+    int value = 0;
+    if (*text == '\0')
+        return -1;
+    for (; *text; text++) {
+        if (*text < '0' || *text > '9')
+            return -1;
+        value = value * 10 + (*text - '0');
+        if (value >= NUM_CHANNELS)
+            return -1;
+    }
+    return value;
+}

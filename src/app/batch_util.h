@@ -1,0 +1,13 @@
+// Helpers shared by the batch verbs.
+#pragma once
+
+// Prints "rir10: " and the formatted text as one line on standard error;
+// returns 1, the exit status of a failed command.
+[[gnu::format(printf, 1, 2)]] int batch_fail(const char* fmt, ...);
+
+// Loads the data file name into x10; a file that cannot be read is a
+// failure here (the editor would start empty instead). 0 or -1 (reported).
+int batch_load(const char* name);
+
+// A channel index 0..1199 written in decimal digits only; -1 otherwise.
+int batch_channel(const char* text);

@@ -1,0 +1,168 @@
+#include "app/config.h"
+
+#include "app/settings/settings.h"
+#include "image/ascii.h"
+#include "image/file_lookup.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int PIECE_SIZE = 80;   // 79 characters and the terminator
+
+// The value line as read, and the file for keys that read on to the end of
+// the physical line.
+struct value_line {
+    char text[PIECE_SIZE];
+    std::FILE* fp;
+};
+
+// Cuts text after its last letter or digit.
+void cut_after_last_alnum(char* text)
+{
+    size_t n = std::strlen(text);
+    while (n > 0 && !ascii_is_alnum(text[n - 1]))
+        n--;
+    text[n] = '\0';
+}
+
+// A decimal number the C library way: leading blanks, a sign, digits up to
+// the first other character; no digits read as 0. Saturates instead of
+// overflowing, so that a huge number stays out of every range.
+long long read_number(const char* text)
+{
+    while (ascii_is_blank(*text))
+        text++;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    for (; ascii_is_digit(*text); text++) {
+        if (value < 1000000000000LL)
+            value = value * 10 + (*text - '0');
+    }
+    return negative ? -value : value;
+}
+
+int16_t delay_value(const char* text, int16_t fallback)
+{
+    const long long v = read_number(text);
+    return (v < 0 || v > 300) ? fallback : static_cast<int16_t>(v);
+}
+
+// YES switches on, NO switches off, anything else keeps the option.
+template <typename T>
+void option_value(const char* text, T& option)
+{
+    if (ascii_prefix_caseeq(text, "YES", 3))
+        option = 1;
+    else if (ascii_caseeq(text, "NO"))
+        option = 0;
+}
+
+void set_file_name(char* setting, const char* text)
+{
+    if (text[0] != '\0')
+        std::snprintf(setting, FSPC_SIZE, "%s", text);
+}
+
+// A device path: the piece already read and the rest of its physical line,
+// without the trailing line end and blanks.
+void set_device(int slot, value_line& v)
+{
+    char path[DEVICE_SIZE];
+    std::snprintf(path, sizeof path, "%s", v.text);
+    size_t n = std::strlen(path);
+    bool line_ended = n > 0 && path[n - 1] == '\n';
+    char piece[PIECE_SIZE];
+    while (!line_ended && std::fgets(piece, sizeof piece, v.fp) != nullptr) {
+        const size_t len = std::strlen(piece);
+        line_ended = len > 0 && piece[len - 1] == '\n';
+        if (n + len < sizeof path) {
+            std::memcpy(path + n, piece, len + 1);
+            n += len;
+        }
+    }
+    while (n > 0 && (path[n - 1] == '\n' || path[n - 1] == '\r' || path[n - 1] == ' ' || path[n - 1] == '\t'))
+        n--;
+    path[n] = '\0';
+    if (n > 0)
+        std::snprintf(com_device[slot], DEVICE_SIZE, "%s", path);
+}
+
+void cut_value(value_line& v)
+{
+    cut_after_last_alnum(v.text);
+}
+
+void apply_comport(value_line& v)
+{
+    cut_value(v);
+    if (std::strlen(v.text) >= 4 && v.text[3] >= '1' && v.text[3] <= '4')
+        portnum = static_cast<int16_t>(v.text[3] - '1');
+}
+void apply_datafile(value_line& v) { cut_value(v); set_file_name(infspc, v.text); }
+void apply_textout(value_line& v) { cut_value(v); set_file_name(textoutfspc, v.text); }
+void apply_writedelay(value_line& v) { cut_value(v); wrdelayfactor = delay_value(v.text, 40); }
+void apply_readdelay(value_line& v) { cut_value(v); rddelayfactor = delay_value(v.text, 50); }
+void apply_fastclone(value_line& v) { cut_value(v); option_value(v.text, fastclone); }
+void apply_autobandplan(value_line& v) { cut_value(v); option_value(v.text, autobandplan); }
+void apply_rir10t(value_line& v) { cut_value(v); option_value(v.text, rir10t); }
+void apply_noisy(value_line& v) { cut_value(v); option_value(v.text, noisy); }
+void apply_rollover(value_line& v) { cut_value(v); option_value(v.text, rollover); }
+void apply_50lines(value_line& v) { cut_value(v); option_value(v.text, fiftylines); }
+void apply_com1(value_line& v) { set_device(0, v); }
+void apply_com2(value_line& v) { set_device(1, v); }
+void apply_com3(value_line& v) { set_device(2, v); }
+void apply_com4(value_line& v) { set_device(3, v); }
+
+struct config_key {
+    const char* key;
+    void (*apply)(value_line& v);
+};
+
+const config_key keys[] = {
+    {"[COMPORT]", apply_comport},
+    {"[DATAFILE]", apply_datafile},
+    {"[TEXTOUT]", apply_textout},
+    {"[WRITEDELAY]", apply_writedelay},
+    {"[READDELAY]", apply_readdelay},
+    {"[FASTCLONE]", apply_fastclone},
+    {"[AUTOBANDPLAN]", apply_autobandplan},
+    {"[RIR10T]", apply_rir10t},
+    {"[NOISY]", apply_noisy},
+    {"[ROLLOVER]", apply_rollover},
+    {"[50LINES]", apply_50lines},
+    {"[COM1]", apply_com1},
+    {"[COM2]", apply_com2},
+    {"[COM3]", apply_com3},
+    {"[COM4]", apply_com4},
+};
+
+}  // namespace
+
+void read_config(const char* str)
+{
+    char found[PATH_SIZE];
+    find_file(str, found, sizeof found);
+    std::FILE* fp = found[0] ? std::fopen(found, "rb") : nullptr;
+    if (fp == nullptr)
+        return;
+    char keyline[PIECE_SIZE];
+    while (std::fgets(keyline, sizeof keyline, fp) != nullptr) {
+        if (keyline[0] != '[')
+            continue;
+        value_line v{};
+        v.fp = fp;
+        if (std::fgets(v.text, sizeof v.text, fp) == nullptr)
+            break;   // a key on the last line has no value
+        for (const auto& k : keys) {
+            if (ascii_prefix_caseeq(keyline, k.key, std::strlen(k.key))) {
+                k.apply(v);
+                break;
+            }
+        }
+    }
+    std::fclose(fp);
+}

@@ -1,0 +1,31 @@
+// The configuration file RIR10.INI: two-line pairs, a key line starting with
+// "[" and the value line after it, read once at start-up after the defaults
+// are set and before the port is opened and the screen mode chosen.
+//
+//   [COMPORT]       COM1..COM4               portnum
+//   [DATAFILE]      file name                infspc
+//   [TEXTOUT]       file name                textoutfspc
+//   [WRITEDELAY]    0..300 (else 40)         wrdelayfactor
+//   [READDELAY]     0..300 (else 50)         rddelayfactor
+//   [FASTCLONE] [AUTOBANDPLAN] [RIR10T] [NOISY] [ROLLOVER] [50LINES]
+//                   YES switches on, NO off  the six options
+//   [COM1]..[COM4]  device path              com_device
+//
+// Keys are matched ignoring case over their full length; anything after the
+// key on its line is ignored, and so are unknown keys with their value
+// lines and every line not starting with "[". Lines are read in pieces of 79
+// characters, each piece counting as a line. Values lose their trailing
+// characters that are not letters or digits (line ends, blanks,
+// punctuation); device paths lose only trailing line ends and blanks, and
+// are read to the end of their line however long (up to 255 characters).
+// An option value counts as YES when its first three characters are "YES"
+// in any case and as NO when the whole value is "NO" in any case; any other
+// value leaves the option alone. An empty file name or device path leaves
+// the setting alone. A later pair for the same key wins.
+#pragma once
+
+inline constexpr const char* CONFIG_FILE = "RIR10.INI";
+
+// Reads the configuration file str (found whatever its letter case) into the
+// settings. A file that cannot be opened leaves every setting as it was.
+void read_config(const char* str);

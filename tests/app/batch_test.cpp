@@ -1,0 +1,185 @@
+// The batch commands, run as the built program in a directory of their own.
+#include "image/codecs.h"
+#include "image/data_file.h"
+#include "image/radio_image.h"
+#include "report/csv_export.h"
+#include "report/report.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <sys/wait.h>
+
+namespace {
+
+struct run_result {
+    int status;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& word)
+{
+    std::string q = "'";
+    for (char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+run_result run_rir10(const temp_dir& dir, const std::vector<std::string>& args)
+{
+    std::string cmd = "cd " + quoted(dir.path()) + " && " + quoted(RIR10_BINARY_DIR "/rir10");
+    for (const auto& a : args)
+        cmd += " " + quoted(a);
+    cmd += " >.stdout 2>.stderr";
+    const int rc = std::system(cmd.c_str());
+    run_result r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, read_file(dir.file(".stdout")), read_file(dir.file(".stderr"))};
+    std::filesystem::remove(dir.file(".stdout"));
+    std::filesystem::remove(dir.file(".stderr"));
+    return r;
+}
+
+void random_image(unsigned seed)
+{
+    std::mt19937 gen(seed);
+    auto* bytes = reinterpret_cast<uint8_t*>(&x10);
+    for (int i = 0; i < IMAGE_SIZE; i++)
+        bytes[i] = static_cast<uint8_t>(gen());
+}
+
+std::string image_bytes()
+{
+    return std::string(reinterpret_cast<const char*>(&x10), sizeof x10);
+}
+
+class Batch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        random_image(5);
+        ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+        data_ = image_bytes();
+    }
+    temp_dir dir_;
+    temp_dir expect_;
+    std::string data_;
+};
+
+TEST_F(Batch, ReportMatchesTheReportOfTheImage)
+{
+    ASSERT_EQ(write_report(expect_.file("expected").c_str()), 0);
+    const run_result r = run_rir10(dir_, {"--report", "RIR10.DAT", "my.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(read_file(dir_.file("my.txt")), read_file(expect_.file("expected")));
+
+    // without OUTFILE: the configured report name, else RIR10.OUT
+    EXPECT_EQ(run_rir10(dir_, {"--report", "rir10.dat"}).status, 0);
+    EXPECT_EQ(read_file(dir_.file("RIR10.OUT")), read_file(expect_.file("expected")));
+    dir_.put("RIR10.INI", "[TEXTOUT]\nconfigured.out\n");
+    EXPECT_EQ(run_rir10(dir_, {"--report", "RIR10.DAT"}).status, 0);
+    EXPECT_EQ(read_file(dir_.file("configured.out")), read_file(expect_.file("expected")));
+}
+
+TEST_F(Batch, ExportWritesTheChannelRange)
+{
+    for (const auto& range : std::vector<std::vector<std::string>>{{}, {"100", "1199"}, {"40", "0"}}) {
+        const int low = range.empty() ? 0 : std::stoi(range[0]);
+        const int high = range.empty() ? 39 : std::stoi(range[1]);
+        ASSERT_EQ(write_export_file(expect_.file("expected").c_str(), low, high), 0);
+        std::vector<std::string> args = {"--export", "RIR10.DAT", "out.csv"};
+        args.insert(args.end(), range.begin(), range.end());
+        const run_result r = run_rir10(dir_, args);
+        EXPECT_EQ(r.status, 0) << low;
+        EXPECT_EQ(r.out + r.err, "") << low;
+        EXPECT_EQ(read_file(dir_.file("out.csv")), read_file(expect_.file("expected"))) << low;
+    }
+}
+
+TEST_F(Batch, ImportAppliesTheFileAndSavesTheDataFile)
+{
+    for (auto& b : x10.bandplan)
+        std::memset(b.lowfreq, 0xFF, 4);
+    insert_freq(x10.bandplan[3].lowfreq, 14400000);
+    x10.bandplan[3].mode = 2, x10.bandplan[3].step = 9;
+    ASSERT_EQ(write_struct(dir_.file("radio.dat").c_str()), 0);
+    dir_.put("list.csv", "CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,\n1,A0,145.5,,,,CALLING,\n3,A0,9999,,,,BAD FREQ,\n");
+    dir_.put("rir10.ini", "[AUTOBANDPLAN]\nYES\n");
+
+    const run_result r = run_rir10(dir_, {"--import", "RADIO.DAT", "LIST.CSV"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+
+    radio_image expected = x10;
+    channel_rec& c = expected.channel[0];
+    insert_freq(c.freq, 14550000);
+    c.flags = static_cast<uint8_t>((c.flags | 1) & ~2);
+    c.mode = 2, c.step = 9;
+    std::memcpy(c.label, "CALLING", 8);
+    std::memcpy(expected.channel[2].label, "BAD FREQ", 8);
+    EXPECT_EQ(read_file(dir_.file("radio.dat")), std::string(reinterpret_cast<const char*>(&expected), sizeof expected));
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT list.csv radio.dat rir10.ini");
+}
+
+TEST_F(Batch, HelpAndVersion)
+{
+    const run_result v = run_rir10(dir_, {"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "rir10 " RIR10_VERSION "\n");
+    const run_result h = run_rir10(dir_, {"--help"});
+    EXPECT_EQ(h.status, 0);
+    for (const char* verb : {"--report DATAFILE [OUTFILE]", "--export DATAFILE CSVFILE [FIRST LAST]",
+                             "--import DATAFILE CSVFILE"})
+        EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
+    EXPECT_EQ(h.err, "");
+}
+
+TEST_F(Batch, RefusalsSayWhyInOneLine)
+{
+    struct refusal {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const refusal cases[] = {
+        {{"--frobnicate"}, "rir10: unknown option --frobnicate (rir10 --help lists the commands)\n"},
+        {{"--report", "RIR10.DAT", "--export"}, "rir10: --report and --export cannot be combined\n"},
+        {{"--report", "RIR10.DAT", "--verbose"}, "rir10: unknown option --verbose (rir10 --help lists the commands)\n"},
+        {{"--report"}, "rir10: --report takes DATAFILE [OUTFILE]\n"},
+        {{"--report", "a", "b", "c"}, "rir10: --report takes DATAFILE [OUTFILE]\n"},
+        {{"--report", "NONE.DAT"}, "rir10: can't read data file NONE.DAT: No such file or directory\n"},
+        {{"--report", "RIR10.DAT", "no/dir/out.txt"}, "rir10: can't write report file no/dir/out.txt: No such file or directory\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "0"}, "rir10: --export takes DATAFILE CSVFILE [FIRST LAST]\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "0", "1200"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "1e2", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
+        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE\n"},
+        {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
+        {{"--version", "x"}, "rir10: --version takes no arguments\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run_rir10(dir_, c.args);
+        EXPECT_EQ(r.status, 1) << c.reason;
+        EXPECT_EQ(r.out, "") << c.reason;
+        EXPECT_EQ(r.err, c.reason);
+    }
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT");
+}
+
+TEST_F(Batch, FailedSaveKeepsTheOldDataFile)
+{
+    dir_.put("list.csv", "header\n1,A0,145.5,,,,NEW,\n");
+    // A file size limit makes the save fail even for root; the program then
+    // must not die of SIGXFSZ but report and keep the old file.
+    const std::string cmd = "cd " + quoted(dir_.path()) + " && trap '' XFSZ && ulimit -f 20 && exec " +
+                            quoted(RIR10_BINARY_DIR "/rir10") + " --import RIR10.DAT list.csv 2>.stderr";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
+    EXPECT_EQ(read_file(dir_.file(".stderr")), "rir10: Can't open save file.\n");
+    std::filesystem::remove(dir_.file(".stderr"));
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT list.csv");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "app/config.h"
+
+#include "app/settings/settings.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The settings the configuration file can change, for comparing at once.
+struct config_settings {
+    int port, wr, rd, fast, autoband, t, noise, roll, fifty;
+    std::string data, text, com[NUM_COMSLOTS];
+
+    static config_settings current()
+    {
+        config_settings s{portnum, wrdelayfactor, rddelayfactor, fastclone,   autobandplan, rir10t,
+                          noisy,   rollover,      fiftylines,    infspc,      textoutfspc,  {}};
+        for (int i = 0; i < NUM_COMSLOTS; i++)
+            s.com[i] = com_device[i];
+        return s;
+    }
+    bool operator==(const config_settings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const config_settings& s)
+{
+    return os << "port " << s.port << " wr " << s.wr << " rd " << s.rd << " fast " << s.fast << " auto "
+              << s.autoband << " t " << s.t << " noisy " << s.noise << " roll " << s.roll << " fifty " << s.fifty
+              << " data '" << s.data << "' text '" << s.text << "' com1 '" << s.com[0] << "' com3 '" << s.com[2]
+              << "' com4 '" << s.com[3] << "'";
+}
+
+// A literal with its zero bytes.
+template <size_t N>
+std::string bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+struct config_case {
+    const char* name;
+    std::string content;
+    std::function<void(config_settings&)> expect;   // changes from the defaults
+};
+
+class Config : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_default_settings();
+        fiftylines = 0;
+    }
+    temp_dir dir_;
+};
+
+TEST_F(Config, KeysAndValues)
+{
+    const config_case cases[] = {
+        {"nothing", "", [](config_settings&) {}},
+        {"write delay 500", "[WRITEDELAY]\n500\n", [](config_settings& s) { s.wr = 40; }},
+        {"write delay -5", "[WRITEDELAY]\n-5\n", [](config_settings& s) { s.wr = 40; }},
+        {"write delay 0", "[WRITEDELAY]\n0\n", [](config_settings& s) { s.wr = 0; }},
+        {"write delay 300", "[WRITEDELAY]\n300\n", [](config_settings& s) { s.wr = 300; }},
+        {"read delay overflow", "[READDELAY]\n99999999999999999999999999\n", [](config_settings& s) { s.rd = 50; }},
+        {"read delay 65836 would wrap to 300 in 16 bits", "[READDELAY]\n65836\n", [](config_settings& s) { s.rd = 50; }},
+        {"read delay lower case, blanks", "[readdelay]\n  120 ms\r\n", [](config_settings& s) { s.rd = 120; }},
+        {"read delay without digits", "[READDELAY]\nfast\n", [](config_settings& s) { s.rd = 0; }},
+        {"fastclone yes...", "[FASTCLONE]\nyes please\n", [](config_settings& s) { s.fast = 1; }},
+        {"fastclone Y", "[FASTCLONE]\nY\n", [](config_settings&) {}},
+        {"noisy no", "[NOISY]\nNo\r\n", [](config_settings& s) { s.noise = 0; }},
+        {"noisy none", "[NOISY]\nnone\n", [](config_settings&) {}},
+        {"all options", "[AUTOBANDPLAN]\nYES\n[RIR10T]\nYes\n[ROLLOVER]\nYES\n[50LINES]\nyEs\n",
+         [](config_settings& s) { s.autoband = s.t = s.roll = s.fifty = 1; }},
+        {"later pair wins", "[FASTCLONE]\nYES\n[FASTCLONE]\nNO\n", [](config_settings&) {}},
+        {"comport 3 with CR and blanks", "[COMPORT]\nCOM3\r  \n", [](config_settings& s) { s.port = 2; }},
+        {"comport 5", "[COMPORT]\nCOM5\n", [](config_settings&) {}},
+        {"comport short", "[COMPORT]\nCOM\n", [](config_settings&) {}},
+        {"comport fourth character", "[COMPORT]\nxyz1\n", [](config_settings& s) { s.port = 0; }},
+        {"data file", "[DATAFILE]\nMYRADIO.DAT\r\n", [](config_settings& s) { s.data = "MYRADIO.DAT"; }},
+        {"data file punctuation cut", "[DATAFILE]\nsub/My Radio.dat. \n", [](config_settings& s) { s.data = "sub/My Radio.dat"; }},
+        {"data file empty", "[DATAFILE]\n\n", [](config_settings&) {}},
+        {"text out, key trailing text", "[TEXTOUT] the report\nradio.txt\n",
+         [](config_settings& s) { s.text = "radio.txt"; }},
+        {"comments between pairs", "; my receiver\n\n[NOISY]\nNO\nnotes [here]\n[COMPORT]\nCOM1\n",
+         [](config_settings& s) { s.noise = 0, s.port = 0; }},
+        {"unknown key skips its value", "[COLOUR]\n[COMPORT]\n[COMPORT]\nCOM4\n", [](config_settings& s) { s.port = 3; }},
+        {"key on the last line", "[COMPORT]\nCOM3\n[WRITEDELAY]", [](config_settings& s) { s.port = 2; }},
+        {"no final line feed", "[WRITEDELAY]\n123", [](config_settings& s) { s.wr = 123; }},
+        {"key not in the first column", " [COMPORT]\nCOM3\n", [](config_settings&) {}},
+        {"device", "[COM1]\n/dev/ttyUSB0\r\n[com4]\n/dev/serial/by-id/usb-x_y-if00-port0 \n",
+         [](config_settings& s) { s.com[0] = "/dev/ttyUSB0", s.com[3] = "/dev/serial/by-id/usb-x_y-if00-port0"; }},
+        {"device empty", "[COM2]\n  \r\n", [](config_settings&) {}},
+        {"long device path read to its end",
+         "[COM3]\n/dev/serial/by-path/" + std::string(100, 'p') + "\n[COMPORT]\nCOM3\n",
+         [](config_settings& s) { s.com[2] = "/dev/serial/by-path/" + std::string(100, 'p'), s.port = 2; }},
+        // a long line is read in pieces of 79: the second piece of this one
+        // is taken as the key's value
+        {"long key line", "[WRITEDELAY]" + std::string(67, ' ') + "77\n", [](config_settings& s) { s.wr = 77; }},
+        {"long value line", "[DATAFILE]\n" + std::string(79, 'D') + "E.DAT\n[NOISY]\nNO\n",
+         [](config_settings& s) { s.data = std::string(79, 'D'), s.noise = 0; }},
+        {"binary garbage", bytes("\0[\xff\x01[COMPORT\n\0\0\n[NOISY]\n\x80NO\n[\0COMPORT]\nCOM4\n") + "[COMPORT]\nCOM3\n",
+         [](config_settings& s) { s.port = 2; }},
+    };
+    for (const auto& c : cases) {
+        set_default_settings();
+        fiftylines = 0;
+        config_settings expected = config_settings::current();
+        c.expect(expected);
+        dir_.put("RIR10.INI", c.content);
+        read_config(dir_.file("RIR10.INI").c_str());
+        EXPECT_EQ(config_settings::current(), expected) << c.name;
+    }
+}
+
+TEST_F(Config, MissingFileKeepsDefaultsAndNameIsFoundInAnyCase)
+{
+    const config_settings defaults = config_settings::current();
+    read_config(dir_.file("RIR10.INI").c_str());
+    EXPECT_EQ(config_settings::current(), defaults);
+    dir_.put("rir10.ini", "[COMPORT]\nCOM4\n");
+    read_config(dir_.file("RIR10.INI").c_str());
+    EXPECT_EQ(portnum, 3);
+}
+
+TEST_F(Config, VeryLongAndRandomFilesDoNotCrash)
+{
+    std::string big;
+    for (int i = 0; i < 200000; i++)
+        big += static_cast<char>((i * 7919) % 256);
+    dir_.put("RIR10.INI", big + "\n[WRITEDELAY]\n7\n" + std::string(100000, '[') + "\n");
+    read_config(dir_.file("RIR10.INI").c_str());
+    EXPECT_EQ(wrdelayfactor, 7);
+}
+
+}  // namespace
