@@ -92,8 +92,6 @@ void sim_receiver::on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answe
     if (!rx_.empty() && t_us - last_us_ > PACKET_GAP_US)
         rx_.clear();
     last_us_ = t_us;
-    if (silent)
-        return;
     if (rx_.empty() && b == 0x01) {
         acks++;          // the PC's acknowledge; nothing follows it
         return;
@@ -112,6 +110,8 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
         on_packet(p);
     const uint8_t cmd = p[0], n = p[1], index = p[2];
     const bool sum_ok = sum_of(p.data(), n + 3) == p[n + 3];
+    if (silent)
+        return;
 
     if (cmd == 0x02 && n == 12 && sum_ok) {
         if (cmd_err) {

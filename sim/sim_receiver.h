@@ -39,7 +39,8 @@ public:
     sim_receiver();
 
     uint8_t mem[SIM_MEMORY_SIZE];
-    bool silent = false;              // no receiver behind the cable
+    bool silent = false;              // no receiver behind the cable: packets are
+                                      // still logged, nothing answers
     std::vector<sim_fault> faults;
 
     // What happened, for tests and the log.

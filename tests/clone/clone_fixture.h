@@ -1,0 +1,132 @@
+// The clone routines against the simulated receiver on an in-process line
+// with a virtual clock: whole sessions, at the default delays, in no time.
+#pragma once
+
+#include "app/settings/settings.h"
+#include "clone/clone_ui.h"
+#include "clone/packet.h"
+#include "image/radio_image.h"
+#include "platform/clock.h"
+#include "serial/uart.h"
+#include "sim/sim_line.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Answers every question with `answer` and keeps what it was shown.
+struct recording_ui final : clone_ui {
+    int answer = 'Y';
+    std::vector<std::string> messages;       // every dialog's lines, joined
+    std::vector<std::string> texts;          // every progress text
+    std::vector<int> section_starts;         // indexes into texts
+    int last_done = 0, last_total = 0;
+    int stand_by_opened = 0, stand_by_closed = 0, done_calls = 0, beeps = 0;
+    bool redrawn = false;
+
+    int dialog(const clone_dialog& d) override
+    {
+        std::string all;
+        for (int i = 0; i < d.nlines; i++)
+            all += std::string(all.empty() ? "" : " ") + d.lines[i].text;
+        messages.push_back(all);
+        return d.prompt == clone_prompt::none ? 0 : answer;
+    }
+    void stand_by(const clone_dialog* d) override { (d ? stand_by_opened : stand_by_closed)++; }
+    void progress(const clone_progress& p) override
+    {
+        if (p.section_start)
+            section_starts.push_back(int(texts.size()));
+        texts.push_back(p.text);
+        last_done = p.done;
+        last_total = p.total;
+    }
+    void transfer_done(bool image_changed) override
+    {
+        done_calls++;
+        redrawn = image_changed;
+    }
+    void beep() override { beeps++; }
+
+    bool said(const char* part) const
+    {
+        for (auto& m : messages)
+            if (m.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+struct CloneOnSimLine : ::testing::Test {
+    sim_receiver rx;
+    virtual_clock clk;
+    sim_line line{rx, clk};
+    recording_ui ui;
+    clock_source* old_clock = nullptr;
+    clone_ui* old_ui = nullptr;
+
+    void SetUp() override
+    {
+        set_default_settings();
+        reset_templates();
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        fill_pattern(rx.mem, 7);
+        old_clock = set_clock(&clk);
+        old_ui = set_clone_ui(&ui);
+        attach_comline(&line);
+    }
+    void TearDown() override
+    {
+        attach_comline(nullptr);
+        set_clone_ui(old_ui);
+        set_clock(old_clock);
+    }
+
+    // Every byte different from its neighbours, so a record in the wrong
+    // place shows.
+    static void fill_pattern(uint8_t* mem, int seed)
+    {
+        for (int i = 0; i < IMAGE_SIZE; i++)
+            mem[i] = uint8_t((i * 131 + seed * 17 + (i >> 8)) & 0xFF);
+    }
+
+    // The packets the PC sent, each as its first three bytes "cc nn ii".
+    std::vector<std::string> headers() const
+    {
+        std::vector<std::string> out;
+        char b[16];
+        for (auto& p : rx.packets) {
+            std::snprintf(b, sizeof b, "%02x %02x %02x", p[0], p[1], p[2]);
+            out.push_back(b);
+        }
+        return out;
+    }
+
+    int count_cmd(uint8_t lo, uint8_t hi) const
+    {
+        int n = 0;
+        for (auto& p : rx.packets)
+            n += p[0] >= lo && p[0] <= hi && p[0] != 0x02 && !(p[0] == 0 && p[1] == 0);
+        return n;
+    }
+
+    double elapsed_ms(int64_t since_us) const { return double(clk.t - since_us) / 1000.0; }
+
+    // What the receiver answers to one raw request, its payload only.
+    std::vector<uint8_t> answer_payload(const std::vector<uint8_t>& request)
+    {
+        sim_receiver probe;
+        std::memcpy(probe.mem, rx.mem, sizeof probe.mem);
+        int echo;
+        sim_answer a;
+        for (uint8_t b : clone_start)
+            probe.on_byte(b, 0, &echo, &a);
+        for (uint8_t b : request)
+            probe.on_byte(b, 0, &echo, &a);
+        if (a.bytes.size() < 4)
+            return {};
+        return std::vector<uint8_t>(a.bytes.begin() + 3, a.bytes.end() - 1);
+    }
+};

@@ -1,0 +1,170 @@
+#include "clone/read_radio.h"
+#include "clone/session.h"
+#include "clone_fixture.h"
+
+#include <algorithm>
+
+using ReadRadio = CloneOnSimLine;
+
+TEST_F(ReadRadio, FullReadFillsEveryRecordAndClearsTheFlags)
+{
+    std::memset(x10.linktable, 0x77, sizeof x10.linktable);
+    init_deltavalues(1);
+    const int64_t t0 = clk.t;
+    ASSERT_EQ(read_radio(), 0);
+
+    // The whole image but the link table is the receiver's memory.
+    const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
+    EXPECT_EQ(0, std::memcmp(img, rx.mem, 25528));
+    for (auto& l : x10.linktable)
+        EXPECT_EQ(l.freq[0], 0x77);
+    // Records at the places the requests name.
+    struct {
+        std::vector<uint8_t> request;
+        const void* record;
+        size_t size;
+    } const at[] = {
+        {{0x21, 0x00, 0x23, 0x44}, &x10.channel[45], 16},
+        {{0x65, 0x00, 0x01, 0x66}, &x10.pmspass[999], 4},
+        {{0x15, 0x00, 0x64, 0x79}, &x10.bandplan[0], 16},
+        {{0x20, 0x00, 0x28, 0x48}, &x10.channel[0], 16},
+        {{0x3D, 0x00, 0x01, 0x3E}, &x10.channel[1199], 16},
+        {{0x12, 0x00, 0x65, 0x77}, &x10.pmrdata[0], 2},   // record 101: the list header
+        {{0x12, 0x00, 0x01, 0x13}, &x10.pmrdata[1], 2},
+    };
+    for (const auto& a : at) {
+        const auto payload = answer_payload(a.request);
+        ASSERT_EQ(payload.size(), a.size);
+        EXPECT_EQ(0, std::memcmp(payload.data(), a.record, a.size)) << int(a.request[0]);
+    }
+    const uint8_t all = delta_vfo | delta_pmr | delta_prio | delta_system | delta_chan | delta_pms |
+                        delta_bandplan | delta_banner | delta_linktable;
+    EXPECT_EQ(all, 0);
+
+    // The wire: two start packets, 2,426 requests, the end packet; the
+    // requests as the templates make them.
+    const auto h = headers();
+    ASSERT_EQ(h.size(), 2429u);
+    EXPECT_EQ(rx.packets[2 + 2 + 4], (std::vector<uint8_t>{0x12, 0x00, 0x05, 0x17}));
+    EXPECT_EQ(rx.packets[2 + 2 + 101 + 2 + 45], (std::vector<uint8_t>{0x21, 0x00, 0x23, 0x44}));
+    EXPECT_EQ(rx.packets[2 + 2 + 101 + 2 + 1200], (std::vector<uint8_t>{0x3E, 0x00, 0x01, 0x3F}));
+    EXPECT_EQ(h.back(), "00 00 01");
+    EXPECT_EQ(rx.acks, 2426);
+
+    // The timing at the default delays: 75 ms after each start packet,
+    // 2 x 75 ms per record, the end packet's 75 ms and 2 s.
+    EXPECT_NEAR(elapsed_ms(t0), 150 + 2426 * 150 + 2075, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(ReadRadio, ProgressTexts)
+{
+    ASSERT_EQ(read_radio(), 0);
+    auto has = [&](const char* t) { return std::find(ui.texts.begin(), ui.texts.end(), t) != ui.texts.end(); };
+    for (const char* t : {"Reading VFO A Data", "Reading VFO B Data", "Reading PMR data 00",
+                          "Reading PMR data 100", "Reading Priority Data", "Reading System Data",
+                          "Reading Bank A0:00  (0000)", "Reading Bank B0:05  (0405)",
+                          "Reading Bank C9:39  (1199)", "Reading PMS bank P0", "Reading PMS bank p9",
+                          "Reading PMS Pass Bank P0, Slot 00", "Reading PMS Pass Bank p9, Slot 49",
+                          "Reading Bandplan slot 00", "Reading Bandplan slot 99", "Reading Banner Data"})
+        EXPECT_TRUE(has(t)) << t;
+    EXPECT_EQ(ui.texts.size(), 2426u);
+    EXPECT_EQ(ui.last_done, 2426);
+    EXPECT_EQ(ui.last_total, 2426);
+    // One cleared status line per section reader.
+    EXPECT_EQ(ui.section_starts.size(), 9u);
+}
+
+TEST_F(ReadRadio, NoReceiverChangesNothingAndSendsOnlyTheStartPackets)
+{
+    rx.silent = true;
+    init_deltavalues(1);
+    EXPECT_EQ(read_radio(), -1);
+    const auto h = headers();
+    EXPECT_EQ(h, (std::vector<std::string>{"02 0c 01", "02 0c 01"}));
+    const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
+    EXPECT_TRUE(std::all_of(img, img + IMAGE_SIZE, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_TRUE(ui.said("DJ-X10 not found."));
+}
+
+TEST_F(ReadRadio, BadAnswersAreAskedForAgain)
+{
+    struct {
+        sim_fault fault;
+        const char* name;
+    } const cases[] = {
+        {{sim_fault::drop, 0x21, 0x23, 2}, "dropped twice"},
+        {{sim_fault::corrupt, 0x21, 0x23, 2}, "corrupted twice"},
+        {{sim_fault::delay, 0x21, 0x23, 1, 1500}, "late"},
+        {{sim_fault::drop, 0x16, 0x01, 1}, "banner dropped"},
+    };
+    for (const auto& c : cases) {
+        std::memset(&x10, 0, sizeof x10);
+        rx.packets.clear();
+        rx.faults = {c.fault};
+        ASSERT_EQ(read_radio(), 0) << c.name;
+        EXPECT_EQ(0, std::memcmp(&x10, rx.mem, 25528)) << c.name;
+        EXPECT_EQ(session_failures(), 0) << c.name;
+        EXPECT_EQ(session.retried, 1) << c.name;
+        EXPECT_TRUE(ui.messages.empty()) << c.name << ": " << ui.messages[0];
+        EXPECT_EQ(delta_chan, 0);
+    }
+}
+
+TEST_F(ReadRadio, RecordThatNeverComesIsReportedAndKeepsItsContents)
+{
+    std::memset(&x10.channel[45], 0xEE, 16);
+    init_deltavalues(1);
+    rx.faults = {{sim_fault::drop, 0x21, 0x23, 0}, {sim_fault::corrupt, 0x52, 0x32, 0}};
+    ASSERT_EQ(read_radio(), 0);
+    for (uint8_t b : std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&x10.channel[45]),
+                                          reinterpret_cast<uint8_t*>(&x10.channel[46])))
+        EXPECT_EQ(b, 0xEE);
+    EXPECT_EQ(0, std::memcmp(&x10.channel[46], rx.mem + 252 + 46 * 16, 16));
+    EXPECT_EQ(session.failed[area_chan], 1);
+    EXPECT_EQ(session.failed[area_pms], 1);
+    // Three tries each, nothing more.
+    EXPECT_EQ(std::count(rx.packets.begin(), rx.packets.end(), std::vector<uint8_t>{0x21, 0x00, 0x23, 0x44}), 3);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("2 records were not read: channels 1, PMS 1."), std::string::npos)
+        << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("channel A1:05"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(delta_pms, 1);
+    EXPECT_EQ(delta_vfo, 0);
+    EXPECT_EQ(delta_banner, 0);
+}
+
+TEST_F(ReadRadio, UnpluggedLineEndsTheSessionAtOnce)
+{
+    rx.hangup_after_packets = 100;
+    std::memset(&x10, 0, sizeof x10);
+    init_deltavalues(1);
+    const int64_t t0 = clk.t;
+    ASSERT_EQ(read_radio(), 0);
+    // About 100 exchanges, not 2,426 seconds of timeouts.
+    EXPECT_LT(elapsed_ms(t0), 100 * 150 + 3000);
+    EXPECT_EQ(rx.packets.size(), 100u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("records were not read"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(delta_vfo, 0);   // that section went through
+}
+
+TEST_F(ReadRadio, AnsweringNoSendsNothing)
+{
+    ui.answer = 'N';
+    ask_read_radio();
+    EXPECT_TRUE(rx.packets.empty());
+    EXPECT_EQ(ui.stand_by_opened, 0);
+    ui.answer = 'y';
+    ask_read_radio();
+    EXPECT_EQ(rx.packets.size(), 2429u);
+    EXPECT_EQ(ui.stand_by_opened, 1);
+    EXPECT_EQ(ui.stand_by_closed, 1);
+    EXPECT_TRUE(ui.redrawn);
+    EXPECT_TRUE(ui.said("This will READ the contents of the DJ-X10 into the"));
+}

@@ -1,0 +1,206 @@
+#include "clone/radio_areas.h"
+#include "clone/read_radio.h"
+#include "clone/session.h"
+#include "clone/write_radio.h"
+#include "clone_fixture.h"
+
+#include <algorithm>
+
+using WriteRadio = CloneOnSimLine;
+
+namespace {
+
+void image_pattern()
+{
+    uint8_t* img = reinterpret_cast<uint8_t*>(&x10);
+    for (int i = 0; i < IMAGE_SIZE; i++)
+        img[i] = uint8_t(i * 7 + 3);
+}
+
+}  // namespace
+
+TEST_F(WriteRadio, FullWriteLeavesTheReceiverHoldingTheImage)
+{
+    image_pattern();
+    const int64_t t0 = clk.t;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(0, std::memcmp(rx.mem, &x10, 25528));
+    EXPECT_EQ(rx.records_written, 2426);
+    EXPECT_EQ(rx.packets.size(), 2429u);
+    // Channel 45 as A1 10 23, its 16 bytes, the checksum.
+    const auto& p = rx.packets[2 + 2 + 101 + 2 + 45];
+    ASSERT_EQ(p.size(), 20u);
+    EXPECT_EQ(p[0], 0xA1);
+    EXPECT_EQ(p[1], 0x10);
+    EXPECT_EQ(p[2], 0x23);
+    EXPECT_EQ(0, std::memcmp(p.data() + 3, &x10.channel[45], 16));
+    EXPECT_NEAR(elapsed_ms(t0), 150 + 2426 * 110 + 2075, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(delta_chan | delta_vfo | delta_pms, 0);
+}
+
+TEST_F(WriteRadio, FastWriteSendsTheFlaggedSections)
+{
+    struct {
+        const char* name;
+        uint8_t fast;
+        uint8_t* flag;
+        int packets;
+        uint8_t lo, hi;   // the commands expected, beside start and end
+    } const cases[] = {
+        {"channels", 1, &delta_chan, 1200, 0xA0, 0xBD},
+        {"none", 1, nullptr, 0, 0, 0},
+        {"pms", 1, &delta_pms, 1020, 0xBE, 0xE5},
+        {"banner", 1, &delta_banner, 1, 0x96, 0x96},
+        {"not fast", 0, nullptr, 2426, 0x90, 0xE5},
+    };
+    for (const auto& c : cases) {
+        rx.packets.clear();
+        fastclone = c.fast;
+        init_deltavalues(0);
+        if (c.flag)
+            *c.flag = 1;
+        ASSERT_EQ(write_radio(), 0) << c.name;
+        EXPECT_EQ(rx.packets.size(), size_t(c.packets + 3)) << c.name;
+        EXPECT_EQ(count_cmd(c.lo, c.hi), c.packets) << c.name;
+        EXPECT_EQ(headers().front(), "02 0c 01");
+        EXPECT_EQ(headers().back(), "00 00 01");
+        EXPECT_EQ(delta_chan | delta_pms | delta_banner | delta_vfo, 0) << c.name;
+    }
+}
+
+TEST_F(WriteRadio, BankRangesAreChecked)
+{
+    ASSERT_GE(start_cloning(), 0);
+    rx.packets.clear();
+    begin_session(true, 0);
+    EXPECT_EQ(write_bank(0x9F), -1);
+    EXPECT_EQ(write_bank(0xBE), -1);
+    EXPECT_EQ(write_pms_passbank(0xE6), -1);
+    EXPECT_EQ(write_pms_passbank(0xD1), -1);
+    EXPECT_TRUE(rx.packets.empty());
+    EXPECT_EQ(write_bank(0xBD), 0);
+    EXPECT_EQ(rx.packets.size(), 40u);
+    EXPECT_EQ(rx.packets.back()[2], 0x01);
+}
+
+TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
+{
+    image_pattern();
+    // Lost once: sent again. Always spoilt: reported, and the section stays
+    // flagged for the next fast write.
+    rx.faults = {{sim_fault::drop, 0xA1, 0x23, 1}, {sim_fault::corrupt, 0x95, 0x64, 0}};
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(0, std::memcmp(rx.mem + 252 + 45 * 16, &x10.channel[45], 16));
+    EXPECT_NE(0, std::memcmp(rx.mem + 23892, &x10.bandplan[0], 16));
+    EXPECT_EQ(0, std::memcmp(rx.mem + 23892 + 16, &x10.bandplan[1], 16));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("1 record was not written: bandplan 1."), std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(delta_bandplan, 1);
+    EXPECT_EQ(delta_chan, 0);
+
+    rx.packets.clear();
+    rx.faults.clear();
+    fastclone = 1;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.packets.size(), 103u);
+    EXPECT_EQ(0, std::memcmp(rx.mem, &x10, 25528));
+    EXPECT_EQ(delta_bandplan, 0);
+}
+
+TEST_F(WriteRadio, FactoryResetPacketAndFlags)
+{
+    ASSERT_EQ(read_radio(), 0);
+    rx.packets.clear();
+    ask_factory_reset();
+    std::vector<uint8_t> expect = {0x96, 0x24, 0x01};
+    expect.insert(expect.end(), 36, 0x41);
+    expect.push_back(0x00);
+    ASSERT_EQ(rx.packets.size(), 4u);
+    EXPECT_EQ(rx.packets[2], expect);
+    EXPECT_EQ(std::vector<uint8_t>(writebanner, writebanner + 40), expect);
+    EXPECT_EQ(rx.display, "CLONE / CMD ERR");
+    EXPECT_TRUE(ui.said("Power off your DJ-X10 after the display shows:"));
+    const uint8_t all = delta_vfo & delta_pmr & delta_prio & delta_system & delta_chan & delta_pms &
+                        delta_bandplan & delta_banner & delta_linktable;
+    EXPECT_EQ(all, 1);
+    EXPECT_TRUE(ui.texts.back() == "Forcing Radio Initialization");
+
+    // The next fast write sends everything, and the banner goes out from the
+    // image again.
+    fastclone = 1;
+    rx.packets.clear();
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.packets.size(), 2429u);
+    EXPECT_EQ(0, std::memcmp(rx.mem + 25492, x10.bannerdata, 36));
+}
+
+TEST_F(WriteRadio, FactoryResetRefusedSendsNothing)
+{
+    ui.answer = 'n';
+    ask_factory_reset();
+    EXPECT_TRUE(rx.packets.empty());
+    EXPECT_EQ(delta_chan, 0);
+}
+
+TEST_F(WriteRadio, SingleAreasMoveOnlyTheirRecordsAndFlags)
+{
+    struct {
+        int area;
+        int packets;
+        uint8_t lo, hi;
+        uint8_t* flag;
+    } const cases[] = {
+        {1, 1200, 0x20, 0x3D, &delta_chan}, {2, 2, 0x10, 0x11, &delta_vfo},
+        {3, 1020, 0x3E, 0x65, &delta_pms},  {4, 1, 0x16, 0x16, &delta_banner},
+        {5, 1, 0x14, 0x14, &delta_system},  {6, 100, 0x15, 0x15, &delta_bandplan},
+        {7, 1, 0x13, 0x13, &delta_prio},    {8, 101, 0x12, 0x12, &delta_pmr},
+        {9, 30, 0x17, 0x17, &delta_linktable},
+    };
+    for (const auto& c : cases) {
+        for (bool writing : {false, true}) {
+            rx.packets.clear();
+            init_deltavalues(1);
+            if (writing)
+                ASSERT_EQ(write_radio_area(c.area), 0);
+            else
+                ASSERT_EQ(read_radio_area(c.area), 0);
+            const uint8_t bit = writing ? 0x80 : 0;
+            EXPECT_EQ(rx.packets.size(), size_t(c.packets + 3)) << c.area << writing;
+            EXPECT_EQ(count_cmd(c.lo | bit, c.hi | bit), c.packets) << c.area << writing;
+            EXPECT_EQ(*c.flag, 0) << c.area;
+            const int set = delta_vfo + delta_pmr + delta_prio + delta_system + delta_chan + delta_pms +
+                            delta_bandplan + delta_banner + delta_linktable;
+            EXPECT_EQ(set, 8) << c.area;
+        }
+    }
+    EXPECT_EQ(read_radio_area(10), -1);
+    EXPECT_EQ(write_radio_area(0), -1);
+}
+
+TEST_F(WriteRadio, LinkTableRecordsMapBothWays)
+{
+    ASSERT_EQ(read_radio_area(AREA_LINKTABLE), 0);
+    EXPECT_EQ(rx.packets[2], (std::vector<uint8_t>{0x17, 0x00, 0x1E, 0x35}));
+    EXPECT_EQ(rx.packets[31], (std::vector<uint8_t>{0x17, 0x00, 0x01, 0x18}));
+    EXPECT_EQ(0, std::memcmp(x10.linktable, rx.mem + 25528, 30 * 4));
+    std::memset(&x10.linktable[29], 0x42, 4);
+    rx.packets.clear();
+    ASSERT_EQ(write_radio_area(AREA_LINKTABLE), 0);
+    const std::vector<uint8_t> last = {0x97, 0x04, 0x01, 0x42, 0x42, 0x42, 0x42, uint8_t(0x97 + 4 + 1 + 4 * 0x42)};
+    EXPECT_EQ(rx.packets[31], last);
+    EXPECT_EQ(0, std::memcmp(rx.mem + 25528 + 29 * 4, "\x42\x42\x42\x42", 4));
+}
+
+TEST_F(WriteRadio, ConfirmationsOfAreas)
+{
+    ui.answer = 'N';
+    ask_write_radio_section(1);
+    ask_read_radio_section(3);
+    ask_write_radio();
+    EXPECT_TRUE(rx.packets.empty());
+    EXPECT_TRUE(ui.said("This will WRITE the channels of the computer"));
+    EXPECT_TRUE(ui.said("This will READ the PMS data of the DJ-X10"));
+    EXPECT_TRUE(ui.said("This will WRITE the contents of the computer into the"));
+}
