@@ -67,6 +67,13 @@ std::FILE* atomic_open(atomic_file& f, const char* name)
             f.error = EISDIR;
             return nullptr;
         }
+        // A file its owner has made read-only is not replaced behind their
+        // back, as a DOS file with the read-only attribute could not be
+        // opened for writing.
+        if (access(found, W_OK) != 0) {
+            f.error = errno;
+            return nullptr;
+        }
         mode = st.st_mode & 07777;
     }
     std::snprintf(f.target, sizeof f.target, "%s", found);

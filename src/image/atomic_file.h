@@ -21,7 +21,8 @@ struct atomic_file {
 // opens files (find_file), so an existing file keeps the letter case it was
 // found under; a symbolic link is followed, so the file it points to is
 // replaced and the link stays. Returns the stream, or nullptr (error set)
-// when no temporary file can be made there.
+// when the target is a directory or a file we may not write, or when no
+// temporary file can be made beside it.
 std::FILE* atomic_open(atomic_file& f, const char* name);
 
 // Finishes the file: 0 when it is now complete under its name, -1 (error

@@ -92,16 +92,21 @@ TEST(AtomicFile, FailsWhereNoFileCanBeMade)
     EXPECT_EQ(dir.listing(), "adir");
 }
 
-TEST(AtomicFile, ReadOnlyDirectoryRefusesAndKeepsOldFile)
+TEST(AtomicFile, ReadOnlyDirectoryOrFileRefusesAndKeepsOldFile)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
+        GTEST_SKIP() << "root writes into read-only directories and files";
     temp_dir dir;
     dir.put("keep.dat", "old");
     chmod(dir.path().c_str(), 0555);
     EXPECT_EQ(write_file_atomic(dir.file("keep.dat").c_str(), "new", 3), -1);
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(read_file(dir.file("keep.dat")), "old");
+    chmod(dir.file("keep.dat").c_str(), 0444);
+    EXPECT_EQ(write_file_atomic(dir.file("keep.dat").c_str(), "new", 3), -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(read_file(dir.file("keep.dat")), "old");
+    EXPECT_EQ(dir.listing(), "keep.dat");
 }
 
 TEST(AtomicFile, StreamWritesAreCheckedAtCommit)
