@@ -1,10 +1,72 @@
 #include "editors/main_loop.h"
 
+#include "app/settings/settings.h"
+#include "editors/channel_screen.h"
+#include "editors/field_editors.h"
+#include "editors/hot_keys.h"
+#include "editors/transfer_dialogs.h"
+#include "image/data_file.h"
+#include "ui/help.h"
 #include "ui/info.h"
+#include "winlib/screen.h"
 
-// Until the channel screen runs here, the loop only asks whether to quit.
+namespace {
+
+constexpr int MENU_EXIT = 98;
+
+void highlight_cell(const term_state& t)
+{
+    hilite_cell(index_x[t.x_index], t.y_index + 1, index_size[t.x_index]);
+}
+
+}  // namespace
+
+void term_start(term_state& t)
+{
+    t = term_state{};
+    ch_offset = 0;
+    t.max_y_index = ch_winsize;
+    install_transfer_dialogs();
+    // A missing data file leaves the image as it is, without a word.
+    read_struct(infspc);
+    setup_screen();
+    show_banner();
+    show_channel_bank(0);
+    t.reset_freq = 1;
+    highlight_cell(t);
+    help_bottom(1, chanfreqhelp);
+}
+
+int term_turn(term_state& t)
+{
+    t.ch = get_keyboard();
+    // The modifiers that came with this key; the dialogs below read keys of
+    // their own, which would change them and `extended`.
+    bool was_extended = extended != 0;
+    bool shift_ctrl = isshiftdown() && isctrldown();
+    t.oldx = t.x_index;
+    t.oldy = t.y_index;
+    t.oldbook = t.bookmark;
+
+    if (was_extended) {
+        t.reset_freq = 1;
+        run_extended_key(t, shift_ctrl);
+    }
+    if (t.retval == MENU_EXIT)
+        t.retval = ask_exit();
+    bool handled = was_extended || run_loop_key(t);
+    extended = handled ? 1 : 0;
+    if (t.retval == -1)
+        return 1;
+    run_field_editor(t);
+    highlight_cell(t);
+    return 0;
+}
+
 void term()
 {
-    while (ask_exit() != -1) {
+    term_state t;
+    term_start(t);
+    while (!term_turn(t)) {
     }
 }

@@ -1,0 +1,268 @@
+#include "editors/hot_keys.h"
+
+#include "app/settings/settings.h"
+#include "editors/channel_screen.h"
+#include "editors/csv_dialogs.h"
+#include "editors/cursor_moves.h"
+#include "editors/listops/channel_moves.h"
+#include "editors/listops/pmr_list.h"
+#include "editors/load_save.h"
+#include "editors/section_views.h"
+#include "editors/transfer_keys.h"
+#include "image/data_file.h"
+#include "image/radio_image.h"
+#include "platform/pc_keys.h"
+#include "ui/help.h"
+#include "ui/info.h"
+#include "ui/menus.h"
+#include "ui/port_options.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int KEY_TAB = 9;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESC = 27;
+
+void redraw_row(const term_state& t)
+{
+    display_channel(current_channel(t), t.y_index);
+}
+
+void redraw_table(const term_state& t)
+{
+    show_channel_bank(t.bookmark + ch_offset);
+}
+
+// Whatever a menu ran (a load, a radio read, an import, an editor) may have
+// changed any panel or row: the whole screen is drawn again.
+void redraw_screen(const term_state& t)
+{
+    setup_screen();
+    show_banner();
+    redraw_table(t);
+}
+
+// One line in the ERROR window, waiting for a key.
+void message(const char* line1, const char* line2)
+{
+    open_window(WIN_ERROR);
+    w_xy(0, 1);
+    w_c_puts(line1);
+    if (line2) {
+        w_xy(0, 2);
+        w_c_puts(line2);
+    }
+    io_prompt("");
+    close_window();
+}
+
+void field_help(int column)
+{
+    static void (*const helps[])() = {help_chan_freq, help_mode,     help_step, help_skip,
+                                      help_autostep,  help_automode, help_att,  help_label};
+    open_window(WIN_HELP);
+    helps[column]();
+    w_puts_xy(2, 11, "Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
+    io_prompt("");
+    main_options();
+}
+
+int menu(int menunum)
+{
+    int r = drop_down(menunum);
+    return r == -1 ? 0 : r;
+}
+
+void toggle_pmr(const term_state& t)
+{
+    int full = toggle_chan_in_pmr(current_channel(t));
+    delta_pmr = 1;
+    redraw_table(t);
+    if (full == -1)
+        message("The PMR list is full: 100 channels.", nullptr);
+}
+
+}  // namespace
+
+void switch_screen_lines(term_state& t)
+{
+    bool to_fifty = maxdispy != 49;
+    if (to_fifty && !the_console().can_show(50)) {
+        message("This terminal cannot show 50 lines.",
+                "Make it 80 x 50 or larger, then press ALT-Z again.");
+        return;
+    }
+    pad_channel_label(current_channel(t));
+    set_screen_geometry(to_fifty ? 1 : 0);
+    set_video_mode();
+    if (to_fifty)
+        set_50lines();
+    t.max_y_index = ch_winsize;
+    text_cursor_off();
+    cleanup();
+    open_window(main_window_def());
+    t.y_index = 0;
+    ch_offset = 0;
+    t.bookmark = 0;
+    setup_screen();
+    show_banner();
+    show_channel_bank(0);
+}
+
+void run_extended_key(term_state& t, bool shift_ctrl)
+{
+    switch (t.ch) {
+    case pc_scan::RIGHT:
+        column_right(t);
+        return;
+    case pc_scan::LEFT:
+    case pc_scan::TAB:   // SHIFT/TAB
+        column_left(t);
+        return;
+    case pc_scan::DOWN:
+        row_down(t);
+        return;
+    case pc_scan::UP:
+        row_up(t);
+        return;
+    case pc_scan::PAGEUP:
+        bank_previous(t);
+        return;
+    case pc_scan::PAGEDN:
+        bank_next(t);
+        return;
+    case pc_scan::HOME:
+        bank_first_channel(t);
+        return;
+    case pc_scan::END:
+        bank_last_channel(t);
+        return;
+    case pc_scan::CTRL_PAGEUP:
+        jump_first_channel(t);
+        return;
+    case pc_scan::CTRL_PAGEDN:
+        jump_last_channel(t);
+        return;
+    case pc_scan::INSERT:
+        shift_structure_down(current_channel(t));
+        redraw_table(t);
+        show_chan_used();
+        return;
+    case pc_scan::DELETE:
+        shift_structure_up(current_channel(t));
+        redraw_table(t);
+        show_chan_used();
+        return;
+    case alt_key::P:
+        toggle_pmr(t);
+        return;
+    case alt_key::T:
+        sort_top = static_cast<int16_t>(current_channel(t));
+        show_sort_limits();
+        return;
+    case alt_key::B:
+        sort_bottom = static_cast<int16_t>(current_channel(t));
+        show_sort_limits();
+        return;
+    case alt_key::S:
+        sort_by_freq(sort_top, sort_bottom);
+        delta_chan = 1;
+        redraw_table(t);
+        return;
+    case alt_key::Z:
+        switch_screen_lines(t);
+        return;
+    default:
+        break;
+    }
+
+    // The keys that open a dialog; the row under the cursor is drawn again
+    // afterwards, whatever the dialog covered.
+    switch (t.ch) {
+    case pc_scan::F1:
+        field_help(t.x_index);
+        break;
+    case pc_scan::F1 + 1:
+        program_options();
+        show_menu_bar();
+        break;
+    case pc_scan::F1 + 2:
+        view_system();
+        break;
+    case pc_scan::F1 + 4:
+        view_all_pms();
+        break;
+    case pc_scan::F1 + 5:
+        view_bandplan();
+        break;
+    case pc_scan::F1 + 6:
+        if (load_file() == 0)
+            t.bookmark = 0;
+        break;
+    case pc_scan::F1 + 7:
+        save_file(0);
+        break;
+    case pc_scan::F1 + 8:
+        key_read_radio();
+        redraw_screen(t);
+        break;
+    case pc_scan::F1 + 9:
+        key_write_radio();
+        setup_screen();
+        break;
+    case alt_key::F:
+        if (shift_ctrl) {
+            key_factory_reset();
+        } else {
+            t.retval = menu(1);
+            if (t.retval == 0)
+                t.bookmark = 0;
+        }
+        redraw_screen(t);
+        break;
+    case alt_key::E:
+        if (shift_ctrl)
+            export_csv_file(sort_top, sort_bottom);
+        else
+            t.retval = menu(2);
+        redraw_screen(t);
+        break;
+    case alt_key::R:
+        t.retval = menu(3);
+        redraw_screen(t);
+        break;
+    case alt_key::I:
+        if (shift_ctrl) {
+            import_csv_file();
+            redraw_table(t);
+            show_chan_used();
+        } else {
+            prog_info();
+        }
+        break;
+    default:
+        return;   // F4, '+', '-' and the rest: nothing
+    }
+    redraw_row(t);
+}
+
+int run_loop_key(term_state& t)
+{
+    switch (t.ch) {
+    case KEY_TAB:
+        column_right(t);
+        return 1;
+    case KEY_ENTER:
+        t.reset_freq = 1;
+        row_enter(t);
+        return 1;
+    case KEY_ESC:
+        return 1;
+    default:
+        return 0;
+    }
+}

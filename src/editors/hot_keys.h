@@ -1,0 +1,23 @@
+// The keys of the channel screen that the main loop acts on itself: the
+// extended keys (movement, function keys, ALT hot keys, Insert, Delete) and
+// TAB, ENTER and ESC. Keys that nothing handles are ignored.
+#pragma once
+
+#include "editors/term_state.h"
+
+// Scan codes of the ALT hot keys.
+namespace alt_key {
+inline constexpr int E = 18, R = 19, T = 20, P = 25, I = 23;
+inline constexpr int S = 31, F = 33, Z = 44, B = 48;
+}  // namespace alt_key
+
+// The action of the extended key t.ch. shift_ctrl: SHIFT and CTRL came with
+// the key (SHIFT/CTRL/ALT-letter).
+void run_extended_key(term_state& t, bool shift_ctrl);
+
+// TAB, ENTER and ESC; returns 1 when t.ch was one of them.
+int run_loop_key(term_state& t);
+
+// ALT-Z: 25 lines become 50 and back. A terminal too small for 50 lines
+// keeps the 25-line screen and is told so.
+void switch_screen_lines(term_state& t);

@@ -1,0 +1,148 @@
+// The channel screen on a headless console: defaults, an all-zero image, the
+// main window open in 25-line mode, a fresh current directory, and the main
+// loop driven key by key from a script. Cells are read back in the main
+// window's coordinates (interior (0, 0) is screen cell (1, 1)).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/settings/settings.h"
+#include "editors/channel_screen.h"
+#include "editors/main_loop.h"
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "platform/headless_console.h"
+#include "tests/support/temp_dir.h"
+#include "ui/notice_window.h"
+#include "winlib/errors.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+struct editor_program_ended {
+    int code;
+};
+
+inline void editor_throw_end(int code)
+{
+    throw editor_program_ended{code};
+}
+
+class editor_test : public ::testing::Test {
+protected:
+    headless_console con;
+    temp_dir dir;
+    std::unique_ptr<in_directory> cwd;
+    term_state t;
+    bool quit = false;
+
+    void SetUp() override
+    {
+        set_console(&con);
+        set_default_settings();
+        set_screen_geometry(0);
+        set_video_mode();
+        num_onscreen = 0;
+        tcolor = 7;
+        set_program_exit(editor_throw_end);
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        ch_offset = 0;
+        cwd = std::make_unique<in_directory>(dir.path());
+        install_notice_window();
+        open_window(main_window_def());
+    }
+
+    void TearDown() override
+    {
+        cleanup();
+        set_screen_geometry(0);
+        set_program_exit(nullptr);
+        set_console(nullptr);
+        cwd.reset();
+    }
+
+    // The loop's start: loads infspc when it exists, draws, cursor on A0:00.
+    void start() { term_start(t); }
+
+    // Types the keys (names as key_by_name knows them) and runs the loop
+    // until the script is used up or the user has quit.
+    void keys(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            con.push_key(n);
+        run();
+    }
+    void text(const char* typed)
+    {
+        con.push_text(typed);
+        run();
+    }
+    void run()
+    {
+        while (con.keys_left() > 0 && !quit)
+            quit = term_turn(t) != 0;
+    }
+
+    int current() const { return current_channel(t); }
+
+    // Window coordinates of the main window.
+    static uint8_t chr(int x, int y) { return vid_mem[(y + 1) * ROW_BYTES + (x + 1) * 2]; }
+    static uint8_t attr(int x, int y) { return vid_mem[(y + 1) * ROW_BYTES + (x + 1) * 2 + 1]; }
+    static std::string wtext(int x, int y, int len)
+    {
+        std::string s;
+        for (int i = 0; i < len; i++)
+            s += char(chr(x + i, y));
+        return s;
+    }
+    // Table row r (0-based): the 70 characters of its window row r + 1.
+    static std::string row(int r) { return wtext(0, r + 1, 70); }
+    // The text of a column's cell on table row r.
+    static std::string cell(int col, int r) { return wtext(index_x[col], r + 1, index_size[col]); }
+    // The help line on the main window's bottom border, from screen column 1.
+    static std::string help_line(int len)
+    {
+        std::string s;
+        for (int i = 0; i < len; i++)
+            s += char(vid_mem[maxdispy * ROW_BYTES + (1 + i) * 2]);
+        return s;
+    }
+
+    // The attribute the cursor's cell has: colour 2 of the main window.
+    static constexpr uint8_t HILITE = 12;
+    static constexpr uint8_t WHITE_ROW = 31;
+
+    static void set_channel(int n, uint32_t freq, uint8_t mode = 1, uint8_t step = 5,
+                            uint8_t flags = FLAG_INUSE, const char* label = "")
+    {
+        channel_rec& c = x10.channel[n];
+        insert_freq(c.freq, freq);
+        c.mode = mode;
+        c.step = step;
+        c.flags = flags;
+        std::memset(c.label, 0, LABEL_SIZE);
+        std::memcpy(c.label, label, strnlen(label, LABEL_SIZE));
+    }
+    static uint32_t freq_of(int n) { return get_long_freq(x10.channel[n].freq); }
+    static std::string label_of(int n) { return std::string(x10.channel[n].label, LABEL_SIZE); }
+
+    // Bandplan entry i starting at low with mode and step; the rest unused.
+    static void set_band(int i, uint32_t low, uint8_t mode, uint8_t step)
+    {
+        insert_freq(x10.bandplan[i].lowfreq, low);
+        x10.bandplan[i].mode = mode;
+        x10.bandplan[i].step = step;
+    }
+    static void bandplan_unused()
+    {
+        for (bandplan_rec& b : x10.bandplan)
+            std::memset(b.lowfreq, 0xFF, 4);
+    }
+};

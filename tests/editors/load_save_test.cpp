@@ -1,0 +1,183 @@
+#include "editors/load_save.h"
+
+#include "tests/editors/editor_fixture.h"
+
+namespace {
+
+class load_save_test : public editor_test {
+protected:
+    // A data file whose channel 0 is 145.5 MHz "SAVED" and whose banner is set.
+    static std::string data_file()
+    {
+        radio_image img{};
+        insert_freq(img.channel[0].freq, 14550000);
+        img.channel[0].flags = FLAG_INUSE;
+        std::memcpy(img.channel[0].label, "SAVED", 5);
+        std::memcpy(img.bannerdata, "HELLO", 5);
+        return std::string(reinterpret_cast<const char*>(&img), sizeof img);
+    }
+    std::string image() const { return std::string(reinterpret_cast<const char*>(&x10), sizeof x10); }
+
+    // Is text anywhere on the 25 screen rows?
+    static bool on_screen(const std::string& text)
+    {
+        for (int y = 0; y < 25; y++) {
+            std::string line;
+            for (int x = 0; x < 80; x++)
+                line += char(vid_mem[y * ROW_BYTES + x * 2]);
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(load_save_test, load_reads_the_file_sets_every_flag_and_returns_to_bank_a0)
+{
+    struct {
+        const char* on_disk;
+        const char* typed;
+    } cases[] = {{"TEST.DAT", "TEST.DAT"}, {"TEST.DAT", "test.dat"}};
+    for (auto& c : cases) {
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        dir.put(c.on_disk, data_file());
+        start();
+        keys({"PageDn", "Down"});
+        con.push_key("F7");
+        con.push_text(c.typed);
+        con.push_key("Enter");
+        run();
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(image(), data_file());
+        EXPECT_EQ(delta_chan + delta_vfo + delta_pmr + delta_prio + delta_system + delta_pms +
+                      delta_bandplan + delta_banner + delta_linktable,
+                  9);
+        EXPECT_STREQ(infspc, c.typed);
+        EXPECT_EQ(t.bookmark, 0);
+        EXPECT_EQ(ch_offset, 0);
+        EXPECT_EQ(current(), 1);
+        EXPECT_EQ(wtext(62, 1, 5), "SAVED");
+        EXPECT_EQ(wtext(2, maxdispy - 6, 5), "HELLO");
+        EXPECT_EQ(wtext(24, maxdispy - 6, 12), "    TEST.DAT");
+        EXPECT_EQ(num_onscreen, 1);
+    }
+}
+
+TEST_F(load_save_test, esc_at_the_prompt_changes_nothing_and_keeps_the_bank)
+{
+    set_channel(45, 14550000);
+    start();
+    keys({"PageDn", "Down"});
+    const std::string img = image();
+    con.push_key("F7");
+    con.push_text("OTHER");
+    con.push_key("Esc");
+    run();
+    EXPECT_EQ(image(), img);
+    EXPECT_STREQ(infspc, "RIR10.DAT");
+    EXPECT_EQ(current(), 41);
+    EXPECT_EQ(wtext(0, 1, 10), "A1:00 0040");
+}
+
+TEST_F(load_save_test, empty_name_opens_the_file_list_and_leaving_it_asks_again)
+{
+    dir.put("ONLY.DAT", data_file());
+    start();
+    // Empty name: the list; ESC there: the prompt again; ESC: nothing.
+    con.push_key("F7");
+    con.push_key("Enter");
+    con.push_key("Esc");
+    con.push_key("Esc");
+    run();
+    EXPECT_STREQ(infspc, "RIR10.DAT");
+    EXPECT_EQ(freq_of(0), 0u);
+    EXPECT_EQ(num_onscreen, 1);
+
+    // Empty name, then ENTER in the list picks its only file.
+    con.push_key("F7");
+    con.push_key("Enter");
+    con.push_key("Enter");
+    run();
+    EXPECT_STREQ(infspc, "ONLY.DAT");
+    EXPECT_EQ(image(), data_file());
+}
+
+TEST_F(load_save_test, a_name_without_a_file_loads_nothing_and_says_nothing)
+{
+    set_channel(0, 43300000);
+    start();
+    const std::string img = image();
+    con.push_key("F7");
+    con.push_text("NONE.DAT");
+    con.push_key("Enter");
+    run();
+    EXPECT_EQ(image(), img);
+    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_EQ(wtext(0, 1, 10), "A0:00 0000");
+}
+
+TEST_F(load_save_test, save_writes_the_image_and_says_so)
+{
+    set_channel(7, 14550000, 1, 5, FLAG_INUSE, "KEEP");
+    start();
+    // F8 never prompts: the message waits for its key.
+    EXPECT_THROW(keys({"F8"}), headless_console::out_of_keys);
+    EXPECT_TRUE(on_screen("RIR10.DAT written."));
+    EXPECT_EQ(read_file(dir.file("RIR10.DAT")), image());
+    cleanup();
+}
+
+TEST_F(load_save_test, save_as_asks_for_the_name_and_esc_writes_nothing)
+{
+    start();
+    con.push_text("NEW.DAT");
+    con.push_key("Enter");
+    con.push_key("Space");    // the "written." message
+    EXPECT_EQ(save_file(1), 0);
+    EXPECT_STREQ(infspc, "NEW.DAT");
+    EXPECT_EQ(read_file(dir.file("NEW.DAT")).size(), size_t(IMAGE_SIZE));
+
+    con.push_text("ELSE.DAT");
+    con.push_key("Esc");
+    EXPECT_EQ(save_file(1), -1);
+    EXPECT_STREQ(infspc, "NEW.DAT");
+    EXPECT_FALSE(dir.exists("ELSE.DAT"));
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+TEST_F(load_save_test, a_file_that_cannot_be_written_is_told_and_not_reported_written)
+{
+    start();
+    std::snprintf(infspc, sizeof infspc, "no-such-dir/X.DAT");
+    EXPECT_THROW(save_file(0), headless_console::out_of_keys);
+    EXPECT_TRUE(on_screen("Can't open save file."));
+    cleanup();
+    open_window(main_window_def());
+    con.push_key("Space");
+    EXPECT_EQ(save_file(0), -1);
+    EXPECT_FALSE(on_screen("written."));
+}
+
+TEST_F(load_save_test, written_message_fits_its_line_whatever_the_name)
+{
+    std::string long_name(200, 'x');
+    long_name += "/END.DAT";
+    struct {
+        std::string name;
+        std::string text;
+    } cases[] = {
+        {"RIR10.DAT", "RIR10.DAT written."},
+        {std::string(46, 'a'), std::string(46, 'a') + " written."},
+        {std::string(47, 'a'), "..." + std::string(43, 'a') + " written."},
+        {long_name, "..." + long_name.substr(long_name.size() - 43) + " written."},
+    };
+    for (auto& c : cases) {
+        char out[56];
+        written_message(c.name.c_str(), out, 55);
+        EXPECT_EQ(out, c.text) << c.name;
+        EXPECT_LE(std::strlen(out), 55u);
+    }
+}
+
+}  // namespace
