@@ -1,0 +1,132 @@
+// The main screen on a headless console for the editors and dialogs that run
+// over it: 25-line mode, an all-zero image, the main window open with its
+// frame drawn, a fresh current directory. A dialog is run until its key
+// script is used up (the console then throws out_of_keys with the dialog's
+// windows still open, so that the test reads them), or to its end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/settings/settings.h"
+#include "editors/channel_screen.h"
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "platform/headless_console.h"
+#include "tests/support/temp_dir.h"
+#include "winlib/errors.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+struct dialog_program_ended {
+    int code;
+};
+
+inline void dialog_throw_end(int code)
+{
+    throw dialog_program_ended{code};
+}
+
+class dialog_screen : public ::testing::Test {
+protected:
+    headless_console con;
+    temp_dir dir;
+    std::unique_ptr<in_directory> cwd;
+
+    void SetUp() override
+    {
+        set_console(&con);
+        set_default_settings();
+        set_screen_geometry(0);
+        set_video_mode();
+        num_onscreen = 0;
+        tcolor = 7;
+        set_program_exit(dialog_throw_end);
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        ch_offset = 0;
+        cwd = std::make_unique<in_directory>(dir.path());
+        open_window(main_window_def());
+        setup_screen();
+    }
+
+    void TearDown() override
+    {
+        cleanup();
+        set_screen_geometry(0);
+        set_program_exit(nullptr);
+        set_console(nullptr);
+        cwd.reset();
+    }
+
+    void push(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            con.push_key(n);
+    }
+
+    // Runs f with the keys; true when f returned, false when it was still
+    // waiting for a key when the script ran out.
+    bool run(const std::function<void()>& f, std::initializer_list<const char*> names = {})
+    {
+        push(names);
+        try {
+            f();
+        } catch (const headless_console::out_of_keys&) {
+            return false;
+        }
+        return true;
+    }
+
+    // Screen cells.
+    static uint8_t chr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2]; }
+    static uint8_t attr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2 + 1]; }
+    static std::string text(int x, int y, int len)
+    {
+        std::string s;
+        for (int i = 0; i < len; i++)
+            s += char(chr(x + i, y));
+        return s;
+    }
+
+    // Interior cells of window definition def, as placed on the screen.
+    static int wx(int def, int x) { return window_data[def * WDEF_SIZE + WD_X] + 1 + x; }
+    static int wy(int def, int y) { return window_data[def * WDEF_SIZE + WD_Y] + 1 + y; }
+    static std::string wtext(int def, int x, int y, int len) { return text(wx(def, x), wy(def, y), len); }
+    static uint8_t wchr(int def, int x, int y) { return chr(wx(def, x), wy(def, y)); }
+    static uint8_t wattr(int def, int x, int y) { return attr(wx(def, x), wy(def, y)); }
+    static int wcolor(int def, int index) { return window_data[def * WDEF_SIZE + index]; }
+    // The whole interior row y of window def, trailing blanks cut.
+    static std::string wrow(int def, int y)
+    {
+        const int width = window_data[def * WDEF_SIZE + WD_WIDTH] - 1;
+        std::string s = wtext(def, 0, y, width);
+        return s.substr(0, s.find_last_not_of(' ') + 1);
+    }
+    // The bottom border row of window def from its first interior column.
+    static std::string wbottom(int def, int len)
+    {
+        const int y = window_data[def * WDEF_SIZE + WD_Y] + window_data[def * WDEF_SIZE + WD_HEIGHT];
+        return text(window_data[def * WDEF_SIZE + WD_X] + 1, y, len);
+    }
+    // Main window cells (interior (0, 0) is screen (1, 1)).
+    static std::string mtext(int x, int y, int len) { return text(x + 1, y + 1, len); }
+
+    // The open windows' definitions, bottom first.
+    static std::string window_stack()
+    {
+        std::string s;
+        for (int i = 1; i <= num_onscreen; i++)
+            s += (s.empty() ? "" : " ") + std::to_string(wstack[i]);
+        return s;
+    }
+
+    static std::string snapshot() { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
+};
