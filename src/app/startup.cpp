@@ -20,14 +20,19 @@
 namespace {
 
 // Every default, then the configuration file over them, then the port.
-// The probes run once the file has named the slots' devices, so that they
-// describe the devices in use. No failure here is shown: a port that cannot
-// be opened is told when a transfer starts.
-void menu()
+// A line-mode word typed on the command line (50 or 25) still beats the
+// file's [50LINES]: it is what the user asked for this run. The probes run
+// once the file has named the slots' devices, so that they describe the
+// devices in use. No failure here is shown: a port that cannot be opened is
+// told when a transfer starts.
+void menu(int argc, char** argv)
 {
     set_default_settings();
     init_deltavalues(0);
+    int16_t before = fiftylines;
     read_config(CONFIG_FILE);
+    if (fiftylines != before)
+        read_command_words(argc, argv);
     c1 = check_comport(0);
     c2 = check_comport(1);
     c3 = check_comport(2);
@@ -76,7 +81,7 @@ int run_screen_program(int argc, char** argv)
     fiftylines = 0;
     read_command_words(argc, argv);
     videoinit();
-    menu();
+    menu(argc, argv);
     bool refused = choose_line_mode();
     text_cursor_off();
     open_window(main_window_def());
@@ -91,7 +96,6 @@ int run_screen_program(int argc, char** argv)
         close_window();
         text_cursor_on();
         closeport();
-        present_screen();
         finish_screen();
         return 1;
     }
@@ -101,7 +105,6 @@ int run_screen_program(int argc, char** argv)
     closeport();
     cleanup();
     text_cursor_on();
-    present_screen();
     finish_screen();
     return 0;
 }

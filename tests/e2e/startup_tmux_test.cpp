@@ -1,0 +1,216 @@
+// The program in a real terminal: tmux runs it, keys go in with send-keys
+// and the screen comes back with capture-pane. Each test has its own tmux
+// server and its own directory with a configuration file whose COM slots
+// name devices that do not exist, so no serial port is touched.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shell_quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+std::string run_output(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+class tmux_run : public ::testing::Test {
+protected:
+    std::string server;
+    fs::path dir;
+
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "tmux is not installed";
+        server = "rir10-d-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        char tmpl[] = "/tmp/rir10-tmux-XXXXXX";
+        dir = mkdtemp(tmpl);
+        std::ofstream f(dir / "RIR10.INI");
+        for (int i = 1; i <= 4; i++)
+            f << "[COM" << i << "]\n" << (dir / ("no-such-com" + std::to_string(i))).string() << "\n";
+    }
+
+    void TearDown() override
+    {
+        if (!server.empty())
+            tmux("kill-server >/dev/null 2>&1");
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+
+    std::string tmux(const std::string& args)
+    {
+        return run_output("tmux -L " + shell_quote(server) + " " + args);
+    }
+
+    // Starts the program with words in a cols x rows terminal; a marker line
+    // before it shows what the terminal showed before the program, and the
+    // exit status is printed after it.
+    void start(const std::string& words, int cols = 80, int rows = 25)
+    {
+        std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
+        std::string script = "cd " + shell_quote(dir.string()) + " && echo BEFORE-RIR10 && " +
+                             shell_quote(program) + " " + words +
+                             "; echo \"status=$?\"; sleep 60";
+        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " +
+             std::to_string(rows) + " " + shell_quote("sh -c " + shell_quote(script)));
+    }
+
+    std::string screen(bool with_colours = false)
+    {
+        return tmux(std::string("capture-pane -p ") + (with_colours ? "-e " : "") + "-t 0");
+    }
+
+    // Waits (polling every 20 ms, at most 10 s) until the screen shows text.
+    bool wait_for(const std::string& text)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (screen().find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    void keys(const std::string& k) { tmux("send-keys -t 0 " + k); }
+
+    // From the channel screen: FILE menu, EXIT; the exit question is up.
+    void quit_question()
+    {
+        keys("M-f");
+        keys("x");
+        ASSERT_TRUE(wait_for("Are you sure you want to quit? (Y/N)")) << screen();
+    }
+
+    // The program's process: the only child of the pane's shell.
+    int program_pid()
+    {
+        std::string shell = tmux("display-message -p -t 0 '#{pane_pid}'");
+        std::ifstream children("/proc/" + std::to_string(std::atoi(shell.c_str())) + "/task/" +
+                               std::to_string(std::atoi(shell.c_str())) + "/children");
+        int pid = 0;
+        children >> pid;
+        return pid;
+    }
+};
+
+TEST_F(tmux_run, title_main_frame_exit_question_and_restored_screen)
+{
+    start("");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    std::string s = screen();
+    EXPECT_NE(s.find("rir10"), std::string::npos);
+    EXPECT_NE(s.find(std::string("Version: ") + RIR10_VERSION), std::string::npos);
+    EXPECT_NE(s.find("Press a key to continue"), std::string::npos);
+    EXPECT_NE(s.find("\u250c"), std::string::npos) << s;          // box corner, CP437 218
+    EXPECT_NE(s.find("\u2500"), std::string::npos);               // horizontal line, 196
+    EXPECT_EQ(s.find("BEFORE-RIR10"), std::string::npos);         // the alternate screen
+    // The credits window is white on blue.
+    EXPECT_NE(screen(true).find("44m"), std::string::npos);
+
+    keys("Enter");
+    quit_question();
+    EXPECT_NE(screen().find("PROGRAM EXIT"), std::string::npos);
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+    s = screen();
+    EXPECT_NE(s.find("BEFORE-RIR10"), std::string::npos);
+    EXPECT_EQ(s.find("PROGRAM EXIT"), std::string::npos);
+    EXPECT_EQ(s.find("\u250c"), std::string::npos);
+}
+
+TEST_F(tmux_run, info_word_shows_the_version_window_and_ends_with_status_1)
+{
+    start("info");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Version number:")) << screen();
+    EXPECT_NE(screen().find("(VERSION)"), std::string::npos);
+    keys("Space");
+    ASSERT_TRUE(wait_for("status=1")) << screen();
+    EXPECT_NE(screen().find("BEFORE-RIR10"), std::string::npos);
+}
+
+TEST_F(tmux_run, control_c_ends_with_the_break_lines_on_the_normal_screen)
+{
+    start("");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    keys("Enter");
+    quit_question();
+    keys("C-c");
+    ASSERT_TRUE(wait_for("status=1")) << screen();
+    std::string s = screen();
+    size_t before = s.find("BEFORE-RIR10");
+    size_t lines = s.find("Tarnwick control-break handler activated.\nProgram terminated by operator.");
+    ASSERT_NE(lines, std::string::npos) << s;
+    EXPECT_LT(before, lines);
+    EXPECT_EQ(s.find("PROGRAM EXIT"), std::string::npos);
+}
+
+TEST_F(tmux_run, sigterm_ends_in_the_same_orderly_way)
+{
+    start("");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    int pid = program_pid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    ASSERT_TRUE(wait_for("status=1")) << screen();
+    std::string s = screen();
+    EXPECT_NE(s.find("Program terminated by operator."), std::string::npos) << s;
+    EXPECT_EQ(s.find("CREDITS"), std::string::npos);
+}
+
+TEST_F(tmux_run, fifty_lines_on_a_short_terminal_fall_back_to_25)
+{
+    start("50", 80, 30);
+    ASSERT_TRUE(wait_for("fewer than 50 lines")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    keys("Enter");
+    quit_question();
+    // The main frame's bottom corner is on row 24.
+    std::istringstream rows(screen());
+    std::string line;
+    for (int r = 0; r <= 24 && std::getline(rows, line); r++) {
+    }
+    EXPECT_NE(line.find("\u2518"), std::string::npos) << line;
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
+}  // namespace
