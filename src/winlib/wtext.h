@@ -29,8 +29,8 @@ void w_scroll(int n);
 // Waits for a key: scan code * 256 + character code, CTRL-letters turned
 // into their small letters. 0 when the window is not on the screen.
 uint16_t w_getch();
-// One-line input of at most n characters into s (room for n + 1). Returns the
-// count on ENTER or TAB, -1 on ESC (s unchanged).
+// One-line input of at most n characters (n up to 255) into s (room for
+// n + 1). Returns the count on ENTER or TAB, -1 on ESC (s unchanged).
 int w_getns(char* s, int n);
 
 // Absolute screen cells in tcolor; no window, no clipping.

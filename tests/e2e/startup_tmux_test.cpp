@@ -182,17 +182,21 @@ TEST_F(tmux_run, control_c_ends_with_the_break_lines_on_the_normal_screen)
     EXPECT_EQ(s.find("PROGRAM EXIT"), std::string::npos);
 }
 
-TEST_F(tmux_run, sigterm_ends_in_the_same_orderly_way)
+TEST_F(tmux_run, terminating_signals_end_in_the_same_orderly_way)
 {
-    start("");
-    ASSERT_TRUE(wait_for("CREDITS")) << screen();
-    int pid = program_pid();
-    ASSERT_GT(pid, 0);
-    kill(pid, SIGTERM);
-    ASSERT_TRUE(wait_for("status=1")) << screen();
-    std::string s = screen();
-    EXPECT_NE(s.find("Program terminated by operator."), std::string::npos) << s;
-    EXPECT_EQ(s.find("CREDITS"), std::string::npos);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        start("");
+        ASSERT_TRUE(wait_for("CREDITS")) << screen();
+        int pid = program_pid();
+        ASSERT_GT(pid, 0);
+        kill(pid, sig);
+        ASSERT_TRUE(wait_for("status=1")) << sig << "\n" << screen();
+        std::string s = screen();
+        EXPECT_NE(s.find("Program terminated by operator."), std::string::npos) << sig << "\n" << s;
+        EXPECT_NE(s.find("BEFORE-RIR10"), std::string::npos) << sig;
+        EXPECT_EQ(s.find("CREDITS"), std::string::npos) << sig;
+        tmux("kill-server >/dev/null 2>&1");
+    }
 }
 
 TEST_F(tmux_run, fifty_lines_on_a_short_terminal_fall_back_to_25)
