@@ -27,5 +27,6 @@ int run_batch(int argc, char** argv);
 int batch_report(int argc, char** argv);
 int batch_export(int argc, char** argv);
 int batch_import(int argc, char** argv);
+int batch_demo(int argc, char** argv);
 int batch_help(int argc, char** argv);
 int batch_version(int argc, char** argv);

@@ -6,6 +6,7 @@ const batch_verb batch_verbs[] = {
     {"--export", "DATAFILE CSVFILE [FIRST LAST]", "write the CSV lines of channels FIRST..LAST (0..1199, default 0 39)",
      batch_export},
     {"--import", "DATAFILE CSVFILE", "apply CSVFILE to the channels of DATAFILE and save it", batch_import},
+    {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},
     {"--help", "", "show this text", batch_help},
     {"--version", "", "show the version", batch_version},
 };
