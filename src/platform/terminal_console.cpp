@@ -74,7 +74,9 @@ public:
     terminal_console(const terminal_caps& c, bool utf8)
         : caps(c),
           glyphs(utf8 ? glyph_set::utf8() : glyph_set::fallback(c.acsc.empty() ? nullptr : c.acsc.c_str())),
-          writer(glyphs, colour_caps{c.colours >= 8, c.colours >= 16}, strings_of(c)),
+          // The writer keeps pointers into the strings of the member copy,
+          // which lives as long as the console.
+          writer(glyphs, colour_caps{c.colours >= 8, c.colours >= 16}, strings_of(caps)),
           parser(utf8)
     {
         for (const terminal_caps::key& k : c.keys)

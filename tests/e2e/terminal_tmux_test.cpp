@@ -1,0 +1,303 @@
+// The terminal console in a real terminal: the key probe runs in tmux, keys
+// go in with send-keys, the probe logs the codes it read, and the screen
+// comes back with capture-pane. Each test has its own tmux server.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string run(const std::string& cmd)
+{
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class probe_in_tmux : public ::testing::Test {
+protected:
+    std::string server;
+    fs::path dir;
+    fs::path log;
+
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "tmux is not installed";
+        server = "rir10-c-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        char tmpl[] = "/tmp/rir10-probe-XXXXXX";
+        dir = mkdtemp(tmpl);
+        log = dir / "keys.log";
+    }
+
+    void TearDown() override
+    {
+        if (!server.empty())
+            tmux("kill-server >/dev/null 2>&1");
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+
+    std::string tmux(const std::string& args) { return run("tmux -L " + quote(server) + " " + args); }
+
+    // The probe in a cols x rows terminal. A marker before it shows what
+    // the terminal showed before; after it, whether the terminal's modes
+    // came back unchanged and the exit status.
+    void start(int cols = 80, int rows = 25, const std::string& words = "")
+    {
+        std::string probe = std::string(RIR10_BINARY_DIR) + "/key_probe";
+        std::string script = "echo BEFORE-PROBE; s1=$(stty -g); " + quote(probe) + " " +
+                             quote(log.string()) + " " + words +
+                             "; st=$?; [ \"$s1\" = \"$(stty -g)\" ] && echo TTY-RESTORED; "
+                             "echo status=$st; sleep 60";
+        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " +
+             std::to_string(rows) + " " + quote("sh -c " + quote(script)));
+    }
+
+    std::string screen(bool colours = false)
+    {
+        return tmux(std::string("capture-pane -p ") + (colours ? "-e " : "") + "-t 0");
+    }
+
+    std::vector<std::string> log_lines()
+    {
+        std::vector<std::string> lines;
+        std::ifstream f(log);
+        std::string l;
+        while (std::getline(f, l))
+            if (l.rfind("PID ", 0) != 0)
+                lines.push_back(l);
+        return lines;
+    }
+
+    template <class F>
+    bool wait_until(F done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool wait_for(const std::string& text)
+    {
+        return wait_until([&] { return screen().find(text) != std::string::npos; });
+    }
+
+    void keys(const std::string& k) { tmux("send-keys -t 0 " + quote(k)); }
+
+    int probe_pid()
+    {
+        std::ifstream f(log);
+        std::string word;
+        int pid = 0;
+        f >> word >> pid;
+        return pid;
+    }
+
+    bool cursor_shown() { return tmux("display-message -p -t 0 '#{cursor_flag}'").rfind("1", 0) == 0; }
+
+    void expect_restored(const std::string& last_line)
+    {
+        ASSERT_TRUE(wait_for("status=")) << screen();
+        std::string s = screen();
+        size_t before = s.find("BEFORE-PROBE");
+        size_t last = s.find(last_line);
+        ASSERT_NE(last, std::string::npos) << s;
+        EXPECT_LT(before, last) << s;
+        EXPECT_NE(s.find("TTY-RESTORED"), std::string::npos) << s;
+        EXPECT_EQ(s.find("KEY PROBE"), std::string::npos) << s;
+        EXPECT_TRUE(cursor_shown());
+    }
+};
+
+TEST_F(probe_in_tmux, every_key_family_arrives_as_its_pc_code)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    // tmux key, then what the probe logs: code, extended, SHIFT, CTRL, ALT.
+    const std::pair<const char*, const char*> cases[] = {
+        {"F1", "59 1 0 0 0"},        {"F5", "63 1 0 0 0"},         {"F10", "68 1 0 0 0"},
+        {"S-F1", "84 1 1 0 0"},      {"M-f", "33 1 0 0 1"},        {"M-y", "21 1 0 0 1"},
+        {"M-i", "23 1 0 0 1"},       {"M-0", "129 1 0 0 1"},       {"M-1", "120 1 0 0 1"},
+        {"C-M-f", "33 1 1 1 1"},     {"C-M-e", "18 1 1 1 1"},      {"C-M-i", "23 1 1 1 1"},
+        {"C-PageUp", "132 1 0 1 0"}, {"C-PageDown", "118 1 0 1 0"},
+        {"C-Home", "132 1 0 1 0"},   {"C-End", "118 1 0 1 0"},
+        {"PageUp", "73 1 0 0 0"},    {"PageDown", "81 1 0 0 0"},   {"Home", "71 1 0 0 0"},
+        {"End", "79 1 0 0 0"},       {"Up", "72 1 0 0 0"},         {"Down", "80 1 0 0 0"},
+        {"Left", "75 1 0 0 0"},      {"Right", "77 1 0 0 0"},      {"IC", "82 1 0 0 0"},
+        {"DC", "83 1 0 0 0"},        {"BTab", "15 1 1 0 0"},       {"Tab", "9 0 0 0 0"},
+        {"BSpace", "8 0 0 0 0"},     {"Escape", "27 0 0 0 0"},     {"Enter", "13 0 0 0 0"},
+        {"H", "72 0 1 0 0"},         {"h", "104 0 0 0 0"},         {"+", "-2 1 1 0 0"},
+        {"-", "-3 1 0 0 0"},         {"KP+", "-2 1 0 0 0"},        {"KP-", "-3 1 0 0 0"},
+        {"Space", "32 0 0 0 0"},     {"C-a", "1 0 0 1 0"},
+    };
+    size_t seen = 0;
+    for (const auto& [key, want] : cases) {
+        keys(key);
+        ASSERT_TRUE(wait_until([&] { return log_lines().size() > seen; })) << key;
+        std::vector<std::string> lines = log_lines();
+        ASSERT_EQ(lines.size(), seen + 1) << key;
+        EXPECT_EQ(lines.back(), want) << key;
+        seen = lines.size();
+    }
+    // A lone ESC followed, after the wait, by a letter is two keys.
+    keys("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    keys("f");
+    ASSERT_TRUE(wait_until([&] { return log_lines().size() >= seen + 2; }));
+    std::vector<std::string> lines = log_lines();
+    EXPECT_EQ(lines[seen], "27 0 0 0 0");
+    EXPECT_EQ(lines[seen + 1], "102 0 0 0 0");
+}
+
+TEST_F(probe_in_tmux, box_characters_glyphs_and_colours)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    std::string s = screen();
+    EXPECT_NE(s.find("\u2554\u2550\u2550"), std::string::npos) << s;      // top left, double
+    EXPECT_NE(s.find("\u2550KEY PROBE\u2550"), std::string::npos) << s;
+    EXPECT_NE(s.find("\u255a\u2550"), std::string::npos) << s;
+    EXPECT_NE(s.find("\u2551 READY"), std::string::npos) << s;
+    // NUL blank, then the glyphs of 01, 07, 0A, 0D, 11, 1B, 7F, B0, DB, E1;
+    // the row after stays in place, so no byte acted as a control.
+    EXPECT_NE(s.find("   \u263a\u2022\u25d9\u266a\u25c4\u2190\u2302\u2591\u2588\u00df"),
+              std::string::npos) << s;
+    std::istringstream rows(s);
+    std::string row;
+    std::vector<std::string> all;
+    while (std::getline(rows, row))
+        all.push_back(row);
+    ASSERT_GE(all.size(), 25u);
+    EXPECT_EQ(all[2].rfind("  GLYPHS-END", 0), 0u) << s;
+    EXPECT_EQ(all[24].rfind("BOTTOM-ROW", 0), 0u) << s;
+
+    std::string c = screen(true);
+    std::istringstream crow(c);
+    std::vector<std::string> coloured;
+    while (std::getline(crow, row))
+        coloured.push_back(row);
+    ASSERT_GE(coloured.size(), 8u);
+    // Row 0: yellow (bright) on blue; the box: yellow on red (the same
+    // foreground, so only the background changes there), its header light
+    // cyan on red.
+    EXPECT_NE(coloured[0].find("93m"), std::string::npos) << coloured[0];
+    EXPECT_NE(coloured[0].find("44m"), std::string::npos) << coloured[0];
+    EXPECT_NE(coloured[7].find("41m"), std::string::npos) << coloured[7];
+    EXPECT_NE(coloured[5].find("96m"), std::string::npos) << coloured[5];
+    EXPECT_FALSE(cursor_shown());
+}
+
+TEST_F(probe_in_tmux, normal_end_restores_the_screen_modes_and_cursor)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    keys("q");
+    expect_restored("PROBE END");
+    EXPECT_NE(screen().find("status=0"), std::string::npos);
+}
+
+TEST_F(probe_in_tmux, control_c_runs_the_break_handler)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    keys("C-c");
+    expect_restored("PROBE BREAK");
+    EXPECT_NE(screen().find("status=1"), std::string::npos);
+}
+
+TEST_F(probe_in_tmux, terminating_signals_run_the_break_handler)
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SetUp();
+        start();
+        ASSERT_TRUE(wait_for("READY")) << screen();
+        int pid = probe_pid();
+        ASSERT_GT(pid, 0);
+        kill(pid, sig);
+        expect_restored("PROBE BREAK");
+        EXPECT_NE(screen().find("status=1"), std::string::npos) << sig;
+        TearDown();
+    }
+}
+
+TEST_F(probe_in_tmux, faults_give_the_terminal_back)
+{
+    for (const char* key : {"!", "*"}) {
+        SetUp();
+        start();
+        ASSERT_TRUE(wait_for("READY")) << screen();
+        keys(key);
+        ASSERT_TRUE(wait_for("status=")) << key << screen();
+        std::string s = screen();
+        EXPECT_NE(s.find("TTY-RESTORED"), std::string::npos) << key << s;
+        EXPECT_EQ(s.find("KEY PROBE"), std::string::npos) << key << s;
+        EXPECT_EQ(s.find("status=0"), std::string::npos) << key << s;
+        EXPECT_TRUE(cursor_shown()) << key;
+        TearDown();
+    }
+}
+
+TEST_F(probe_in_tmux, a_small_terminal_gets_a_message_until_it_is_enlarged)
+{
+    start(60, 20);
+    ASSERT_TRUE(wait_for("This terminal is 60 x 20.")) << screen();
+    EXPECT_NE(screen().find("needs at least 80 x 25"), std::string::npos) << screen();
+    EXPECT_EQ(screen().find("READY"), std::string::npos);
+    keys("F1");   // dropped: the user cannot see what it would do
+    tmux("resize-window -t 0 -x 80 -y 25");
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    EXPECT_NE(screen().find("\u2554\u2550"), std::string::npos);
+    keys("F2");
+    ASSERT_TRUE(wait_until([&] { return !log_lines().empty(); }));
+    EXPECT_EQ(log_lines().front(), "60 1 0 0 0");
+    // Made small again, and large again: the picture comes back whole.
+    tmux("resize-window -t 0 -x 79 -y 25");
+    ASSERT_TRUE(wait_for("This terminal is 79 x 25.")) << screen();
+    tmux("resize-window -t 0 -x 100 -y 30");
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    EXPECT_NE(screen().find("BOTTOM-ROW"), std::string::npos);
+}
+
+TEST_F(probe_in_tmux, fifty_lines_need_fifty_rows)
+{
+    start(80, 25, "50");
+    ASSERT_TRUE(wait_for("needs at least 80 x 50")) << screen();
+    tmux("resize-window -t 0 -x 80 -y 50");
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    EXPECT_NE(screen().find("BOTTOM-ROW"), std::string::npos);
+}
+
+}  // namespace
