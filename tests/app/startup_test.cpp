@@ -15,6 +15,7 @@
 #include "app/settings/settings.h"
 #include "platform/headless_console.h"
 #include "winlib/errors.h"
+#include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 
@@ -144,8 +145,8 @@ TEST_F(startup_test, plain_start_shows_main_frame_and_title_then_asks_to_quit)
     EXPECT_STREQ(textoutfspc, "RIR10.OUT");
     // Shut down: no window left, the cleared screen back, the cursor on.
     EXPECT_EQ(num_onscreen, 0);
-    EXPECT_EQ(con.char_at(0, 0), ' ');
-    EXPECT_EQ(con.attr_at(0, 0), 7);
+    EXPECT_EQ(vid_mem[0], ' ');
+    EXPECT_EQ(vid_mem[1], 7);
     EXPECT_TRUE(con.cursor_visible);
 }
 
