@@ -85,6 +85,7 @@ protected:
         return true;
     }
 
+public:
     // Screen cells.
     static uint8_t chr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2]; }
     static uint8_t attr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2 + 1]; }
