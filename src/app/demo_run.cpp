@@ -11,6 +11,7 @@
 #include "app/settings/notice.h"
 #include "app/settings/settings.h"
 #include "editors/main_loop.h"
+#include "editors/transfer_dialogs.h"
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
@@ -31,12 +32,16 @@ namespace {
 char demo_device[DEVICE_SIZE];
 
 // Start-up's defaults, configuration file and port, with the simulated
-// receiver's device in the slot the configuration chose.
-void demo_menu()
+// receiver's device in the slot the configuration chose. As in start-up, a
+// typed 50 or 25 beats the file's [50LINES].
+void demo_menu(int argc, char** argv)
 {
     set_default_settings();
     init_deltavalues(0);
+    int16_t before = fiftylines;
     read_config(CONFIG_FILE);
+    if (fiftylines != before)
+        read_command_words(argc, argv);
     std::snprintf(com_device[portnum], sizeof com_device[portnum], "%s", demo_device);
     c1 = check_comport(0);
     c2 = check_comport(1);
@@ -54,7 +59,7 @@ int run_demo_program(int argc, char** argv)
     fiftylines = 0;
     read_command_words(argc, argv);
     videoinit();
-    demo_menu();
+    demo_menu(argc, argv);
     bool refused = fiftylines && !the_console().can_show(50);
     if (refused)
         fiftylines = 0;
@@ -65,6 +70,7 @@ int run_demo_program(int argc, char** argv)
     text_cursor_off();
     open_window(main_window_def());
     install_notice_window();
+    install_transfer_dialogs();
     if (refused)
         notice("This terminal has fewer than 50 lines: using 25 lines.");
     title();
@@ -79,7 +85,6 @@ int run_demo_program(int argc, char** argv)
     }
     text_cursor_on();
     closeport();
-    present_screen();
     set_notice_handler(nullptr);
     console_shutdown();
     set_screen_up(false);
