@@ -1,5 +1,7 @@
 #include "winlib/errors.h"
 
+#include "platform/serial_line.h"
+#include "serial/uart.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
@@ -7,6 +9,19 @@
 namespace {
 
 using errors_test = window_screen_test;
+
+// A line that takes nothing and sends nowhere: enough to have a port open.
+class idle_line : public serial_line {
+public:
+    bool send(const uint8_t*, int) override { return true; }
+    int receive(uint8_t*, int) override { return 0; }
+    line_wait wait_input(int64_t, int) override { return line_wait::timeout; }
+    void flush_input() override {}
+    void set_dtr(bool) override {}
+    void set_rts(bool) override {}
+    bool hung_up() const override { return false; }
+    const char* name() const override { return "idle"; }
+};
 
 const char fatal_notice[] =
     "This error is a so-called 'FATAL ERROR.'  There is no way the program\n"
@@ -98,6 +113,9 @@ TEST_F(errors_test, control_break_closes_every_window_and_prints_its_lines)
     open_window(WIN_MAIN25);
     open_window(13);
     open_window(WIN_EXIT);
+    idle_line line;
+    attach_comline(&line);
+    ASSERT_TRUE(com_isopen());
     set_screen_up(true);
     testing::internal::CaptureStdout();
     try {
@@ -108,6 +126,8 @@ TEST_F(errors_test, control_break_closes_every_window_and_prints_its_lines)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Tarnwick control-break handler activated.\n"
               "Program terminated by operator.\n");
+    EXPECT_FALSE(com_isopen());
+    attach_comline(nullptr);
     EXPECT_EQ(num_onscreen, 0);
     for (int i = 1; i < MAX_FRAME; i++)
         EXPECT_EQ(goob[i], nullptr) << i;
