@@ -69,8 +69,12 @@ bool break_requested()
     return break_asked != 0;
 }
 
+// Acts once: the break handler itself may wait (closing the port, a
+// delay), and must not be started again from inside.
 void poll_break()
 {
-    if (break_asked)
+    if (break_asked == 1) {
+        break_asked = 2;
         raise_break();
+    }
 }
