@@ -71,10 +71,10 @@ protected:
     // The probe in a cols x rows terminal. A marker before it shows what
     // the terminal showed before; after it, whether the terminal's modes
     // came back unchanged and the exit status.
-    void start(int cols = 80, int rows = 25, const std::string& words = "")
+    void start(int cols = 80, int rows = 25, const std::string& words = "", const std::string& env = "")
     {
         std::string probe = std::string(RIR10_BINARY_DIR) + "/key_probe";
-        std::string script = "echo BEFORE-PROBE; s1=$(stty -g); " + quote(probe) + " " +
+        std::string script = "echo BEFORE-PROBE; s1=$(stty -g); " + env + " " + quote(probe) + " " +
                              quote(log.string()) + " " + words +
                              "; st=$?; [ \"$s1\" = \"$(stty -g)\" ] && echo TTY-RESTORED; "
                              "echo status=$st; sleep 60";
@@ -218,6 +218,21 @@ TEST_F(probe_in_tmux, box_characters_glyphs_and_colours)
     EXPECT_NE(coloured[7].find("41m"), std::string::npos) << coloured[7];
     EXPECT_NE(coloured[5].find("96m"), std::string::npos) << coloured[5];
     EXPECT_FALSE(cursor_shown());
+}
+
+TEST_F(probe_in_tmux, a_locale_without_utf8_gets_line_drawing_and_ascii)
+{
+    start(80, 25, "", "LC_ALL=C LANG=C");
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    std::string s = screen();
+    // tmux shows the cells of its line-drawing set by their vt100 letters.
+    EXPECT_NE(s.find("lqqqqqqqqqqqqqqKEY PROBEqqqq"), std::string::npos) << s;
+    EXPECT_NE(s.find("x READY"), std::string::npos) << s;
+    EXPECT_NE(s.find("\n   o*#d<<^"), std::string::npos) << s;
+    bool ascii = true;
+    for (unsigned char c : s)
+        ascii = ascii && c < 0x80;
+    EXPECT_TRUE(ascii) << s;
 }
 
 TEST_F(probe_in_tmux, normal_end_restores_the_screen_modes_and_cursor)
