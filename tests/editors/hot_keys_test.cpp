@@ -1,0 +1,211 @@
+// The hot keys that open dialogs, menus and transfers, from the channel
+// screen; the radio ones against the simulated receiver on a pseudo-terminal.
+#include "editors/hot_keys.h"
+
+#include "serial/uart.h"
+#include "sim/sim_pty.h"
+#include "tests/editors/editor_fixture.h"
+
+namespace {
+
+class hot_keys_test : public editor_test {
+protected:
+    void SetUp() override
+    {
+        editor_test::SetUp();
+        for (int slot = 1; slot <= 100; slot++)
+            x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
+        // Every COM slot on a device that does not exist: nothing real opens.
+        for (int i = 0; i < NUM_COMSLOTS; i++)
+            std::snprintf(com_device[i], sizeof com_device[i], "/nonexistent/rir10-com%d", i + 1);
+    }
+    void TearDown() override
+    {
+        closeport();
+        editor_test::TearDown();
+    }
+
+    std::string video() const { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
+
+    static bool on_screen(const std::string& text)
+    {
+        for (int y = 0; y <= maxdispy; y++) {
+            std::string line;
+            for (int x = 0; x < 80; x++)
+                line += char(vid_mem[y * ROW_BYTES + x * 2]);
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    // Types the keys; the last dialog is still waiting when they run out.
+    void keys_then_wait(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            con.push_key(n);
+        EXPECT_THROW(run(), headless_console::out_of_keys);
+    }
+};
+
+TEST_F(hot_keys_test, views_show_their_section_and_close_on_a_key)
+{
+    struct {
+        const char* key;
+        const char* header;
+    } cases[] = {{"F3", "RADIO SET DATA"}, {"F5", "PMS DATA"}, {"F6", "BANDPLAN"}};
+    x10.pms[3].lastpointer = 7;
+    for (auto& c : cases) {
+        start();
+        keys({"Down"});
+        const std::string before = video();
+        keys_then_wait({c.key});
+        EXPECT_TRUE(on_screen(c.header)) << c.key;
+        cleanup();
+        open_window(main_window_def());
+        start();
+        keys({"Down"});
+        keys({c.key, "Space"});
+        EXPECT_EQ(num_onscreen, 1) << c.key;
+        EXPECT_EQ(current(), 1) << c.key;
+    }
+    EXPECT_EQ(wtext(23, maxdispy - 2, 4), "0007");
+}
+
+TEST_F(hot_keys_test, file_menu_exit_asks_and_only_yes_quits)
+{
+    start();
+    keys({"ALT-F", "x", "n"});
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(t.retval, 0);
+    keys({"ALT-F", "Esc"});
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(t.retval, 0);
+    keys({"ALT-R", "Esc", "ALT-E", "Esc"});
+    EXPECT_FALSE(quit);
+    keys({"ALT-F", "x", "Y"});
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(hot_keys_test, the_load_entry_returns_to_bank_a0)
+{
+    set_channel(0, 14550000, 1, 5, FLAG_INUSE, "FIRST");
+    start();
+    keys({"PageDn", "PageDn", "Down"});
+    keys({"ALT-F", "l", "Esc"});        // LOAD, then ESC at its prompt
+    EXPECT_EQ(t.bookmark, 0);
+    EXPECT_EQ(wtext(0, 1, 10), "A0:00 0000");
+    EXPECT_EQ(wtext(62, 1, 5), "FIRST");
+    EXPECT_EQ(current(), ch_offset + 1);
+}
+
+TEST_F(hot_keys_test, shift_ctrl_alt_e_exports_the_sort_range)
+{
+    set_channel(0, 14550000, 1, 5, FLAG_INUSE, "ONE");
+    set_channel(1, 43300000, 2, 9, FLAG_INUSE, "TWO");
+    set_channel(2, 43300000, 2, 9, FLAG_INUSE, "THREE");
+    start();
+    keys({"Down", "ALT-B"});            // the range is 0..1
+    keys({"SHIFT-CTRL-ALT-E", "Space"});
+    std::string csv = read_file(dir.file("export.csv"));
+    EXPECT_NE(csv.find("ONE"), std::string::npos);
+    EXPECT_NE(csv.find("TWO"), std::string::npos);
+    EXPECT_EQ(csv.find("THREE"), std::string::npos);
+    EXPECT_EQ(num_onscreen, 1);
+    // ALT-E alone is the EDIT menu, which writes nothing.
+    std::remove(dir.file("export.csv").c_str());
+    keys({"ALT-E", "Esc"});
+    EXPECT_FALSE(dir.exists("export.csv"));
+}
+
+TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_and_redraws_the_table)
+{
+    dir.put("IMPORT.CSV", "header line\n3,x,446.00625,x,x,x,PMR1,\n");
+    start();
+    keys({"SHIFT-CTRL-ALT-I", "Space"});
+    EXPECT_EQ(freq_of(2), 44600625u);
+    EXPECT_EQ(label_of(2).substr(0, 4), "PMR1");
+    EXPECT_EQ(wtext(62, 3, 4), "PMR1");
+    EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0001");
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+TEST_F(hot_keys_test, alt_i_alone_shows_the_program_information)
+{
+    start();
+    keys_then_wait({"ALT-I", "Space"});
+    EXPECT_TRUE(on_screen("RIR10 Data File: RIR10.DAT"));
+}
+
+TEST_F(hot_keys_test, shift_ctrl_alt_f_is_the_factory_reset_and_alt_f_the_file_menu)
+{
+    start();
+    keys_then_wait({"SHIFT-CTRL-ALT-F"});
+    EXPECT_TRUE(on_screen("WARNING") || on_screen("FACTORY RESET"));
+    EXPECT_FALSE(on_screen(" LOAD "));
+    cleanup();
+    open_window(main_window_def());
+    start();
+    keys_then_wait({"ALT-F"});
+    EXPECT_TRUE(on_screen(" LOAD "));
+}
+
+TEST_F(hot_keys_test, f2_opens_the_port_chooser)
+{
+    start();
+    keys_then_wait({"F2"});
+    EXPECT_TRUE(on_screen(" COM1: "));
+}
+
+class radio_keys_test : public hot_keys_test {
+protected:
+    sim_server sim;
+
+    void SetUp() override
+    {
+        hot_keys_test::SetUp();
+        std::string error;
+        ASSERT_TRUE(sim.start(&error)) << error;
+        std::snprintf(com_device[portnum], sizeof com_device[portnum], "%s", sim.path().c_str());
+        initport(portnum);
+        rddelayfactor = 0;
+        wrdelayfactor = 0;
+    }
+};
+
+TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
+{
+    char label[LABEL_SIZE + 1] = {};
+    sim.locked([&](sim_receiver& r) {
+        const channel_rec* ch = reinterpret_cast<const channel_rec*>(r.mem + 252);
+        std::memcpy(label, ch[0].label, LABEL_SIZE);
+    });
+    set_channel(0, 14550000, 1, 5, FLAG_INUSE, "MINE");
+    start();
+    delta_chan = 1;
+    keys({"F9", "y"});
+    EXPECT_EQ(std::memcmp(x10.channel[0].label, label, LABEL_SIZE), 0);
+    char shown[LABEL_SIZE + 1] = {};
+    strncpypad(shown, label, LABEL_SIZE);
+    EXPECT_EQ(wtext(62, 1, 8), shown);
+    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_EQ(wtext(22, maxdispy - 4, 22), "Interface Status: Idle");
+}
+
+TEST_F(radio_keys_test, f10_writes_the_edited_channel_into_the_receiver)
+{
+    start();
+    text("145.525");
+    keys({"F10", "y"});
+    uint32_t in_receiver = 0;
+    sim.locked([&](sim_receiver& r) {
+        const channel_rec* ch = reinterpret_cast<const channel_rec*>(r.mem + 252);
+        in_receiver = get_long_freq(ch[0].freq);
+    });
+    EXPECT_EQ(in_receiver, 14552500u);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+}  // namespace
