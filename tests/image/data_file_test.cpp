@@ -2,14 +2,13 @@
 
 #include "app/settings/notice.h"
 #include "image/radio_image.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -142,15 +141,11 @@ TEST_F(DataFile, NameIsFoundWhateverItsCase)
 TEST_F(DataFile, FailedSaveKeepsOldFileAndTellsTheUser)
 {
     dir_.put("RIR10.DAT", "old");
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto old_sig = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = write_struct(dir_.file("RIR10.DAT").c_str());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, old_sig);
+    int result;
+    {
+        file_size_limit limit(1000);
+        result = write_struct(dir_.file("RIR10.DAT").c_str());
+    }
 
     EXPECT_EQ(result, -1);
     EXPECT_EQ(last_notice, "Can't open save file.");

@@ -4,6 +4,7 @@
 #include "app/settings/settings.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,16 @@ TEST_F(Csv, ExportKeepsLabelBytes)
 TEST_F(Csv, ExportFailureKeepsOldFile)
 {
     EXPECT_EQ(write_export_file(dir_.file("missing/export.csv").c_str(), 0, 39), -1);
+    dir_.put("export.csv", "old list");
+    for (int i = 0; i < NUM_CHANNELS; i++)
+        use_channel(i, 14550000, 1, 9, 0x01, "A");
+    {
+        file_size_limit limit(4096);
+        EXPECT_EQ(write_export_file(dir_.file("export.csv").c_str(), 0, NUM_CHANNELS - 1), -1);
+    }
+    EXPECT_EQ(read_file(dir_.file("export.csv")), "old list");
+    std::filesystem::remove(dir_.file("export.csv"));
+
     dir_.put("EXPORT.CSV", "old");
     use_channel(0, 14550000, 1, 9, 0x01, "A");
     ASSERT_EQ(write_export_file(dir_.file("export.csv").c_str(), 0, 0), 0);

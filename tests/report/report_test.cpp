@@ -2,10 +2,12 @@
 
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <random>
 
@@ -278,6 +280,18 @@ TEST_F(Report, RandomImagesGiveTheSameFixedLayout)
         }
         EXPECT_EQ(first.back(), '\n');
     }
+}
+
+TEST_F(Report, FailedWriteKeepsOldReport)
+{
+    dir_.put("RIR10.OUT", "old report");
+    {
+        file_size_limit limit(20000);   // the report is far longer
+        EXPECT_EQ(write_report(dir_.file("RIR10.OUT").c_str()), -1);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(read_file(dir_.file("RIR10.OUT")), "old report");
+    EXPECT_EQ(dir_.listing(), "RIR10.OUT");
 }
 
 TEST_F(Report, UnwritableFileKeepsOldOne)
