@@ -8,4 +8,8 @@ int run_editor(int argc, char** argv);
 
 // The run on whatever console is installed (the terminal, or a test's
 // headless one): 0 after a confirmed quit, 1 after the INFO word.
-int run_screen_program(int argc, char** argv);
+// before_port, when given, runs after the configuration file has been read
+// and before the ports are probed and opened (the demo puts the simulated
+// receiver's device into the slot in use there).
+using settings_hook = void (*)();
+int run_screen_program(int argc, char** argv, settings_hook before_port = nullptr);

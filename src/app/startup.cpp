@@ -25,7 +25,7 @@ namespace {
 // once the file has named the slots' devices, so that they describe the
 // devices in use. No failure here is shown: a port that cannot be opened is
 // told when a transfer starts.
-void menu(int argc, char** argv)
+void menu(int argc, char** argv, settings_hook before_port)
 {
     set_default_settings();
     init_deltavalues(0);
@@ -33,6 +33,8 @@ void menu(int argc, char** argv)
     read_config(CONFIG_FILE);
     if (fiftylines != before)
         read_command_words(argc, argv);
+    if (before_port)
+        before_port();
     c1 = check_comport(0);
     c2 = check_comport(1);
     c3 = check_comport(2);
@@ -75,13 +77,13 @@ int run_editor(int argc, char** argv)
     return run_screen_program(argc, argv);
 }
 
-int run_screen_program(int argc, char** argv)
+int run_screen_program(int argc, char** argv, settings_hook before_port)
 {
     initialize();
     fiftylines = 0;
     read_command_words(argc, argv);
     videoinit();
-    menu(argc, argv);
+    menu(argc, argv, before_port);
     bool refused = choose_line_mode();
     text_cursor_off();
     open_window(main_window_def());
