@@ -138,7 +138,11 @@ bool sim_server::start(std::string* error)
             *error = "cannot make a pipe";
         return false;
     }
-    thread_ = std::thread([this] { run_sim_loop(pty_, wire_, stop_pipe_[0], &mu_); });
+    thread_ = std::thread([this] {
+        // Ended by the receiver itself (the line is to be cut): unplug.
+        if (!run_sim_loop(pty_, wire_, stop_pipe_[0], &mu_))
+            pty_.close();
+    });
     return true;
 }
 

@@ -1,0 +1,90 @@
+// Whole sessions over a real pseudo-terminal against the simulated receiver
+// on its own thread, with the delay factors at 0.
+#include "clone/read_radio.h"
+#include "clone/session.h"
+#include "clone/write_radio.h"
+#include "clone_fixture.h"
+#include "sim/sim_pty.h"
+
+#include <thread>
+
+namespace {
+
+struct CloneOverPty : ::testing::Test {
+    sim_server sim;
+    recording_ui ui;
+    clone_ui* old_ui = nullptr;
+    std::string keep;
+
+    void SetUp() override
+    {
+        set_default_settings();
+        reset_templates();
+        rddelayfactor = wrdelayfactor = 0;
+        noisy = 0;
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(1);
+        CloneOnSimLine::fill_pattern(sim.receiver.mem, 3);
+        ASSERT_TRUE(sim.start());
+        portnum = 3;
+        std::snprintf(com_device[3], DEVICE_SIZE, "%s", sim.path().c_str());
+        old_ui = set_clone_ui(&ui);
+        closeport();
+    }
+    void TearDown() override
+    {
+        closeport();
+        set_clone_ui(old_ui);
+        sim.stop();
+        set_default_settings();
+    }
+};
+
+}  // namespace
+
+TEST_F(CloneOverPty, ReadThenWriteRoundTrip)
+{
+    // start_cloning opens the COM slot's device itself.
+    sim.locked([](sim_receiver& r) { r.faults = {{sim_fault::drop, 0x30, 0x10, 1}, {sim_fault::corrupt, 0x99 & 0x15, 0x02, 1}}; });
+    ASSERT_EQ(read_radio(), 0) << (ui.messages.empty() ? "" : ui.messages[0]);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0];
+    sim.locked([](sim_receiver& r) {
+        EXPECT_EQ(0, std::memcmp(&x10, r.mem, 25528));
+        EXPECT_EQ(r.sessions, 1);
+    });
+    EXPECT_EQ(delta_chan | delta_bandplan, 0);
+
+    // Change the image and write it back in full.
+    uint8_t* img = reinterpret_cast<uint8_t*>(&x10);
+    for (int i = 0; i < 25528; i++)
+        img[i] ^= 0x33;
+    sim.locked([](sim_receiver& r) { r.faults = {{sim_fault::corrupt, 0xB0, 0x01, 1}}; });
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0];
+    sim.locked([](sim_receiver& r) {
+        EXPECT_EQ(0, std::memcmp(&x10, r.mem, 25528));
+        EXPECT_EQ(r.sessions, 2);
+    });
+}
+
+TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
+{
+    sim.locked([](sim_receiver& r) { r.silent = true; });
+    EXPECT_EQ(read_radio(), -1);
+    EXPECT_TRUE(ui.said("DJ-X10 not found."));
+    sim.locked([](sim_receiver& r) {
+        ASSERT_EQ(r.packets.size(), 2u);
+        r.silent = false;
+        r.packets.clear();
+        r.hangup_after_packets = 500;
+    });
+    ui.messages.clear();
+    const int64_t t0 = monotonic_ms();
+    ASSERT_EQ(read_radio(), 0);
+    EXPECT_LT(monotonic_ms() - t0, 5000);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find(sim.path()), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_GT(session_failures(), 1900);
+}

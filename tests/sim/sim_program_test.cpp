@@ -1,0 +1,105 @@
+// The rir10-sim program: its pseudo-terminal, its link, its answers, its
+// data file.
+#include "platform/clock.h"
+#include "platform/serial_device.h"
+#include "sim/sim_memory.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const sim_program = RIR10_BINARY_DIR "/rir10-sim";
+
+// Reads from line until n bytes came or a second passed.
+std::string take(serial_device& d, size_t n)
+{
+    std::string got;
+    const int64_t end = monotonic_us() + 1000000;
+    while (got.size() < n && d.wait_input(end, 1) == line_wait::ready) {
+        uint8_t b[64];
+        const int k = d.receive(b, 64);
+        if (k < 0)
+            break;
+        got.append(reinterpret_cast<char*>(b), size_t(k));
+    }
+    return got;
+}
+
+}  // namespace
+
+TEST(SimProgram, PublishesItsPathAndPlaysTheReceiver)
+{
+    if (access(sim_program, X_OK) != 0)
+        GTEST_SKIP() << "rir10-sim not built";
+    char dir[] = "/tmp/rir10_simtest_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string link = std::string(dir) + "/ttyX10", data = std::string(dir) + "/mem.dat";
+    uint8_t mem[SIM_MEMORY_SIZE];
+    fill_default_memory(mem);
+    std::memcpy(mem + 25492, "FROM THE DATA FILE                  ", 36);
+    ASSERT_TRUE(save_memory(data, mem));
+
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execl(sim_program, sim_program, "--link", link.c_str(), "--data", data.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* p = fdopen(out[0], "r");
+    ASSERT_NE(p, nullptr);
+    char path[256] = {};
+    ASSERT_NE(fgets(path, sizeof path, p), nullptr);
+    path[strcspn(path, "\n")] = 0;
+    char target[256] = {};
+    ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, path);
+
+    serial_device d;
+    ASSERT_TRUE(d.open(link.c_str())) << d.error();
+    const uint8_t start[16] = {0x02, 0x0C, 0x01, 'X', 'H', '6', '0', '5', ' ',
+                               'V', '0', '0', '.', '0', '0', 0xAE};
+    ASSERT_TRUE(d.send(start, 16));
+    EXPECT_EQ(take(d, 32), std::string(reinterpret_cast<const char*>(start), 16) +
+                               std::string(reinterpret_cast<const char*>(start), 16));
+    const uint8_t banner_req[] = {0x16, 0x00, 0x01, 0x17};
+    ASSERT_TRUE(d.send(banner_req, 4));
+    const std::string a = take(d, 4 + 40);
+    ASSERT_EQ(a.size(), 44u);
+    EXPECT_EQ(a.substr(7, 18), "FROM THE DATA FILE");
+    // A written banner is in the data file after the end packet.
+    uint8_t w[40] = {0x96, 0x24, 0x01};
+    std::memset(w + 3, 'Z', 36);
+    unsigned s = 0;
+    for (int i = 0; i < 39; i++)
+        s += w[i];
+    w[39] = uint8_t(s);
+    const uint8_t end[] = {0x00, 0x00, 0x01, 0x01};
+    ASSERT_TRUE(d.send(w, 40));
+    ASSERT_TRUE(d.send(end, 4));
+    take(d, 44);
+    usleep(200000);
+    uint8_t back[SIM_MEMORY_SIZE];
+    ASSERT_TRUE(load_memory(data, back));
+    EXPECT_EQ(back[25492], 'Z');
+    d.close();
+    // The program ends on SIGTERM and removes its link.
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(access(link.c_str(), F_OK), 0);
+    unlink(data.c_str());
+    rmdir(dir);
+}
