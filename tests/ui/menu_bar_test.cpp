@@ -122,7 +122,7 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         {"READ D", get_individual_radio_rd_options, {"D"}, 10},
         {"READ R", get_individual_radio_rd_options, {"R"}, 7},
         {"WRITE End Enter", get_individual_radio_wr_options, {"End", "Enter"}, 8},
-        {"WRITE Down Up Up", get_individual_radio_wr_options, {"Up", "Enter"}, 8},
+        {"WRITE Up Enter", get_individual_radio_wr_options, {"Up", "Enter"}, 8},
         {"WRITE PageUp", get_individual_radio_wr_options, {"PageUp"}, RESP_PREV},
     };
     for (auto& c : cases) {
