@@ -489,6 +489,10 @@ input_parser::result input_parser::other_key(long code, uint8_t mods, decoded* d
         return result::ignored;
     uint8_t ch = uint8_t(b);
     bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    // Ctrl+Alt+letter is SHIFT/CTRL/ALT-letter in every terminal, also in
+    // those that report it exactly: the same keys work everywhere.
+    if (letter && (mods & MOD_CTRL) && (mods & MOD_ALT))
+        mods |= MOD_SHIFT;
     if (mods & MOD_ALT) {
         d->stroke = alt_stroke(letter ? uint8_t(ch | 0x20) : ch);
     } else if ((mods & MOD_CTRL) && letter) {

@@ -130,13 +130,8 @@ public:
     {
         for (;;) {
             key_stroke k;
-            if (parser.next(&k)) {
-                // Keys typed while the screen cannot be shown would act
-                // blind: they are dropped.
-                if (!too_small())
-                    return k;
-                continue;
-            }
+            if (!too_small() && parser.next(&k))
+                return k;
             pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd, POLLIN, 0}};
             int timeout = parser.incomplete() ? input_parser::ESC_WAIT_MS : -1;
             int n = poll(fds, signal_fd >= 0 ? 2 : 1, timeout);
@@ -222,6 +217,11 @@ private:
             parser.feed(buf, size_t(n));
         if (parser.take_break())
             raise_break();
+        // Keys typed while the screen cannot be shown would act blind:
+        // they are dropped.
+        key_stroke k;
+        while (too_small() && parser.next(&k)) {
+        }
     }
 
     void check_signals()

@@ -235,6 +235,27 @@ TEST_F(probe_in_tmux, a_locale_without_utf8_gets_line_drawing_and_ascii)
     EXPECT_TRUE(ascii) << s;
 }
 
+TEST_F(probe_in_tmux, no_usable_terminal_is_error_7)
+{
+    // The program itself: without a screen terminal it reports the text-mode
+    // fault and ends with status 1, drawing nothing.
+    std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
+    const char* cases[] = {"TERM=dumb", "TERM=no-such-terminal", "</dev/null"};
+    for (const char* how : cases) {
+        SetUp();
+        std::string cmd = std::string(how).rfind("TERM=", 0) == 0 ? std::string(how) + " " + quote(program)
+                                                                  : quote(program) + " " + how;
+        std::string script = "cd " + quote(dir.string()) + "; " + cmd + "; echo status=$?; sleep 60";
+        tmux("-f /dev/null new-session -d -x 80 -y 25 " + quote("sh -c " + quote(script)));
+        ASSERT_TRUE(wait_for("status=")) << how << screen();
+        std::string s = screen();
+        EXPECT_NE(s.find("ERROR.   INITIALIZE(): MINOR. VIDEO MODE MUST BE SET TO TEXT MODE."),
+                  std::string::npos) << how << s;
+        EXPECT_NE(s.find("status=1"), std::string::npos) << how << s;
+        TearDown();
+    }
+}
+
 TEST_F(probe_in_tmux, normal_end_restores_the_screen_modes_and_cursor)
 {
     start();

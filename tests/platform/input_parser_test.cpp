@@ -153,7 +153,8 @@ TEST(input_parser, alt_and_ctrl_alt_keys)
         {"kitty ESC", "\x1b[27u", {27, 1, 0}},
         {"kitty SHIFT-TAB", "\x1b[9;2u", {0, 15, S}},
         {"kitty keypad plus", "\x1b[57413u", {'+', 78, 0}},
-        {"kitty with event type", "\x1b[101;7:1u", {0, 18, C | A}},
+        {"kitty Ctrl+Alt+E, with event type", "\x1b[101;7:1u", {0, 18, S | C | A}},
+        {"modifyOtherKeys Ctrl+Alt+I", "\x1b[27;7;105~", {0, 23, S | C | A}},
     }, p);
 }
 
