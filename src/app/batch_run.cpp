@@ -6,6 +6,7 @@
 #include "image/radio_image.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,13 @@ const batch_verb* find_verb(const char* name)
     return nullptr;
 }
 
+// A verb's own options are named in its argument text, as "[--fast]".
+bool verb_takes(const batch_verb* verb, const char* word)
+{
+    const std::string named = std::string("[") + word + "]";
+    return std::strstr(verb->args, named.c_str()) != nullptr;
+}
+
 }  // namespace
 
 bool is_batch_command(int argc, char** argv)
@@ -35,7 +43,7 @@ int run_batch(int argc, char** argv)
     if (verb == nullptr)
         return batch_fail("unknown option %s (rir10 --help lists the commands)", argv[1]);
     for (int i = 2; i < argc; i++) {
-        if (!is_option(argv[i]))
+        if (!is_option(argv[i]) || verb_takes(verb, argv[i]))
             continue;
         if (find_verb(argv[i]) != nullptr)
             return batch_fail("%s and %s cannot be combined", argv[1], argv[i]);

@@ -1,4 +1,5 @@
 #include "app/batch.h"
+#include "app/batch_radio.h"
 
 const batch_verb batch_verbs[] = {
     {"--report", "DATAFILE [OUTFILE]", "write the text report of DATAFILE (default OUTFILE: the report file)",
@@ -6,6 +7,8 @@ const batch_verb batch_verbs[] = {
     {"--export", "DATAFILE CSVFILE [FIRST LAST]", "write the CSV lines of channels FIRST..LAST (0..1199, default 0 39)",
      batch_export},
     {"--import", "DATAFILE CSVFILE", "apply CSVFILE to the channels of DATAFILE and save it", batch_import},
+    {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
+    {"--write", "DATAFILE [--fast]", "write DATAFILE into the receiver (--fast: only the changed sections)", batch_write},
     {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},
     {"--help", "", "show this text", batch_help},
     {"--version", "", "show the version", batch_version},

@@ -1,0 +1,60 @@
+#include "app/batch_radio.h"
+
+#include "app/batch_util.h"
+#include "app/settings/settings.h"
+#include "clone/read_radio.h"
+#include "clone/session.h"
+#include "clone/write_radio.h"
+#include "image/data_file.h"
+#include "serial/uart.h"
+
+#include <cstring>
+
+namespace {
+
+// The session's end, as an exit status: the failures have been told (the
+// batch clone interface prints the summary).
+int session_status()
+{
+    return session.line_lost || session_failures() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int batch_read(int argc, char** argv)
+{
+    if (argc != 1)
+        return batch_fail("--read takes DATAFILE");
+    const int16_t found = read_radio();
+    closeport();
+    if (found != 0)
+        return 1;
+    if (write_struct(argv[0]) != 0)
+        return 1;
+    return session_status();
+}
+
+int batch_write(int argc, char** argv)
+{
+    bool fast = false;
+    const char* file = nullptr;
+    for (int i = 0; i < argc; i++) {
+        if (std::strcmp(argv[i], "--fast") == 0)
+            fast = true;
+        else if (!file)
+            file = argv[i];
+        else
+            return batch_fail("--write takes DATAFILE [--fast]");
+    }
+    if (!file)
+        return batch_fail("--write takes DATAFILE [--fast]");
+    if (batch_load(file) != 0)
+        return 1;
+    if (fast)
+        fastclone = 1;
+    const int16_t found = write_radio();
+    closeport();
+    if (found != 0)
+        return 1;
+    return session_status();
+}
