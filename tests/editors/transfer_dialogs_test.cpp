@@ -1,0 +1,175 @@
+#include "editors/transfer_dialogs.h"
+
+#include <cstdio>
+
+#include "clone/radio_areas.h"
+#include "clone/read_radio.h"
+#include "clone/write_radio.h"
+#include "serial/uart.h"
+#include "sim/sim_pty.h"
+#include "tests/editors/dialog_screen.h"
+
+namespace {
+
+class transfer_dialogs_test : public dialog_screen {
+protected:
+    window_clone_ui ui;
+
+    void SetUp() override
+    {
+        dialog_screen::SetUp();
+        install_transfer_dialogs();
+        rddelayfactor = 5;
+        wrdelayfactor = 5;
+    }
+    void TearDown() override
+    {
+        closeport();
+        set_clone_ui(nullptr);
+        dialog_screen::TearDown();
+    }
+
+    // The interface status line of the main screen from its label on.
+    static std::string status_line() { return mtext(22, radio_status_y, 40); }
+    static std::string idle() { return std::string("Interface Status: Idle") + std::string(18, ' '); }
+
+    // Points the COM slot in use at a simulated receiver.
+    void connect(sim_server& sim)
+    {
+        std::string why;
+        ASSERT_TRUE(sim.start(&why)) << why;
+        std::snprintf(com_device[portnum], DEVICE_SIZE, "%s", sim.path().c_str());
+    }
+};
+
+TEST_F(transfer_dialogs_test, a_dialog_writes_its_lines_and_asks_as_it_says)
+{
+    const clone_text_line lines[] = {{2, 1, "left aligned", false}, {9, 2, "centred", true}};
+    con.push_text("y");
+    EXPECT_EQ(ui.dialog({8, lines, 2, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false}), 'y');
+    EXPECT_EQ(window_stack(), "35");
+
+    EXPECT_FALSE(run([&] { ui.dialog({8, lines, 2, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false}); }));
+    EXPECT_EQ(window_stack(), "35 8");
+    EXPECT_EQ(wrow(8, 1), "  left aligned");
+    EXPECT_EQ(wrow(8, 2), std::string(26, ' ') + "centred");
+    EXPECT_EQ(wrow(8, 7), std::string(15, ' ') + "Do you want to do this? (Y/N)");
+    EXPECT_EQ(wattr(8, 14, 7), wcolor(8, WD_COLOR1));
+    cleanup();
+    open_window(main_window_def());
+
+    // A key dialog reads one key without a prompt line; none asks nothing.
+    con.push_key("ALT-Y");
+    EXPECT_EQ(ui.dialog({4, lines, 1, clone_prompt::key, "", false}), 'Y');
+    EXPECT_EQ(ui.dialog({4, lines, 1, clone_prompt::none, "", false}), 0);
+    EXPECT_EQ(window_stack(), "35");
+}
+
+TEST_F(transfer_dialogs_test, stand_by_lowers_the_slot_and_messages_go_above_it)
+{
+    const clone_text_line note[] = {{2, 2, "Data is being read from the DJ-X10.", false}};
+    const clone_dialog notice{9, note, 1, clone_prompt::none, "", false};
+    ui.stand_by(&notice);
+    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_EQ(wstack[2], 9);
+    EXPECT_EQ(wrow(9, 2), "  Data is being read from the DJ-X10.");
+
+    const clone_text_line msg[] = {{2, 1, "DJ-X10 not found.", true}};
+    EXPECT_FALSE(run([&] { ui.dialog({0, msg, 1, clone_prompt::io_prompt, "Press any key to continue", true}); }));
+    EXPECT_EQ(num_onscreen, 3);
+    EXPECT_EQ(window_stack(), "35 9 0");
+    EXPECT_EQ(wrow(0, 1), std::string(21, ' ') + "DJ-X10 not found.");
+    EXPECT_EQ(wrow(0, 4), std::string(17, ' ') + "Press any key to continue");
+    // The notice survives the message; closing the message leaves the slot
+    // lowered again.
+    close_window();
+    num_onscreen--;
+    ui.stand_by(nullptr);
+    EXPECT_EQ(window_stack(), "35");
+}
+
+TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_shows_idle)
+{
+    ui.progress({"Reading Bank A0:00  (0000)", 1, 1200, true});
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:00  (0000)");
+    EXPECT_EQ(attr(radio_status_x + 1, radio_status_y + 1), wcolor(35, WD_COLOR2));
+    ui.progress({"Reading Bank A0:01  (0001)", 2, 1200, false});
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:01  (0001)");
+    // A new section clears what the last one left.
+    ui.progress({"Reading PMS bank P0", 3, 1200, true});
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading PMS bank P0       ");
+
+    std::memcpy(x10.bannerdata, "HELLO", 5);
+    ui.transfer_done(false);
+    EXPECT_EQ(status_line(), idle());
+    EXPECT_EQ(mtext(2, maxdispy - 6, 5), "     ");
+    ui.transfer_done(true);
+    EXPECT_EQ(mtext(2, maxdispy - 6, 5), "HELLO");
+}
+
+TEST_F(transfer_dialogs_test, reading_the_vfos_from_a_receiver)
+{
+    sim_server sim;
+    connect(sim);
+    std::vector<uint8_t> vfos(sim.receiver.mem, sim.receiver.mem + 14);
+    EXPECT_TRUE(run([] { ask_read_radio_section(2); }, {"y"}));
+    EXPECT_EQ(window_stack(), "35");
+    EXPECT_EQ(std::vector<uint8_t>(reinterpret_cast<uint8_t*>(x10.vfo), reinterpret_cast<uint8_t*>(x10.vfo) + 14),
+              vfos);
+    EXPECT_EQ(status_line(), idle());
+    char freq[16];
+    std::snprintf(freq, sizeof freq, "%9.04f", get_freq(x10.vfo[0].freq));
+    EXPECT_EQ(mtext(40, maxdispy - 6, 5), "VFO A");
+    EXPECT_EQ(mtext(47, maxdispy - 6, 9), freq);
+}
+
+TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_changes_nothing)
+{
+    sim_server sim;
+    sim.receiver.silent = true;
+    connect(sim);
+    x10.channel[0].freq[3] = 0x42;
+    delta_chan = 1;
+    EXPECT_FALSE(run(ask_read_radio, {"Y"}));
+    EXPECT_EQ(window_stack(), "35 9 0");
+    EXPECT_EQ(wrow(0, 1), std::string(21, ' ') + "DJ-X10 not found.");
+    cleanup();
+    open_window(main_window_def());
+    setup_screen();
+    EXPECT_TRUE(run(ask_read_radio, {"Y", "x"}));
+    EXPECT_EQ(window_stack(), "35");
+    EXPECT_EQ(status_line(), idle());
+    EXPECT_EQ(x10.channel[0].freq[3], 0x42);
+    EXPECT_EQ(delta_chan, 1);
+}
+
+TEST_F(transfer_dialogs_test, factory_reset_warns_resets_and_tells_how_to_finish)
+{
+    EXPECT_FALSE(run(ask_factory_reset));
+    EXPECT_EQ(window_stack(), "35 4");
+    EXPECT_EQ(wrow(4, 1), std::string(22, ' ') + "*** WARNING ***");
+    EXPECT_EQ(wrow(4, 8), "  ARE YOU SURE YOU WANT TO DO THIS? (Y/N)");
+    cleanup();
+    open_window(main_window_def());
+    setup_screen();
+
+    sim_server sim;
+    connect(sim);
+    init_deltavalues(0);
+    EXPECT_FALSE(run(ask_factory_reset, {"y"}));
+    EXPECT_EQ(window_stack(), "35 4");
+    EXPECT_EQ(wrow(4, 1), "  Power off your DJ-X10 after the display shows:");
+    EXPECT_EQ(wrow(4, 3), "                  CLONE");
+    EXPECT_EQ(wrow(4, 6), "  Initialization will occur when the DJ-X10 is turned on.");
+    EXPECT_EQ(status_line(), idle());
+    sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.cmd_err); });
+    // Any key but Y sends nothing.
+    cleanup();
+    open_window(main_window_def());
+    size_t sent = 0;
+    sim.locked([&](sim_receiver& r) { sent = r.packets.size(); });
+    EXPECT_TRUE(run(ask_factory_reset, {"n"}));
+    sim.locked([&](sim_receiver& r) { EXPECT_EQ(r.packets.size(), sent); });
+}
+
+}  // namespace
