@@ -199,6 +199,40 @@ TEST_F(tmux_run, terminating_signals_end_in_the_same_orderly_way)
     }
 }
 
+TEST_F(tmux_run, key_help_pages_and_program_information)
+{
+    start("");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("F1=HELP")) << screen();
+    keys("F1");
+    ASSERT_TRUE(wait_for("Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Program Options.")) << screen();
+    EXPECT_NE(screen().find("F10   Write data to radio."), std::string::npos) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("SHIFT/CTRL/ALT-F  Factory reset radio.")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Jump to previous channel bank.")) << screen();
+    EXPECT_NE(screen().find("Arrow keys, ENTER, TAB, SHIFT/TAB to move around."), std::string::npos);
+    keys("Enter");
+    ASSERT_TRUE(wait_for("F1=HELP"));
+    EXPECT_EQ(screen().find("HELP ─"), std::string::npos) << screen();
+
+    keys("M-i");
+    ASSERT_TRUE(wait_for("CREDITS")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("COM Port: COM2")) << screen();
+    EXPECT_NE(screen().find("Serial Device: " + (dir / "no-such-com2").string().substr(0, 20)),
+              std::string::npos)
+        << screen();
+    EXPECT_NE(screen().find("RIR10 Data File: RIR10.DAT"), std::string::npos);
+    keys("Enter");
+    quit_question();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
 TEST_F(tmux_run, fifty_lines_on_a_short_terminal_fall_back_to_25)
 {
     start("50", 80, 30);
