@@ -217,7 +217,7 @@ TEST_F(tmux_run, key_help_pages_and_program_information)
     EXPECT_NE(screen().find("Arrow keys, ENTER, TAB, SHIFT/TAB to move around."), std::string::npos);
     keys("Enter");
     ASSERT_TRUE(wait_for("F1=HELP"));
-    EXPECT_EQ(screen().find("HELP ─"), std::string::npos) << screen();
+    EXPECT_EQ(screen().find("\u2500HELP\u2500"), std::string::npos) << screen();
 
     keys("M-i");
     ASSERT_TRUE(wait_for("CREDITS")) << screen();
