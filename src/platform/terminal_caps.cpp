@@ -6,7 +6,10 @@
 // macros (one per capability: lines, columns, bell, ...) would rewrite any
 // code that shares their names.
 extern "C" {
+struct term;
 int setupterm(const char* term, int fd, int* errret);
+term* set_curterm(term* t);
+int del_curterm(term* t);
 char* tigetstr(const char* name);
 int tigetflag(const char* name);
 int tigetnum(const char* name);
@@ -63,6 +66,8 @@ uint8_t mods_of_parameter(int m)
                    ((bits & 4) ? MOD_CTRL : 0));
 }
 
+bool read_entry(terminal_caps* caps);
+
 }  // namespace
 
 bool load_terminal_caps(int fd, terminal_caps* caps)
@@ -70,6 +75,16 @@ bool load_terminal_caps(int fd, terminal_caps* caps)
     int err = 0;
     if (setupterm(nullptr, fd, &err) != 0)
         return false;
+    bool ok = read_entry(caps);
+    // Everything is copied out: the entry is not needed any more.
+    del_curterm(set_curterm(nullptr));
+    return ok;
+}
+
+namespace {
+
+bool read_entry(terminal_caps* caps)
+{
     if (get("cup").empty() || tigetflag("hc") > 0)
         return false;
 
@@ -115,3 +130,5 @@ bool load_terminal_caps(int fd, terminal_caps* caps)
     }
     return true;
 }
+
+}  // namespace

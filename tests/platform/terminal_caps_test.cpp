@@ -1,0 +1,74 @@
+#include "platform/terminal_caps.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/glyph_set.h"
+#include "platform/input_parser.h"
+
+namespace {
+
+// Reads the entry of term; the descriptor is no terminal, which the entry
+// does not need.
+bool load(const char* term, terminal_caps* caps)
+{
+    setenv("TERM", term, 1);
+    int fd = open("/dev/null", O_WRONLY);
+    bool ok = load_terminal_caps(fd, caps);
+    close(fd);
+    return ok;
+}
+
+TEST(terminal_caps, entries_without_a_screen_are_refused)
+{
+    for (const char* term : {"dumb", "no-such-terminal-here"}) {
+        terminal_caps caps;
+        EXPECT_FALSE(load(term, &caps)) << term;
+    }
+}
+
+TEST(terminal_caps, xterm_keys_reach_the_parser)
+{
+    terminal_caps caps;
+    ASSERT_TRUE(load("xterm-256color", &caps));
+    EXPECT_EQ(caps.enter_alt_screen, "\x1b[?1049h\x1b[22;0;0t");
+    EXPECT_GE(caps.colours, 16);
+    // Its line-drawing pairs give the box characters outside UTF-8.
+    glyph_set fb = glyph_set::fallback(caps.acsc.c_str());
+    EXPECT_TRUE(fb.of(0xC4).line_drawing);
+    EXPECT_EQ(fb.of(0xC4).bytes[0], 'q');
+    EXPECT_TRUE(fb.of(0xC9).line_drawing);
+    EXPECT_EQ(fb.of(0xC9).bytes[0], 'l');
+
+    input_parser p;
+    for (const terminal_caps::key& k : caps.keys)
+        p.add_terminfo_key(k.seq.c_str(), k.k, k.mods);
+    // The application-mode forms the entry names (the keypad is switched
+    // to application mode at start), and the modified forms by their
+    // extended names.
+    struct {
+        const char* cap;
+        key_stroke want;
+    } cases[] = {
+        {"\x1bOP", {0, 59, 0}},           {"\x1b[15~", {0, 63, 0}},
+        {"\x1b[24~", {0, 134, 0}},        {"\x1b[1;2P", {0, 84, MOD_SHIFT}},
+        {"\x1bOA", {0, 72, 0}},           {"\x1bOH", {0, 71, 0}},
+        {"\x1b[5;5~", {0, 132, MOD_CTRL}}, {"\x1b[1;5H", {0, 132, MOD_CTRL}},
+        {"\x1b[Z", {0, 15, MOD_SHIFT}},   {"\x1b[3~", {0, 83, 0}},
+    };
+    for (const auto& c : cases) {
+        p.feed(c.cap);
+        key_stroke k{};
+        ASSERT_TRUE(p.next(&k)) << c.cap + 1;
+        EXPECT_EQ(k.ch, c.want.ch) << c.cap + 1;
+        EXPECT_EQ(k.scan, c.want.scan) << c.cap + 1;
+        EXPECT_EQ(k.mods, c.want.mods) << c.cap + 1;
+    }
+}
+
+}  // namespace
