@@ -123,6 +123,10 @@ public:
         rows = r;
         have_frame = true;
         check_signals();
+        // A CTRL-C typed while the program works (a transfer presents its
+        // progress but reads no keys) must still break it: look at the
+        // input without waiting. Other keys stay queued for later.
+        pump_input();
         draw();
     }
 
@@ -150,10 +154,8 @@ public:
     bool key_waiting() override
     {
         check_signals();
-        pollfd fd = {STDIN_FILENO, POLLIN, 0};
-        if (poll(&fd, 1, 0) > 0)
-            read_input();
-        return parser.has_key();
+        pump_input();
+        return !too_small() && parser.has_key();
     }
 
     void cursor(bool visible, int x, int y) override
@@ -202,6 +204,13 @@ private:
         if (!c.exit_acs.empty())
             s.exit_line_drawing = c.exit_acs.c_str();
         return s;
+    }
+
+    void pump_input()
+    {
+        pollfd fd = {STDIN_FILENO, POLLIN, 0};
+        if (poll(&fd, 1, 0) > 0)
+            read_input();
     }
 
     void read_input()
