@@ -7,9 +7,9 @@
 #include "editors/listops/channel_moves.h"
 #include "editors/listops/pmr_list.h"
 #include "editors/load_save.h"
+#include "editors/message_window.h"
 #include "editors/section_views.h"
 #include "editors/transfer_keys.h"
-#include "image/data_file.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
@@ -46,20 +46,6 @@ void redraw_screen(const term_state& t)
     redraw_table(t);
 }
 
-// One line in the ERROR window, waiting for a key.
-void message(const char* line1, const char* line2)
-{
-    open_window(WIN_ERROR);
-    w_xy(0, 1);
-    w_c_puts(line1);
-    if (line2) {
-        w_xy(0, 2);
-        w_c_puts(line2);
-    }
-    io_prompt("");
-    close_window();
-}
-
 void field_help(int column)
 {
     static void (*const helps[])() = {help_chan_freq, help_mode,     help_step, help_skip,
@@ -83,7 +69,7 @@ void toggle_pmr(const term_state& t)
     delta_pmr = 1;
     redraw_table(t);
     if (full == -1)
-        message("The PMR list is full: 100 channels.", nullptr);
+        message_window(WIN_ERROR, "The PMR list is full: 100 channels.", nullptr);
 }
 
 }  // namespace
@@ -92,8 +78,8 @@ void switch_screen_lines(term_state& t)
 {
     bool to_fifty = maxdispy != 49;
     if (to_fifty && !the_console().can_show(50)) {
-        message("This terminal cannot show 50 lines.",
-                "Make it 80 x 50 or larger, then press ALT-Z again.");
+        message_window(WIN_ERROR, "This terminal cannot show 50 lines.",
+                       "Make it 80 x 50 or larger, then press ALT-Z again.");
         return;
     }
     pad_channel_label(current_channel(t));

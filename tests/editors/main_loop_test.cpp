@@ -233,6 +233,20 @@ TEST_F(main_loop_test, pmr_toggle_colours_the_row_and_marks_the_list_changed)
     EXPECT_EQ(attr(20, 3), WHITE_ROW);
 }
 
+TEST_F(main_loop_test, a_full_pmr_list_stays_whole_and_the_user_is_told)
+{
+    for (int chan = 100; chan < 200; chan++)
+        add_to_pmr(chan);
+    const std::string list(reinterpret_cast<const char*>(x10.pmrdata), sizeof x10.pmrdata);
+    start();
+    EXPECT_THROW(press("ALT-P"), headless_console::out_of_keys);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(x10.pmrdata), sizeof x10.pmrdata), list);
+    bool told = false;
+    for (int y = 0; y < 25 && !told; y++)
+        told = wtext(0, y, 78).find("The PMR list is full: 100 channels.") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
 TEST_F(main_loop_test, insert_and_delete_move_the_channels_and_redraw)
 {
     set_channel(0, 14550000, 1, 5, FLAG_INUSE, "ZERO");
