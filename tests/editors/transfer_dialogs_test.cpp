@@ -123,6 +123,23 @@ TEST_F(transfer_dialogs_test, reading_the_vfos_from_a_receiver)
     EXPECT_EQ(mtext(47, maxdispy - 6, 9), freq);
 }
 
+TEST_F(transfer_dialogs_test, records_that_fail_are_summed_up_above_the_notice)
+{
+    sim_server sim;
+    sim_fault drop_vfo_b;
+    drop_vfo_b.cmd = 0x11;
+    drop_vfo_b.index = 0x01;
+    drop_vfo_b.times = 0;
+    sim.receiver.faults.push_back(drop_vfo_b);
+    connect(sim);
+    EXPECT_FALSE(run([] { ask_read_radio_section(2); }, {"y"}));
+    EXPECT_EQ(window_stack(), "35 9 0");
+    EXPECT_NE(wrow(WIN_ERROR, 0).find("1 record was not read"), std::string::npos) << wrow(WIN_ERROR, 0);
+    EXPECT_NE(wrow(WIN_ERROR, 4).find("Press any key to continue"), std::string::npos);
+    cleanup();
+    open_window(main_window_def());
+}
+
 TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_changes_nothing)
 {
     sim_server sim;
