@@ -90,8 +90,9 @@ TEST_F(menu_actions_test, every_menu_path_ends_where_it_should)
         setup_screen();
         EXPECT_EQ(drop(c.menunum, c.keys), c.result) << c.name;
         EXPECT_EQ(window_stack(), c.stack) << c.name;
-        if (c.row >= 0 && c.row_text)
+        if (c.row >= 0 && c.row_text) {
             EXPECT_EQ(wrow(wstack[num_onscreen], c.row), c.row_text) << c.name;
+        }
     }
 }
 

@@ -90,8 +90,9 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
         // Closed again: the title is back in the bar's text colour.
         EXPECT_EQ(run(m.menu, {"Esc"}), RESP_ESC) << m.name;
         EXPECT_EQ(num_onscreen, 1) << m.name;
-        if (m.title_x >= 0)
+        if (m.title_x >= 0) {
             EXPECT_EQ(attr(m.title_x + 1, 0), MENU_TITLE_COLOR) << m.name;
+        }
     }
     // The sub-menus leave the bar alone.
     EXPECT_EQ(run(get_individual_radio_rd_options, {}), INT_MIN);
