@@ -289,6 +289,24 @@ TEST_F(probe_in_tmux, terminating_signals_run_the_break_handler)
     }
 }
 
+TEST_F(probe_in_tmux, a_stop_gives_the_terminal_back_and_a_continue_takes_it_again)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    int pid = probe_pid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTSTP);
+    ASSERT_TRUE(wait_for("BEFORE-PROBE")) << screen();
+    EXPECT_EQ(screen().find("KEY PROBE"), std::string::npos);
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    keys("F3");
+    ASSERT_TRUE(wait_until([&] { return !log_lines().empty(); }));
+    EXPECT_EQ(log_lines().front(), "61 1 0 0 0");
+    keys("q");
+    expect_restored("PROBE END");
+}
+
 TEST_F(probe_in_tmux, faults_give_the_terminal_back)
 {
     for (const char* key : {"!", "*"}) {
