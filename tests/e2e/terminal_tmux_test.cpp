@@ -51,7 +51,10 @@ protected:
     {
         if (std::system("command -v tmux >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "tmux is not installed";
-        server = "rir10-c-" + std::to_string(getpid()) + "-" +
+        // A new server for every run, also for the cases of one test: a
+        // server just killed may still hold its socket name.
+        static int runs = 0;
+        server = "rir10-c-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         char tmpl[] = "/tmp/rir10-probe-XXXXXX";
         dir = mkdtemp(tmpl);
