@@ -90,7 +90,7 @@ bool serial_device::open(const char* path)
     t.c_cc[VTIME] = 0;
     cfsetispeed(&t, B9600);
     cfsetospeed(&t, B9600);
-    if (tcsetattr(fd, TCSANOW, &t) != 0) {
+    if (tcsetattr(fd, TCSANOW, &t) != 0 || tcgetattr(fd, &raw_) != 0) {
         const int e = errno;
         ::close(fd);
         have_old_ = false;
@@ -106,6 +106,7 @@ bool serial_device::open(const char* path)
         low_latency_set_ = ioctl(fd, TIOCSSERIAL, &ss) == 0;
     }
     fd_ = fd;
+    vmin_ = 1;
     return true;
 }
 
@@ -140,7 +141,10 @@ bool serial_device::set_speed(unsigned rate)
         return false;
     cfsetispeed(&t, code);
     cfsetospeed(&t, code);
-    return tcsetattr(fd_, TCSANOW, &t) == 0;
+    if (tcsetattr(fd_, TCSANOW, &t) != 0)
+        return false;
+    raw_ = t;
+    return true;
 }
 
 void serial_device::mark_hangup()
@@ -217,10 +221,27 @@ int serial_device::receive(uint8_t* buf, int max)
     }
 }
 
-line_wait serial_device::wait_input(int64_t deadline_us, int /*want*/)
+// With VTIME 0 the terminal layer reports input to poll() only once VMIN
+// bytes are there: a wait for a whole answer wakes once, not once a byte.
+// A non-blocking read still returns what there is.
+void serial_device::set_wake_count(int want)
+{
+    const int v = want < 1 ? 1 : want > 255 ? 255 : want;
+    if (v == vmin_)
+        return;
+    termios t = raw_;
+    t.c_cc[VMIN] = cc_t(v);
+    if (tcsetattr(fd_, TCSANOW, &t) == 0) {
+        vmin_ = v;
+        raw_ = t;
+    }
+}
+
+line_wait serial_device::wait_input(int64_t deadline_us, int want)
 {
     if (fd_ < 0 || hung_up_)
         return line_wait::hangup;
+    set_wake_count(want);
     for (;;) {
         const int64_t left = deadline_us - monotonic_us();
         if (left <= 0)

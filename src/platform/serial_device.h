@@ -37,13 +37,16 @@ public:
 
 private:
     void modem_bit(int bit, bool on);
+    void set_wake_count(int want);
     void mark_hangup();
 
     int fd_ = -1;
     bool hung_up_ = false;
     bool have_old_ = false;
     bool low_latency_set_ = false;
+    int vmin_ = 1;             // bytes the terminal layer waits for before poll() wakes
     termios old_{};
+    termios raw_{};            // the settings in force while open
     std::string path_;
     std::string error_;
 };

@@ -104,14 +104,18 @@ void putstr_com(const uint8_t* dataline, int16_t length)
 
 int8_t getch_com()
 {
-    pull();
+    // The oldest byte is in the ring when the ring has any; the device is
+    // only asked when it is empty.
+    if (ring.count() == 0)
+        pull();
     const int b = ring.pop();
     return b < 0 ? 0 : int8_t(uint8_t(b));
 }
 
 int16_t comhit()
 {
-    pull();
+    if (ring.count() == 0)
+        pull();
     return ring.count() ? 1 : 0;
 }
 

@@ -1,0 +1,143 @@
+// Full read and full write against the simulated receiver pacing its bytes
+// at 9600 baud, at the default delays and at delays 0. For each: the time
+// measured, the time the protocol's own timing gives (the configured delays,
+// the bytes' wire time, the end packet's wait), their ratio, and the
+// processor time of this process as a share of the wall time.
+//
+//   bench_clone_transfer [zero|default|all]     (default: all)
+#include "app/settings/settings.h"
+#include "clone/clone_ui.h"
+#include "clone/read_radio.h"
+#include "clone/session.h"
+#include "clone/write_radio.h"
+#include "image/radio_image.h"
+#include "platform/clock.h"
+#include "serial/uart.h"
+#include "sim/sim_pty.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double BYTE_MS = 10.0 / 9.6;   // 10 bits at 9600 baud
+
+// Shows nothing: the protocol alone is measured.
+struct quiet_ui final : clone_ui {
+    int dialog(const clone_dialog& d) override
+    {
+        for (int i = 0; i < d.nlines; i++)
+            std::fprintf(stderr, "%s%s", i ? " " : "bench: ", d.lines[i].text);
+        std::fputc('\n', stderr);
+        return 'Y';
+    }
+    void stand_by(const clone_dialog*) override {}
+    void progress(const clone_progress&) override {}
+    void transfer_done(bool) override {}
+    void beep() override {}
+};
+
+// Payload sizes of the records in the order of a full transfer.
+std::vector<int> payloads()
+{
+    std::vector<int> p;
+    p.insert(p.end(), 2, 7);
+    p.insert(p.end(), 101, 2);
+    p.push_back(14);
+    p.push_back(22);
+    p.insert(p.end(), 1200, 16);
+    p.insert(p.end(), 20, 22);
+    p.insert(p.end(), 1000, 4);
+    p.insert(p.end(), 100, 16);
+    p.push_back(36);
+    return p;
+}
+
+// Handshake: each start packet (16 bytes) and 75 ms; the receiver's answer
+// arrives within that wait. End: the end packet, 75 ms, 2 s.
+double session_frame_ms()
+{
+    return 2 * (16 * BYTE_MS + 75) + 4 * BYTE_MS + 75 + 2000;
+}
+
+// A read exchange: the request, the wait (the answer arrives behind the
+// request; at short delays its own wire time is what is waited for), the
+// acknowledge, the wait.
+double expected_read_ms(int d)
+{
+    double t = session_frame_ms();
+    for (int n : payloads())
+        t += 4 * BYTE_MS + std::max(double(d), (n + 4) * BYTE_MS) + BYTE_MS + d;
+    return t;
+}
+
+// A write exchange: the packet, the wait, the acknowledge, the wait.
+double expected_write_ms(int d)
+{
+    double t = session_frame_ms();
+    for (int n : payloads())
+        t += (n + 4) * BYTE_MS + d + BYTE_MS + d;
+    return t;
+}
+
+double cpu_ms()
+{
+    rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000.0 +
+           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000.0;
+}
+
+bool run(const char* what, bool writing, int delay)
+{
+    rddelayfactor = wrdelayfactor = int16_t(delay);
+    fastclone = 0;
+    const double c0 = cpu_ms();
+    const int64_t t0 = monotonic_us();
+    const int16_t r = writing ? write_radio() : read_radio();
+    const double wall = double(monotonic_us() - t0) / 1000.0;
+    const double cpu = cpu_ms() - c0;
+    const double expect = writing ? expected_write_ms(delay) : expected_read_ms(delay);
+    std::printf("%-6s delays %2d ms: measured %9.1f ms, expected %9.1f ms, ratio %.4f, cpu %6.1f ms = %.2f %% of wall%s\n",
+                what, delay, wall, expect, wall / expect, cpu, 100.0 * cpu / wall,
+                r == 0 && session_failures() == 0 ? "" : "  (FAILED)");
+    std::fflush(stdout);
+    return r == 0 && session_failures() == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string which = argc > 1 ? argv[1] : "all";
+    set_default_settings();
+    noisy = 0;
+    std::string path, err;
+    sim_child_options opt;
+    opt.pace = true;
+    const pid_t sim = start_sim_child(opt, &path, &err);
+    if (sim < 0) {
+        std::fprintf(stderr, "bench: %s\n", err.c_str());
+        return 1;
+    }
+    std::snprintf(com_device[0], DEVICE_SIZE, "%s", path.c_str());
+    portnum = 0;
+    quiet_ui ui;
+    set_clone_ui(&ui);
+    bool ok = true;
+    std::vector<int> delays;
+    if (which == "zero" || which == "all")
+        delays.push_back(0);
+    if (which == "default" || which == "all")
+        delays.push_back(-1);
+    for (int d : delays) {
+        ok &= run("read", false, d < 0 ? 75 : d);
+        ok &= run("write", true, d < 0 ? 55 : d);
+    }
+    closeport();
+    stop_sim_child(sim);
+    return ok ? 0 : 1;
+}
