@@ -26,12 +26,6 @@
 
 namespace {
 
-// Ask the terminal for keys with all their modifiers: xterm's
-// modifyOtherKeys (level 1 leaves the ordinary keys alone) and the kitty
-// protocol's disambiguated keys; terminals that know neither ignore both.
-constexpr const char* ask_key_reports = "\x1b[>4;1m\x1b[>1u";
-constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m";
-
 int linux_console_fd = -1;
 
 // The Linux console's live SHIFT/CTRL/ALT state: the counterpart of the PC
@@ -86,19 +80,8 @@ public:
 
     bool start()
     {
-        std::string enter = caps.enter_alt_screen + caps.keypad_on;
-        std::string leave = "\x1b[0m";
-        if (!linux_console) {
-            enter += ask_key_reports;
-            leave += end_key_reports;
-        }
-        leave += caps.keypad_off;
-        if (!caps.exit_alt_screen.empty())
-            leave += caps.exit_alt_screen;
-        else
-            leave += "\x1b[H\x1b[2J";   // no alternate screen: leave a clean one
-        leave += caps.show_cursor.empty() ? std::string("\x1b[?25h") : caps.show_cursor;
-        enter += caps.hide_cursor.empty() ? std::string("\x1b[?25l") : caps.hide_cursor;
+        std::string enter, leave;
+        session_strings(caps, linux_console, &enter, &leave);
         if (!terminal_enter(STDIN_FILENO, STDOUT_FILENO, enter, leave))
             return false;
         signal_fd = install_terminal_signals();

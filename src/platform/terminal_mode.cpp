@@ -74,7 +74,31 @@ void on_fatal(int sig)
     raise(sig);
 }
 
+// Ask the terminal for keys with all their modifiers: xterm's
+// modifyOtherKeys (level 1 leaves the ordinary keys alone) and the kitty
+// protocol's disambiguated keys; terminals that know neither ignore both.
+constexpr const char* ask_key_reports = "\x1b[>4;1m\x1b[>1u";
+constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m";
+
 }  // namespace
+
+void session_strings(const terminal_caps& caps, bool linux_console, std::string* enter,
+                     std::string* leave)
+{
+    *enter = caps.enter_alt_screen + caps.keypad_on;
+    *leave = "\x1b[0m";
+    if (!linux_console) {
+        *enter += ask_key_reports;
+        *leave += end_key_reports;
+    }
+    *leave += caps.keypad_off;
+    if (!caps.exit_alt_screen.empty())
+        *leave += caps.exit_alt_screen;
+    else
+        *leave += "\x1b[H\x1b[2J";   // no alternate screen: leave a clean one
+    *leave += caps.show_cursor.empty() ? std::string("\x1b[?25h") : caps.show_cursor;
+    *enter += caps.hide_cursor.empty() ? std::string("\x1b[?25l") : caps.hide_cursor;
+}
 
 bool terminal_enter(int in_fd, int out_fd, const std::string& enter, const std::string& leave)
 {

@@ -5,6 +5,15 @@
 
 #include <string>
 
+#include "platform/terminal_caps.h"
+
+// What is sent on entering and leaving, from the terminal's entry: the
+// alternate screen, the keypad's application mode, the hidden cursor and
+// (except on the Linux console, which knows neither) the request for full
+// modifier reports. leave undoes all of enter and shows the cursor.
+void session_strings(const terminal_caps& caps, bool linux_console, std::string* enter,
+                     std::string* leave);
+
 // Saves the terminal's settings, switches to raw mode and sends enter.
 // leave is what undoes enter; it is kept in static storage so that
 // terminal_leave() can send it from a signal handler. Returns false when

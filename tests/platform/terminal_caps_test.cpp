@@ -10,6 +10,7 @@
 
 #include "platform/glyph_set.h"
 #include "platform/input_parser.h"
+#include "platform/terminal_mode.h"
 
 namespace {
 
@@ -68,6 +69,42 @@ TEST(terminal_caps, xterm_keys_reach_the_parser)
         EXPECT_EQ(k.ch, c.want.ch) << c.cap + 1;
         EXPECT_EQ(k.scan, c.want.scan) << c.cap + 1;
         EXPECT_EQ(k.mods, c.want.mods) << c.cap + 1;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(terminal_session, leaving_undoes_everything_entering_did)
+{
+    terminal_caps caps;
+    caps.enter_alt_screen = "<smcup>";
+    caps.exit_alt_screen = "<rmcup>";
+    caps.keypad_on = "<smkx>";
+    caps.keypad_off = "<rmkx>";
+    caps.hide_cursor = "<civis>";
+    caps.show_cursor = "<cnorm>";
+    struct {
+        const char* what;
+        bool linux_console;
+        bool no_alt_screen;
+        const char* enter;
+        const char* leave;
+    } cases[] = {
+        {"xterm-like", false, false, "<smcup><smkx>\x1b[>4;1m\x1b[>1u<civis>",
+         "\x1b[0m\x1b[<u\x1b[>4m<rmkx><rmcup><cnorm>"},
+        {"Linux console", true, false, "<smcup><smkx><civis>", "\x1b[0m<rmkx><rmcup><cnorm>"},
+        {"no alternate screen", true, true, "<smkx><civis>", "\x1b[0m<rmkx>\x1b[H\x1b[2J<cnorm>"},
+    };
+    for (const auto& c : cases) {
+        terminal_caps t = caps;
+        if (c.no_alt_screen)
+            t.enter_alt_screen = t.exit_alt_screen = "";
+        std::string enter, leave;
+        session_strings(t, c.linux_console, &enter, &leave);
+        EXPECT_EQ(enter, c.enter) << c.what;
+        EXPECT_EQ(leave, c.leave) << c.what;
     }
 }
 
