@@ -1,0 +1,95 @@
+// rir10 --read and --write on the COM slot RIR10.INI names, against the
+// simulated receiver on a pseudo-terminal.
+#include "app/batch.h"
+#include "app/settings/settings.h"
+#include "image/radio_image.h"
+#include "sim/sim_pty.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct BatchRadio : ::testing::Test {
+    sim_server sim;
+    char dir[32] = "/tmp/rir10_batch_XXXXXX";
+    std::string old_cwd;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start());
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        char cwd[512];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        old_cwd = cwd;
+        ASSERT_EQ(chdir(dir), 0);
+        std::ofstream ini("RIR10.INI");
+        ini << "[COMPORT]\nCOM3\n[COM3]\n" << sim.path() << "\n[READDELAY]\n0\n[WRITEDELAY]\n0\n[NOISY]\nNO\n";
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(old_cwd.c_str()), 0);
+        std::string rm = std::string("rm -rf ") + dir;
+        ASSERT_EQ(system(rm.c_str()), 0);
+        sim.stop();
+    }
+
+    int run(std::vector<std::string> words)
+    {
+        words.insert(words.begin(), "rir10");
+        std::vector<char*> argv;
+        for (auto& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        return run_batch(int(words.size()), argv.data());
+    }
+
+    static std::string file(const char* name)
+    {
+        std::ifstream f(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+}  // namespace
+
+TEST_F(BatchRadio, ReadSavesTheImageAndWriteSendsItBack)
+{
+    sim.locked([](sim_receiver& r) { std::memcpy(r.mem + 25492, "BANNER FROM THE SIMULATED RECEIVER!!", 36); });
+    ASSERT_EQ(run({"--read", "got.dat"}), 0);
+    std::string got = file("got.dat");
+    ASSERT_EQ(got.size(), 25656u);
+    sim.locked([&](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(got.data(), r.mem, 25528)); });
+
+    got[25492] = 'X';
+    {
+        std::ofstream f("edit.dat", std::ios::binary);
+        f.write(got.data(), std::streamsize(got.size()));
+    }
+    ASSERT_EQ(run({"--write", "edit.dat", "--fast"}), 0);
+    sim.locked([](sim_receiver& r) {
+        EXPECT_EQ(r.mem[25492], 'X');
+        EXPECT_EQ(r.records_written, 2426);   // a loaded file flags every section
+    });
+}
+
+TEST_F(BatchRadio, FailuresGiveExitStatusOne)
+{
+    sim.locked([](sim_receiver& r) { r.faults = {{sim_fault::drop, 0x16, 0x01, 0}}; });
+    EXPECT_EQ(run({"--read", "part.dat"}), 1);
+    EXPECT_EQ(file("part.dat").size(), 25656u);    // saved all the same
+    sim.locked([](sim_receiver& r) {
+        r.faults.clear();
+        r.silent = true;
+    });
+    EXPECT_EQ(run({"--read", "none.dat"}), 1);
+    EXPECT_NE(access("none.dat", F_OK), 0);        // no receiver, no file
+    EXPECT_EQ(run({"--write", "missing.dat"}), 1);
+    EXPECT_EQ(run({"--read"}), 1);
+    EXPECT_EQ(run({"--write", "a", "b"}), 1);
+}
