@@ -194,6 +194,27 @@ TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
     EXPECT_EQ(wtext(22, maxdispy - 4, 22), "Interface Status: Idle");
 }
 
+TEST_F(radio_keys_test, a_read_from_the_radio_menu_redraws_the_bank_in_view)
+{
+    char label[LABEL_SIZE + 1] = {};
+    sim.locked([&](sim_receiver& r) {
+        const channel_rec* ch = reinterpret_cast<const channel_rec*>(r.mem + 252);
+        std::memcpy(label, ch[40].label, LABEL_SIZE);
+    });
+    set_channel(40, 14550000, 1, 5, FLAG_INUSE, "LOCAL");
+    start();
+    keys({"PageDn"});
+    ASSERT_EQ(wtext(62, 1, 5), "LOCAL");
+    keys({"ALT-R", "Enter", "Enter", "y"});    // RADIO, READ FROM RADIO, READ ALL
+    char shown[LABEL_SIZE + 1] = {};
+    strncpypad(shown, label, LABEL_SIZE);
+    ASSERT_STRNE(shown, "LOCAL   ");
+    EXPECT_EQ(t.bookmark, 40);
+    EXPECT_EQ(wtext(0, 1, 10), "A1:00 0040");
+    EXPECT_EQ(wtext(62, 1, 8), shown);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
 TEST_F(radio_keys_test, f10_writes_the_edited_channel_into_the_receiver)
 {
     start();
