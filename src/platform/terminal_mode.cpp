@@ -74,11 +74,13 @@ void on_fatal(int sig)
     raise(sig);
 }
 
-// Ask the terminal for keys with all their modifiers: xterm's
-// modifyOtherKeys (level 1 leaves the ordinary keys alone) and the kitty
-// protocol's disambiguated keys; terminals that know neither ignore both.
-constexpr const char* ask_key_reports = "\x1b[>4;1m\x1b[>1u";
-constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m";
+// Ask the terminal for keys with all their modifiers: ALT as an ESC
+// prefix (xterm's metaSendsEscape, its old setting saved and restored),
+// xterm's modifyOtherKeys (level 1 leaves the ordinary keys alone) and the
+// kitty protocol's disambiguated keys; terminals that know none of them
+// ignore them.
+constexpr const char* ask_key_reports = "\x1b[?1036s\x1b[?1036h\x1b[>4;1m\x1b[>1u";
+constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m\x1b[?1036r";
 
 }  // namespace
 

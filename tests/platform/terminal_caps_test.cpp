@@ -92,8 +92,8 @@ TEST(terminal_session, leaving_undoes_everything_entering_did)
         const char* enter;
         const char* leave;
     } cases[] = {
-        {"xterm-like", false, false, "<smcup><smkx>\x1b[>4;1m\x1b[>1u<civis>",
-         "\x1b[0m\x1b[<u\x1b[>4m<rmkx><rmcup><cnorm>"},
+        {"xterm-like", false, false, "<smcup><smkx>\x1b[?1036s\x1b[?1036h\x1b[>4;1m\x1b[>1u<civis>",
+         "\x1b[0m\x1b[<u\x1b[>4m\x1b[?1036r<rmkx><rmcup><cnorm>"},
         {"Linux console", true, false, "<smcup><smkx><civis>", "\x1b[0m<rmkx><rmcup><cnorm>"},
         {"no alternate screen", true, true, "<smkx><civis>", "\x1b[0m<rmkx>\x1b[H\x1b[2J<cnorm>"},
     };
