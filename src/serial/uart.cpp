@@ -6,9 +6,35 @@
 #include "platform/serial_device.h"
 #include "platform/serial_errors.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// A hex trace of the line, for finding out what a cable or receiver does:
+// with RIR10_TRACE naming a file, every byte sent ("> ") and received
+// ("< ") is appended to it with the time in milliseconds.
+std::FILE* trace_file()
+{
+    static std::FILE* f = [] {
+        const char* name = std::getenv("RIR10_TRACE");
+        return name && *name ? std::fopen(name, "a") : nullptr;
+    }();
+    return f;
+}
+
+void trace(const char* dir, const uint8_t* p, int n)
+{
+    std::FILE* f = trace_file();
+    if (!f || n <= 0)
+        return;
+    std::fprintf(f, "%10.3f %s", double(monotonic_us()) / 1000.0, dir);
+    for (int i = 0; i < n; i++)
+        std::fprintf(f, " %02x", p[i]);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
 
 com_ring ring;
 serial_device device;
@@ -36,6 +62,7 @@ void pull()
             note_hangup();
             return;
         }
+        trace("<", chunk, n);
         for (int i = 0; i < n; i++)
             ring.push(chunk[i]);
         if (n < int(sizeof chunk))
@@ -98,6 +125,7 @@ void putstr_com(const uint8_t* dataline, int16_t length)
 {
     if (!line || length <= 0)
         return;
+    trace(">", dataline, length);
     if (!line->send(dataline, length))
         note_hangup();
 }
