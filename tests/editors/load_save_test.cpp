@@ -103,6 +103,20 @@ TEST_F(load_save_test, empty_name_opens_the_file_list_and_leaving_it_asks_again)
     EXPECT_EQ(image(), data_file());
 }
 
+TEST_F(load_save_test, the_file_list_keys_do_not_reach_the_column_editor)
+{
+    // F7 is scan code 65, the letter A: the file list reads keys of its own,
+    // and the loop must still treat F7 as the key it was.
+    std::string file = data_file();
+    reinterpret_cast<radio_image*>(file.data())->channel[0].mode = 2;
+    dir.put("ONLY.DAT", file);
+    start();
+    keys({"Right"});
+    keys({"F7", "Enter", "Enter"});
+    EXPECT_EQ(x10.channel[0].mode, 2);
+    EXPECT_EQ(image(), file);
+}
+
 TEST_F(load_save_test, a_name_without_a_file_loads_nothing_and_says_nothing)
 {
     set_channel(0, 43300000);
