@@ -15,25 +15,34 @@ constexpr int LINE_SIZE = 255;        // pieces of 254 characters
 constexpr int FREQ_CHARS = 11;
 constexpr int FIELDS_NEEDED = 7;      // commas: fields 1..7 each end in one
 
-// Where field n (1-based) starts in line; the line has at least n - 1
-// commas.
-const char* field(const char* line, int n)
+// A line as the bytes read, which may include zero bytes: a zero byte in a
+// label is kept like any other byte and does not end the line.
+struct line_text {
+    const char* text;
+    size_t len;
+};
+
+// Where field n (1-based) starts; the line has at least n - 1 commas.
+size_t field(line_text line, int n)
 {
+    size_t at = 0;
     for (; n > 1; n--)
-        line = std::strchr(line, ',') + 1;
-    return line;
+        at = static_cast<size_t>(static_cast<const char*>(std::memchr(line.text + at, ',', line.len - at)) -
+                                 line.text) + 1;
+    return at;
 }
 
-size_t field_length(const char* f)
+size_t field_length(line_text line, size_t at)
 {
-    return std::strcspn(f, ",");
+    const void* comma = std::memchr(line.text + at, ',', line.len - at);
+    return comma ? static_cast<size_t>(static_cast<const char*>(comma) - (line.text + at)) : line.len - at;
 }
 
-int count_commas(const char* line)
+int count_commas(line_text line)
 {
     int n = 0;
-    for (; *line; line++)
-        n += *line == ',';
+    for (size_t i = 0; i < line.len; i++)
+        n += line.text[i] == ',';
     return n;
 }
 
@@ -61,22 +70,42 @@ void store_frequency(channel_rec& ch, uint32_t f)
     }
 }
 
-void store_label(channel_rec& ch, const char* f)
+void store_label(channel_rec& ch, line_text line)
 {
-    const size_t n = field_length(f);
+    const size_t at = field(line, 7);
+    const size_t n = field_length(line, at);
     if (n >= LABEL_SIZE) {
-        std::memcpy(ch.label, f, LABEL_SIZE);
+        std::memcpy(ch.label, line.text + at, LABEL_SIZE);
     } else {
-        std::memcpy(ch.label, f, n);
+        std::memcpy(ch.label, line.text + at, n);
         ch.label[n] = '\0';
     }
 }
 
+// Reads the next piece of at most LINE_SIZE - 1 bytes, up to and including a
+// line feed, into buf (zero-terminated after it). Its length, 0 at the end
+// of the file.
+size_t read_piece(std::FILE* fp, char* buf)
+{
+    size_t n = 0;
+    while (n < LINE_SIZE - 1) {
+        const int c = std::getc(fp);
+        if (c == EOF)
+            break;
+        buf[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    buf[n] = '\0';
+    return n;
+}
+
 }  // namespace
 
-int import_csv_line(const char* line, csv_import_counts* counts)
+int import_csv_line(const char* text, size_t len, csv_import_counts* counts)
 {
-    const int chan = count_commas(line) >= FIELDS_NEEDED ? channel_number(line) : -1;
+    const line_text line{text, len};
+    const int chan = count_commas(line) >= FIELDS_NEEDED ? channel_number(text) : -1;
     if (chan < 0) {
         if (counts)
             counts->skipped++;
@@ -85,20 +114,25 @@ int import_csv_line(const char* line, csv_import_counts* counts)
     channel_rec& ch = x10.channel[chan - 1];
 
     char freqtext[FREQ_CHARS + 1] = {};
-    const char* f3 = field(line, 3);
-    const size_t len = field_length(f3);
-    std::memcpy(freqtext, f3, len < FREQ_CHARS ? len : FREQ_CHARS);
+    const size_t f3 = field(line, 3);
+    const size_t f3len = field_length(line, f3);
+    std::memcpy(freqtext, text + f3, f3len < FREQ_CHARS ? f3len : FREQ_CHARS);
     const uint32_t f = make_freq(freqtext);
     if (freq_in_range(f)) {
         store_frequency(ch, f);
         if (counts)
             counts->with_freq++;
     }
-    store_label(ch, field(line, 7));
+    store_label(ch, line);
     delta_chan = 1;
     if (counts)
         counts->stored++;
     return 1;
+}
+
+int import_csv_line(const char* line, csv_import_counts* counts)
+{
+    return import_csv_line(line, std::strlen(line), counts);
 }
 
 int read_import_file(const char* name, csv_import_counts* counts)
@@ -109,9 +143,9 @@ int read_import_file(const char* name, csv_import_counts* counts)
     if (fp == nullptr)
         return -1;
     char line[LINE_SIZE];
-    if (std::fgets(line, sizeof line, fp) != nullptr) {   // the header
-        while (std::fgets(line, sizeof line, fp) != nullptr)
-            import_csv_line(line, counts);
+    if (read_piece(fp, line) > 0) {   // the header
+        for (size_t len; (len = read_piece(fp, line)) > 0;)
+            import_csv_line(line, len, counts);
     }
     // A directory opens but does not read; a read error is a file that could
     // not be read, like one that could not be opened.

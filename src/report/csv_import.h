@@ -15,6 +15,8 @@
 // successfully." centred on row 1 and a key wait.
 #pragma once
 
+#include <cstddef>
+
 inline constexpr const char* IMPORT_FILE = "IMPORT.CSV";
 
 struct csv_import_counts {
@@ -28,6 +30,9 @@ struct csv_import_counts {
 // (nothing changed) or a read fails. counts may be nullptr. Needs no screen.
 int read_import_file(const char* name, csv_import_counts* counts);
 
-// Applies one line (without regard to its line end) to x10: 1 when it named
-// a channel, 0 when skipped.
+// Applies one line of len bytes (without regard to its line end; zero bytes
+// are characters like any other) to x10: 1 when it named a channel, 0 when
+// skipped. The bytes must be followed by a zero byte.
+int import_csv_line(const char* line, size_t len, csv_import_counts* counts);
+// The same for a zero-terminated line.
 int import_csv_line(const char* line, csv_import_counts* counts);

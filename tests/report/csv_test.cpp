@@ -97,10 +97,13 @@ TEST_F(Csv, ImportStoresFrequencyAndLabel)
 {
     std::memcpy(x10.channel[1].label, "ZZZZZZZZ", 8);
     x10.channel[0].flags = 0x02 | 0x04;
+    std::memcpy(x10.channel[2].label, "ZZZZZZZZ", 8);
     csv_import_counts counts;
+    using namespace std::string_literals;
     ASSERT_EQ(import("CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,END\n"
                      "1,A0,145.5,x,x,x,EIGHTCHR,\n"
                      "2,A0,433.925,x,x,x,AB,rest,ignored\r\n"
+                     "3,A0,146,x,x,x,A\0B,\n"s     // a zero byte is a label byte like any other
                      "1200,,2000,,,,LAST,\n",
                      &counts),
               0);
@@ -111,10 +114,12 @@ TEST_F(Csv, ImportStoresFrequencyAndLabel)
     const channel_rec& c1 = x10.channel[1];
     EXPECT_EQ(get_long_freq(c1.freq), 43392500u);
     EXPECT_EQ(std::string(c1.label, 8), std::string("AB\0ZZZZZ", 8));   // one zero, the rest kept
+    EXPECT_EQ(get_long_freq(x10.channel[2].freq), 14600000u);
+    EXPECT_EQ(std::string(x10.channel[2].label, 8), std::string("A\0B\0ZZZZ", 8));
     EXPECT_EQ(get_long_freq(x10.channel[1199].freq), 200000000u);
     EXPECT_EQ(delta_chan, 1);
-    EXPECT_EQ(counts.stored, 3);
-    EXPECT_EQ(counts.with_freq, 3);
+    EXPECT_EQ(counts.stored, 4);
+    EXPECT_EQ(counts.with_freq, 4);
     EXPECT_EQ(counts.skipped, 0);
 }
 
