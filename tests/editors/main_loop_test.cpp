@@ -15,13 +15,13 @@ protected:
     }
 
     // Keys as "End Up*3 Down": names separated by blanks, *n repeats.
-    void press(const std::string& spec)
+    void press(const std::string& line)
     {
         size_t at = 0;
-        while (at < spec.size()) {
-            size_t end = spec.find(' ', at);
-            std::string tok = spec.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            at = end == std::string::npos ? spec.size() : end + 1;
+        while (at < line.size()) {
+            size_t end = line.find(' ', at);
+            std::string tok = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? line.size() : end + 1;
             int times = 1;
             size_t star = tok.find('*');
             if (star != std::string::npos) {
