@@ -238,6 +238,20 @@ TEST_F(probe_in_tmux, a_locale_without_utf8_gets_line_drawing_and_ascii)
     EXPECT_TRUE(ascii) << s;
 }
 
+TEST_F(probe_in_tmux, a_terminal_without_colours_gets_bold_and_reverse)
+{
+    start(80, 25, "", "TERM=vt100");
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    std::string c = screen(true);
+    // Black on light grey is reverse video; no colour is ever asked for.
+    size_t bottom = c.find("BOTTOM-ROW");
+    ASSERT_NE(bottom, std::string::npos) << c;
+    size_t line = c.rfind('\n', bottom);
+    EXPECT_NE(c.substr(line, bottom - line).find("7m"), std::string::npos) << c;
+    for (const char* colour : {"[41m", "[44m", "[47m", "[93m", "[97m", ";41m", ";44m"})
+        EXPECT_EQ(c.find(colour), std::string::npos) << colour << c;
+}
+
 TEST_F(probe_in_tmux, no_usable_terminal_is_error_7)
 {
     // The program itself: without a screen terminal it reports the text-mode
