@@ -262,8 +262,11 @@ std::string failure_summary()
 void report_session()
 {
     const std::string summary = failure_summary();
+    // Each in a message window of its own: together they would not fit.
     if (session.line_lost) {
-        show_message(nullptr, std::string(com_error()) + " " + summary);
+        show_message(nullptr, com_error());
+        if (!summary.empty())
+            show_message(nullptr, summary);
     } else if (!summary.empty()) {
         show_message(nullptr, summary + " First: " + session.first_failure + ".");
     }

@@ -82,7 +82,7 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
     const int64_t t0 = monotonic_ms();
     ASSERT_EQ(read_radio(), 0);
     EXPECT_LT(monotonic_ms() - t0, 5000);
-    ASSERT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[0].find(sim.path()), std::string::npos) << ui.messages[0];
     EXPECT_EQ(delta_chan, 1);

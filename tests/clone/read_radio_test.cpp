@@ -147,9 +147,10 @@ TEST_F(ReadRadio, UnpluggedLineEndsTheSessionAtOnce)
     // About 100 exchanges, not 2,426 seconds of timeouts.
     EXPECT_LT(elapsed_ms(t0), 100 * 150 + 3000);
     EXPECT_EQ(rx.packets.size(), 100u);
-    ASSERT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
-    EXPECT_NE(ui.messages[0].find("records were not read"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[1].find("2329 records were not read: PMR list 6, priority 1,"), std::string::npos)
+        << ui.messages[1];
     EXPECT_EQ(delta_chan, 1);
     EXPECT_EQ(delta_vfo, 0);   // that section went through
 }
