@@ -21,6 +21,8 @@ key_stroke headless_console::wait_key()
         throw out_of_keys();
     key_stroke k = script.front();
     script.pop_front();
+    if (k.ch == 3 && k.scan == scan_of_char('c'))
+        raise_break();
     return k;
 }
 

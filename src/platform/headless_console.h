@@ -14,7 +14,9 @@
 class headless_console : public console {
 public:
     // Thrown by wait_key when the script has no key left: a test that reads
-    // more keys than it typed fails there instead of hanging.
+    // more keys than it typed fails there instead of hanging. A CTRL-C in
+    // the script is the control-break, as on the terminal: wait_key runs
+    // raise_break() when it comes to it.
     struct out_of_keys : std::runtime_error {
         out_of_keys() : std::runtime_error("headless console: no key left in the script") {}
     };

@@ -61,7 +61,7 @@ TEST_F(screen_test, waitforkb_codes)
     } cases[] = {
         {"ALT-Y", 'Y'}, {"ALT-Q", 'Q'}, {"ALT-P", 'P'}, {"ALT-A", 'A'}, {"ALT-L", 'L'},
         {"ALT-Z", 'Z'}, {"ALT-M", 'M'}, {"ALT-1", '1'}, {"ALT-0", '0'}, {"F1", -1},
-        {"CTRL-A", -1}, {"CTRL-B", -1}, {"CTRL-C", 3},  {"y", 'y'},     {"Up", -1},
+        {"CTRL-A", -1}, {"CTRL-B", -1}, {"CTRL-D", 4},  {"y", 'y'},     {"Up", -1},
         {"Enter", 13},
     };
     for (const auto& c : cases) {
@@ -115,6 +115,23 @@ TEST_F(screen_test, reading_a_key_presents_the_shown_rows_and_cursor)
     con.push_key("x");
     get_keyboard();
     EXPECT_EQ(con.rows_presented, 50);
+}
+
+struct break_ran {};
+
+void throw_break()
+{
+    throw break_ran{};
+}
+
+TEST_F(screen_test, ctrl_c_in_the_script_is_the_break_not_a_key)
+{
+    set_break_handler(throw_break);
+    con.push_key("x");
+    con.push_key("CTRL-C");
+    EXPECT_EQ(get_keyboard(), 'x');
+    EXPECT_THROW(get_keyboard(), break_ran);
+    set_break_handler(nullptr);
 }
 
 TEST_F(screen_test, an_empty_script_ends_the_wait_instead_of_hanging)
