@@ -4,69 +4,35 @@
 // own tmux server (-L) and its own directory; every wait has a deadline.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
+
+#include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string shell_quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string output_of(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-std::string contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class demo_session : public ::testing::Test {
+class demo_session : public ::testing::Test, protected tmux_session {
 protected:
-    std::string server;
     fs::path dir;
+
+    demo_session() : tmux_session(20) {}
 
     void SetUp() override
     {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+        if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        server = "rir10-e1-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         char tmpl[] = "/tmp/rir10-demo-XXXXXX";
         dir = mkdtemp(tmpl);
     }
 
     void TearDown() override
     {
-        if (!server.empty())
-            tmux("kill-server >/dev/null 2>&1");
+        close();
         if (!dir.empty())
             fs::remove_all(dir);
     }
@@ -81,45 +47,16 @@ protected:
         f << extra;
     }
 
-    std::string tmux(const std::string& args) { return output_of("tmux -L " + shell_quoted(server) + " " + args); }
-
     // The program in an 80 x 25 terminal. A marker line before it shows
     // what the terminal showed first; the terminal's modes are kept before
     // and after it, and its exit status is printed.
     void start()
     {
         std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
-        std::string script = "cd " + shell_quoted(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
-                             shell_quoted(program) + " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
-        tmux("-f /dev/null new-session -d -x 80 -y 25 " + shell_quoted("sh -c " + shell_quoted(script)));
+        std::string script = "cd " + shell_quote(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
+                             shell_quote(program) + " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
+        open(script);
     }
-
-    std::string screen() { return tmux("capture-pane -p -t 0"); }
-
-    bool wait_for(const std::string& text, int seconds = 20)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (screen().find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-
-    // Waits until text is gone from the screen.
-    bool wait_gone(const std::string& text, int seconds = 60)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (screen().find(text) == std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-
-    void keys(const std::string& k) { tmux("send-keys -t 0 " + k); }
 
     // The screen line that shows channel name ("A0:00").
     std::string channel_line(const std::string& name)
@@ -133,13 +70,7 @@ protected:
 
     bool wait_line(const std::string& name, const std::string& text, int seconds = 60)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (channel_line(name).find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
+        return wait_until([&] { return channel_line(name).find(text) != std::string::npos; }, seconds);
     }
 
     // From the title screen to the idle channel screen.
@@ -178,7 +109,7 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     keys("F8");
     ASSERT_TRUE(wait_for("RIR10.DAT written.")) << screen();
     keys("Enter");
-    std::string saved = contents(dir / "RIR10.DAT");
+    std::string saved = read_file(dir / "RIR10.DAT");
     ASSERT_EQ(saved.size(), 25656u);
     EXPECT_EQ(saved.substr(252, 4), std::string("\x00\xde\x0d\xb4", 4));   // 14,552,500
     EXPECT_EQ(saved.substr(260, 3), "E2E");
@@ -196,7 +127,7 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     keys("C-M-e");
     ASSERT_TRUE(wait_for("exported to EXPORT.CSV")) << screen();
     keys("Enter");
-    std::string csv = contents(dir / "export.csv");
+    std::string csv = read_file(dir / "export.csv");
     EXPECT_NE(csv.find(" 145.5250,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("E2E"), std::string::npos) << csv;
 
@@ -216,7 +147,7 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     keys("y");
     ASSERT_TRUE(wait_for("status=0")) << screen();
     EXPECT_NE(screen().find("BEFORE-RIR10"), std::string::npos);
-    EXPECT_EQ(contents(dir / "modes.before"), contents(dir / "modes.after"));
+    EXPECT_EQ(read_file(dir / "modes.before"), read_file(dir / "modes.after"));
 }
 
 TEST_F(demo_session, control_c_in_a_transfer_restores_the_terminal_and_keeps_the_data_file)
@@ -246,8 +177,8 @@ TEST_F(demo_session, control_c_in_a_transfer_restores_the_terminal_and_keeps_the
     ASSERT_NE(lines, std::string::npos) << s;
     EXPECT_LT(before, lines);
     EXPECT_EQ(s.find("STAND BY"), std::string::npos) << s;
-    EXPECT_EQ(contents(dir / "RIR10.DAT"), data);
-    EXPECT_EQ(contents(dir / "modes.before"), contents(dir / "modes.after"));
+    EXPECT_EQ(read_file(dir / "RIR10.DAT"), data);
+    EXPECT_EQ(read_file(dir / "modes.before"), read_file(dir / "modes.after"));
 }
 
 }  // namespace

@@ -4,59 +4,28 @@
 // name devices that do not exist, so no serial port is touched.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
+
+#include "tests/e2e/tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string shell_quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
-
-std::string run_output(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-class tmux_run : public ::testing::Test {
+class tmux_run : public ::testing::Test, protected tmux_session {
 protected:
-    std::string server;
     fs::path dir;
 
     void SetUp() override
     {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+        if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        server = "rir10-d-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         char tmpl[] = "/tmp/rir10-tmux-XXXXXX";
         dir = mkdtemp(tmpl);
         std::ofstream f(dir / "RIR10.INI");
@@ -66,15 +35,9 @@ protected:
 
     void TearDown() override
     {
-        if (!server.empty())
-            tmux("kill-server >/dev/null 2>&1");
+        close();
         if (!dir.empty())
             fs::remove_all(dir);
-    }
-
-    std::string tmux(const std::string& args)
-    {
-        return run_output("tmux -L " + shell_quote(server) + " " + args);
     }
 
     // Starts the program with words in a cols x rows terminal; a marker line
@@ -84,30 +47,9 @@ protected:
     {
         std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
         std::string script = "cd " + shell_quote(dir.string()) + " && echo BEFORE-RIR10 && " +
-                             shell_quote(program) + " " + words +
-                             "; echo \"status=$?\"; sleep 60";
-        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " +
-             std::to_string(rows) + " " + shell_quote("sh -c " + shell_quote(script)));
+                             shell_quote(program) + " " + words + "; echo \"status=$?\"; sleep 60";
+        open(script, cols, rows);
     }
-
-    std::string screen(bool with_colours = false)
-    {
-        return tmux(std::string("capture-pane -p ") + (with_colours ? "-e " : "") + "-t 0");
-    }
-
-    // Waits (polling every 20 ms, at most 10 s) until the screen shows text.
-    bool wait_for(const std::string& text)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (screen().find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    void keys(const std::string& k) { tmux("send-keys -t 0 " + k); }
 
     // From the channel screen: FILE menu, EXIT; the exit question is up.
     void quit_question()
@@ -195,7 +137,7 @@ TEST_F(tmux_run, terminating_signals_end_in_the_same_orderly_way)
         EXPECT_NE(s.find("Program terminated by operator."), std::string::npos) << sig << "\n" << s;
         EXPECT_NE(s.find("BEFORE-RIR10"), std::string::npos) << sig;
         EXPECT_EQ(s.find("CREDITS"), std::string::npos) << sig;
-        tmux("kill-server >/dev/null 2>&1");
+        close();
     }
 }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,46 +15,21 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/tmux_session.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string run(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-class probe_in_tmux : public ::testing::Test {
+class probe_in_tmux : public ::testing::Test, protected tmux_session {
 protected:
-    std::string server;
     fs::path dir;
     fs::path log;
 
     void SetUp() override
     {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+        if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        // A new server for every run, also for the cases of one test: a
-        // server just killed may still hold its socket name.
-        static int runs = 0;
-        server = "rir10-c-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         char tmpl[] = "/tmp/rir10-probe-XXXXXX";
         dir = mkdtemp(tmpl);
         log = dir / "keys.log";
@@ -63,13 +37,10 @@ protected:
 
     void TearDown() override
     {
-        if (!server.empty())
-            tmux("kill-server >/dev/null 2>&1");
+        close();
         if (!dir.empty())
             fs::remove_all(dir);
     }
-
-    std::string tmux(const std::string& args) { return run("tmux -L " + quote(server) + " " + args); }
 
     // The probe in a cols x rows terminal. A marker before it shows what
     // the terminal showed before; after it, whether the terminal's modes
@@ -77,17 +48,11 @@ protected:
     void start(int cols = 80, int rows = 25, const std::string& words = "", const std::string& env = "")
     {
         std::string probe = std::string(RIR10_BINARY_DIR) + "/key_probe";
-        std::string script = "echo BEFORE-PROBE; s1=$(stty -g); " + env + " " + quote(probe) + " " +
-                             quote(log.string()) + " " + words +
+        std::string script = "echo BEFORE-PROBE; s1=$(stty -g); " + env + " " + shell_quote(probe) + " " +
+                             shell_quote(log.string()) + " " + words +
                              "; st=$?; [ \"$s1\" = \"$(stty -g)\" ] && echo TTY-RESTORED; "
                              "echo status=$st; sleep 60";
-        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " +
-             std::to_string(rows) + " " + quote("sh -c " + quote(script)));
-    }
-
-    std::string screen(bool colours = false)
-    {
-        return tmux(std::string("capture-pane -p ") + (colours ? "-e " : "") + "-t 0");
+        open(script, cols, rows);
     }
 
     std::vector<std::string> log_lines()
@@ -100,25 +65,6 @@ protected:
                 lines.push_back(l);
         return lines;
     }
-
-    template <class F>
-    bool wait_until(F done)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    bool wait_for(const std::string& text)
-    {
-        return wait_until([&] { return screen().find(text) != std::string::npos; });
-    }
-
-    void keys(const std::string& k) { tmux("send-keys -t 0 " + quote(k)); }
 
     int probe_pid()
     {
@@ -168,7 +114,7 @@ TEST_F(probe_in_tmux, every_key_family_arrives_as_its_pc_code)
     };
     size_t seen = 0;
     for (const auto& [key, want] : cases) {
-        keys(key);
+        press(key);
         ASSERT_TRUE(wait_until([&] { return log_lines().size() > seen; })) << key;
         std::vector<std::string> lines = log_lines();
         ASSERT_EQ(lines.size(), seen + 1) << key;
@@ -176,9 +122,9 @@ TEST_F(probe_in_tmux, every_key_family_arrives_as_its_pc_code)
         seen = lines.size();
     }
     // A lone ESC followed, after the wait, by a letter is two keys.
-    keys("Escape");
+    press("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    keys("f");
+    press("f");
     ASSERT_TRUE(wait_until([&] { return log_lines().size() >= seen + 2; }));
     std::vector<std::string> lines = log_lines();
     EXPECT_EQ(lines[seen], "27 0 0 0 0");
@@ -260,10 +206,10 @@ TEST_F(probe_in_tmux, no_usable_terminal_is_error_7)
     const char* cases[] = {"TERM=dumb", "TERM=no-such-terminal", "</dev/null"};
     for (const char* how : cases) {
         SetUp();
-        std::string cmd = std::string(how).rfind("TERM=", 0) == 0 ? std::string(how) + " " + quote(program)
-                                                                  : quote(program) + " " + how;
-        std::string script = "cd " + quote(dir.string()) + "; " + cmd + "; echo status=$?; sleep 60";
-        tmux("-f /dev/null new-session -d -x 80 -y 25 " + quote("sh -c " + quote(script)));
+        std::string cmd = std::string(how).rfind("TERM=", 0) == 0 ? std::string(how) + " " + shell_quote(program)
+                                                                  : shell_quote(program) + " " + how;
+        std::string script = "cd " + shell_quote(dir.string()) + "; " + cmd + "; echo status=$?; sleep 60";
+        open(script);
         ASSERT_TRUE(wait_for("status=")) << how << screen();
         std::string s = screen();
         EXPECT_NE(s.find("ERROR.   INITIALIZE(): MINOR. VIDEO MODE MUST BE SET TO TEXT MODE."),
@@ -277,7 +223,7 @@ TEST_F(probe_in_tmux, normal_end_restores_the_screen_modes_and_cursor)
 {
     start();
     ASSERT_TRUE(wait_for("READY")) << screen();
-    keys("q");
+    press("q");
     expect_restored("PROBE END");
     EXPECT_NE(screen().find("status=0"), std::string::npos);
 }
@@ -286,7 +232,7 @@ TEST_F(probe_in_tmux, control_c_runs_the_break_handler)
 {
     start();
     ASSERT_TRUE(wait_for("READY")) << screen();
-    keys("C-c");
+    press("C-c");
     expect_restored("PROBE BREAK");
     EXPECT_NE(screen().find("status=1"), std::string::npos);
 }
@@ -317,10 +263,10 @@ TEST_F(probe_in_tmux, a_stop_gives_the_terminal_back_and_a_continue_takes_it_aga
     EXPECT_EQ(screen().find("KEY PROBE"), std::string::npos);
     kill(pid, SIGCONT);
     ASSERT_TRUE(wait_for("READY")) << screen();
-    keys("F3");
+    press("F3");
     ASSERT_TRUE(wait_until([&] { return !log_lines().empty(); }));
     EXPECT_EQ(log_lines().front(), "61 1 0 0 0");
-    keys("q");
+    press("q");
     expect_restored("PROBE END");
 }
 
@@ -330,7 +276,7 @@ TEST_F(probe_in_tmux, faults_give_the_terminal_back)
         SetUp();
         start();
         ASSERT_TRUE(wait_for("READY")) << screen();
-        keys(key);
+        press(key);
         ASSERT_TRUE(wait_for("status=")) << key << screen();
         std::string s = screen();
         EXPECT_NE(s.find("TTY-RESTORED"), std::string::npos) << key << s;
@@ -347,11 +293,11 @@ TEST_F(probe_in_tmux, a_small_terminal_gets_a_message_until_it_is_enlarged)
     ASSERT_TRUE(wait_for("This terminal is 60 x 20.")) << screen();
     EXPECT_NE(screen().find("needs at least 80 x 25"), std::string::npos) << screen();
     EXPECT_EQ(screen().find("READY"), std::string::npos);
-    keys("F1");   // dropped: the user cannot see what it would do
+    press("F1");   // dropped: the user cannot see what it would do
     tmux("resize-window -t 0 -x 80 -y 25");
     ASSERT_TRUE(wait_for("READY")) << screen();
     EXPECT_NE(screen().find("\u2554\u2550"), std::string::npos);
-    keys("F2");
+    press("F2");
     ASSERT_TRUE(wait_until([&] { return !log_lines().empty(); }));
     EXPECT_EQ(log_lines().front(), "60 1 0 0 0");
     // Made small again, and large again: the picture comes back whole.

@@ -1,0 +1,117 @@
+// A real terminal for a test: a tmux server of its own runs one shell script
+// in a detached cols x rows window, keys go in with send-keys and the screen
+// comes back with capture-pane. Every open takes a new server name: a server
+// just killed may still hold its socket name for a moment, and a second
+// server under that name would fail to start. Every wait has a deadline.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+// s in single quotes for sh, quotes inside it kept.
+inline std::string shell_quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// What cmd writes on its standard output, run by the shell.
+inline std::string command_output(const std::string& cmd)
+{
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class tmux_session {
+public:
+    // patience: the seconds a wait lasts when its caller names none.
+    explicit tmux_session(int patience = 10) : patience_(patience) {}
+    ~tmux_session() { close(); }
+    tmux_session(const tmux_session&) = delete;
+    tmux_session& operator=(const tmux_session&) = delete;
+
+    static bool installed() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+    // Runs script with sh -c in a new terminal of cols x rows on a new
+    // server; the server open before is killed first.
+    void open(const std::string& script, int cols = 80, int rows = 25)
+    {
+        close();
+        static int opened = 0;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        server_ = "rir10-" + std::to_string(getpid()) + "-" + std::to_string(++opened);
+        if (test)
+            server_ += "-" + std::string(test->name()).substr(0, 40);
+        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+             shell_quote("sh -c " + shell_quote(script)));
+    }
+
+    // Kills the server and what runs in it.
+    void close()
+    {
+        if (!server_.empty())
+            tmux("kill-server >/dev/null 2>&1");
+        server_.clear();
+    }
+
+    // A tmux command (its words as the shell splits them) to this server.
+    std::string tmux(const std::string& args) const
+    {
+        return command_output("tmux -L " + shell_quote(server_) + " " + args);
+    }
+
+    // The window's text; with colours, with the escape sequences of its
+    // attributes.
+    std::string screen(bool colours = false) const
+    {
+        return tmux(std::string("capture-pane -p ") + (colours ? "-e " : "") + "-t 0");
+    }
+
+    // Keys by their tmux names, separated by blanks ("Left", "E 2 E").
+    void keys(const std::string& names) const { tmux("send-keys -t 0 " + names); }
+    // One key, quoted, so that the shell leaves characters such as * alone.
+    void press(const std::string& name) const { keys(shell_quote(name)); }
+
+    // Polls done every 20 ms until it holds or seconds have passed.
+    template <class F>
+    bool wait_until(F done, int seconds = 0) const
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : patience_);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool wait_for(const std::string& text, int seconds = 0) const
+    {
+        return wait_until([&] { return screen().find(text) != std::string::npos; }, seconds);
+    }
+
+    bool wait_gone(const std::string& text, int seconds = 0) const
+    {
+        return wait_until([&] { return screen().find(text) == std::string::npos; }, seconds);
+    }
+
+private:
+    int patience_;
+    std::string server_;
+};
