@@ -5,65 +5,25 @@
 // windows still open, so that the test reads them), or to its end.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
-#include "app/settings/settings.h"
-#include "editors/channel_screen.h"
 #include "image/codecs.h"
-#include "image/radio_image.h"
 #include "platform/headless_console.h"
-#include "tests/support/temp_dir.h"
+#include "tests/editors/main_window_fixture.h"
 #include "winlib/errors.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
-struct dialog_program_ended {
-    int code;
-};
-
-inline void dialog_throw_end(int code)
-{
-    throw dialog_program_ended{code};
-}
-
-class dialog_screen : public ::testing::Test {
+class dialog_screen : public main_window_test {
 protected:
-    headless_console con;
-    temp_dir dir;
-    std::unique_ptr<in_directory> cwd;
-
     void SetUp() override
     {
-        set_console(&con);
-        set_default_settings();
-        set_screen_geometry(0);
-        set_video_mode();
-        num_onscreen = 0;
-        tcolor = 7;
-        set_program_exit(dialog_throw_end);
-        std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
-        ch_offset = 0;
-        cwd = std::make_unique<in_directory>(dir.path());
-        open_window(main_window_def());
+        main_window_test::SetUp();
         setup_screen();
-    }
-
-    void TearDown() override
-    {
-        cleanup();
-        set_screen_geometry(0);
-        set_program_exit(nullptr);
-        set_console(nullptr);
-        cwd.reset();
     }
 
     void push(std::initializer_list<const char*> names)
@@ -86,17 +46,6 @@ protected:
     }
 
 public:
-    // Screen cells.
-    static uint8_t chr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2]; }
-    static uint8_t attr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2 + 1]; }
-    static std::string text(int x, int y, int len)
-    {
-        std::string s;
-        for (int i = 0; i < len; i++)
-            s += char(chr(x + i, y));
-        return s;
-    }
-
     // Interior cells of window definition def, as placed on the screen.
     static int wx(int def, int x) { return window_data[def * WDEF_SIZE + WD_X] + 1 + x; }
     static int wy(int def, int y) { return window_data[def * WDEF_SIZE + WD_Y] + 1 + y; }
@@ -128,6 +77,4 @@ public:
             s += (s.empty() ? "" : " ") + std::to_string(wstack[i]);
         return s;
     }
-
-    static std::string snapshot() { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
 };

@@ -4,68 +4,29 @@
 // window's coordinates (interior (0, 0) is screen cell (1, 1)).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
-#include "app/settings/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/main_loop.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
-#include "platform/headless_console.h"
-#include "tests/support/temp_dir.h"
+#include "tests/editors/main_window_fixture.h"
 #include "ui/notice_window.h"
-#include "winlib/errors.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
-#include "winlib/windows.h"
 #include "winlib/wtext.h"
 
-struct editor_program_ended {
-    int code;
-};
-
-inline void editor_throw_end(int code)
-{
-    throw editor_program_ended{code};
-}
-
-class editor_test : public ::testing::Test {
+class editor_test : public main_window_test {
 protected:
-    headless_console con;
-    temp_dir dir;
-    std::unique_ptr<in_directory> cwd;
     term_state t;
     bool quit = false;
 
     void SetUp() override
     {
-        set_console(&con);
-        set_default_settings();
-        set_screen_geometry(0);
-        set_video_mode();
-        num_onscreen = 0;
-        tcolor = 7;
-        set_program_exit(editor_throw_end);
-        std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
-        ch_offset = 0;
-        cwd = std::make_unique<in_directory>(dir.path());
+        main_window_test::SetUp();
         install_notice_window();
-        open_window(main_window_def());
-    }
-
-    void TearDown() override
-    {
-        cleanup();
-        set_screen_geometry(0);
-        set_program_exit(nullptr);
-        set_console(nullptr);
-        cwd.reset();
     }
 
     // The loop's start: loads infspc when it exists, draws, cursor on A0:00.
@@ -93,27 +54,15 @@ protected:
     int current() const { return current_channel(t); }
 
     // Window coordinates of the main window.
-    static uint8_t chr(int x, int y) { return vid_mem[(y + 1) * ROW_BYTES + (x + 1) * 2]; }
-    static uint8_t attr(int x, int y) { return vid_mem[(y + 1) * ROW_BYTES + (x + 1) * 2 + 1]; }
-    static std::string wtext(int x, int y, int len)
-    {
-        std::string s;
-        for (int i = 0; i < len; i++)
-            s += char(chr(x + i, y));
-        return s;
-    }
+    static uint8_t chr(int x, int y) { return headless_screen_test::chr(x + 1, y + 1); }
+    static uint8_t attr(int x, int y) { return headless_screen_test::attr(x + 1, y + 1); }
+    static std::string wtext(int x, int y, int len) { return headless_screen_test::text(x + 1, y + 1, len); }
     // Table row r (0-based): the 70 characters of its window row r + 1.
     static std::string row(int r) { return wtext(0, r + 1, 70); }
     // The text of a column's cell on table row r.
     static std::string cell(int col, int r) { return wtext(index_x[col], r + 1, index_size[col]); }
     // The help line on the main window's bottom border, from screen column 1.
-    static std::string help_line(int len)
-    {
-        std::string s;
-        for (int i = 0; i < len; i++)
-            s += char(vid_mem[maxdispy * ROW_BYTES + (1 + i) * 2]);
-        return s;
-    }
+    static std::string help_line(int len) { return headless_screen_test::text(1, maxdispy, len); }
 
     // The attribute the cursor's cell has: colour 2 of the main window.
     static constexpr uint8_t HILITE = 12;

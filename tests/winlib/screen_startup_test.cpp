@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/mouse.h"
 #include "winlib/wdefs.h"
