@@ -9,11 +9,6 @@
 
 namespace {
 
-// A byte at 9600 baud 8N1 is 10 bits: 1,042 microseconds.
-constexpr int64_t BYTE_US = 1042;
-// Time an adapter may hold an echo back beyond the wire time.
-constexpr int64_t ECHO_SLACK_US = 30000;
-
 std::string hex(const uint8_t* p, int n)
 {
     std::string s;
@@ -62,12 +57,10 @@ bool take_echo(const uint8_t* sent, int n, int timeout_ms, uint8_t* got, int* ng
 
 void send_bytes(const uint8_t* p, int n)
 {
-    const int before = numincombuf();
+    // The line returns once the bytes have left the port (drained, and no
+    // sooner than their wire time), so the delay that follows starts after
+    // them, as the receiver expects.
     putstr_com(p, int16_t(n));
-    // A pseudo-terminal or a USB adapter takes the bytes long before they
-    // are on the wire; their echo tells when they have really gone.
-    const int64_t bound_us = int64_t(n) * BYTE_US + ECHO_SLACK_US;
-    wait_incom(int16_t(before + n), int((bound_us + 999) / 1000));
 }
 
 int transmit_cmd(const uint8_t* command, int delayfactor)

@@ -10,8 +10,7 @@
 // the payload): 1,000 polls of 1 ms on the PC.
 inline constexpr int ANSWER_WAIT_MS = 1000;
 
-// Sends n bytes and returns once they have left the port: the device has
-// drained them and their echo is back (or could have been, with no cable).
+// Sends n bytes and returns once they have left the port.
 void send_bytes(const uint8_t* p, int n);
 
 // Empties the receive ring, sends command[1] + 4 bytes, waits delayfactor ms.

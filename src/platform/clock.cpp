@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -18,6 +19,10 @@ public:
 
     void sleep_until_us(int64_t t) override
     {
+        // The delays pace the receiver; the default timer slack (50 us)
+        // would make each of the thousands of them late by that much.
+        static const bool tight = prctl(PR_SET_TIMERSLACK, 1000UL) == 0;
+        (void)tight;
         timespec ts;
         ts.tv_sec = time_t(t / 1000000);
         ts.tv_nsec = long(t % 1000000) * 1000;
