@@ -10,60 +10,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <deque>
-#include <string>
 #include <vector>
 
-#include "app/settings/settings.h"
-#include "editors/channel_screen.h"
+#include "bench/frame_console.h"
 #include "editors/main_loop.h"
-#include "image/radio_image.h"
-#include "platform/console.h"
-#include "platform/glyph_set.h"
 #include "platform/pc_keys.h"
-#include "platform/screen_writer.h"
-#include "sim/sim_memory.h"
 #include "winlib/screen.h"
-#include "winlib/wdefs.h"
 #include "winlib/windows.h"
 
 namespace {
-
-class bench_console final : public console {
-public:
-    bench_console() : glyphs(glyph_set::utf8()), writer(glyphs, colour_caps{}, writer_strings{}) {}
-
-    void present(const uint8_t* cells, int rows) override
-    {
-        out.clear();
-        writer.frame(cells, rows, cursor_visible, cursor_x, cursor_y, out);
-        sent += out.size();
-    }
-    key_stroke wait_key() override
-    {
-        key_stroke k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    bool key_waiting() override { return !keys.empty(); }
-    void cursor(bool visible, int x, int y) override
-    {
-        cursor_visible = visible;
-        cursor_x = x;
-        cursor_y = y;
-    }
-    void bell() override {}
-    bool can_show(int) override { return true; }
-
-    glyph_set glyphs;
-    screen_writer writer;
-    std::deque<key_stroke> keys;
-    std::string out;
-    size_t sent = 0;
-    bool cursor_visible = false;
-    int cursor_x = 0, cursor_y = 0;
-};
 
 int64_t cpu_ns()
 {
@@ -77,7 +32,7 @@ struct figures {
     std::vector<int64_t> ns;
 };
 
-bench_console con;
+frame_console con;
 term_state t;
 
 // One key through the loop and its frame presented; the bytes of that
@@ -120,16 +75,7 @@ int main(int argc, char** argv)
     if (rounds < 1)
         rounds = 1;
 
-    set_console(&con);
-    set_default_settings();
-    std::snprintf(infspc, sizeof infspc, "%s", "/nonexistent/bench.dat");
-    set_screen_geometry(0);
-    set_video_mode();
-    open_window(main_window_def());
-    // A receiver's plausible contents: channels, bandplan, banner.
-    fill_default_memory(reinterpret_cast<uint8_t*>(&x10));
-    term_start(t);
-    present_video();   // the first frame is the whole screen
+    start_channel_screen(con, t);   // the first frame is the whole screen
 
     figures down, down_scroll, pagedn, digit;
     for (int i = 0; i < rounds; i++) {

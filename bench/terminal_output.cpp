@@ -27,40 +27,14 @@
 #include <fstream>
 #include <string>
 
-#include "app/settings/settings.h"
-#include "editors/main_loop.h"
-#include "image/radio_image.h"
+#include "bench/frame_console.h"
 #include "platform/console.h"
-#include "platform/glyph_set.h"
-#include "platform/screen_writer.h"
-#include "sim/sim_memory.h"
 #include "winlib/screen.h"
+#include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
 namespace {
-
-class counting_console final : public console {
-public:
-    counting_console() : glyphs(glyph_set::utf8()), writer(glyphs, colour_caps{}, writer_strings{}) {}
-
-    void present(const uint8_t* cells, int rows) override
-    {
-        out.clear();
-        writer.frame(cells, rows, false, 0, 0, out);
-        last = out.size();
-    }
-    key_stroke wait_key() override { return {27, 1, 0}; }
-    bool key_waiting() override { return false; }
-    void cursor(bool, int, int) override {}
-    void bell() override {}
-    bool can_show(int) override { return true; }
-
-    glyph_set glyphs;
-    screen_writer writer;
-    std::string out;
-    size_t last = 0;
-};
 
 int64_t now_us()
 {
@@ -71,17 +45,9 @@ int64_t now_us()
 
 void in_process()
 {
-    static counting_console con;
-    set_console(&con);
-    set_default_settings();
-    std::snprintf(infspc, sizeof infspc, "%s", "/nonexistent/bench.dat");
-    set_screen_geometry(0);
-    set_video_mode();
-    open_window(main_window_def());
-    fill_default_memory(reinterpret_cast<uint8_t*>(&x10));
+    static frame_console con(false);   // the figures are of the cells alone
     static term_state t;
-    term_start(t);
-    present_video();
+    start_channel_screen(con, t);
     size_t full = con.last;
 
     open_window(WIN_EXIT);
