@@ -204,9 +204,12 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         if (shift_ctrl) {
             key_factory_reset();
         } else {
-            t.retval = menu(1);
-            if (t.retval == 0)
+            // Only the load entry (0) returns to bank A0; ESC (-1) leaves
+            // the view as it was.
+            const int r = drop_down(1);
+            if (r == 0)
                 t.bookmark = 0;
+            t.retval = r == -1 ? 0 : r;
         }
         redraw_screen(t);
         break;
