@@ -7,16 +7,9 @@ namespace {
 
 using channel_screen_test = editor_test;
 
-// Screen cells, absolute.
-uint8_t schr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2]; }
-uint8_t sattr(int x, int y) { return vid_mem[y * ROW_BYTES + x * 2 + 1]; }
-std::string stext(int x, int y, int len)
-{
-    std::string s;
-    for (int i = 0; i < len; i++)
-        s += char(schr(x + i, y));
-    return s;
-}
+// Screen cells, absolute (the fixture's own readers are the main window's).
+uint8_t sattr(int x, int y) { return headless_screen_test::attr(x, y); }
+std::string stext(int x, int y, int len) { return headless_screen_test::text(x, y, len); }
 
 TEST_F(channel_screen_test, frame_and_panels_sit_where_each_line_count_puts_them)
 {

@@ -79,6 +79,7 @@ protected:
         std::memset(c.label, 0, LABEL_SIZE);
         std::memcpy(c.label, label, strnlen(label, LABEL_SIZE));
     }
+    static std::string image() { return std::string(reinterpret_cast<const char*>(&x10), sizeof x10); }
     static uint32_t freq_of(int n) { return get_long_freq(x10.channel[n].freq); }
     static std::string label_of(int n) { return std::string(x10.channel[n].label, LABEL_SIZE); }
 
@@ -93,5 +94,11 @@ protected:
     {
         for (bandplan_rec& b : x10.bandplan)
             std::memset(b.lowfreq, 0xFF, 4);
+    }
+    // Every slot of the PMR list unused.
+    static void pmr_unused()
+    {
+        for (int slot = 1; slot <= 100; slot++)
+            x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
     }
 };

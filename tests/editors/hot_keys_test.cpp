@@ -13,8 +13,7 @@ protected:
     void SetUp() override
     {
         editor_test::SetUp();
-        for (int slot = 1; slot <= 100; slot++)
-            x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
+        pmr_unused();
         // Every COM slot on a device that does not exist: nothing real opens.
         for (int i = 0; i < NUM_COMSLOTS; i++)
             std::snprintf(com_device[i], sizeof com_device[i], "/nonexistent/rir10-com%d", i + 1);
@@ -23,20 +22,6 @@ protected:
     {
         closeport();
         editor_test::TearDown();
-    }
-
-    std::string video() const { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
-
-    static bool on_screen(const std::string& text)
-    {
-        for (int y = 0; y <= maxdispy; y++) {
-            std::string line;
-            for (int x = 0; x < 80; x++)
-                line += char(vid_mem[y * ROW_BYTES + x * 2]);
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
     }
 
     // Types the keys; the last dialog is still waiting when they run out.
@@ -58,7 +43,7 @@ TEST_F(hot_keys_test, views_show_their_section_and_close_on_a_key)
     for (auto& c : cases) {
         start();
         keys({"Down"});
-        const std::string before = video();
+        const std::string before = snapshot();
         keys_then_wait({c.key});
         EXPECT_TRUE(on_screen(c.header)) << c.key;
         cleanup();

@@ -16,20 +16,6 @@ protected:
         std::memcpy(img.bannerdata, "HELLO", 5);
         return std::string(reinterpret_cast<const char*>(&img), sizeof img);
     }
-    std::string image() const { return std::string(reinterpret_cast<const char*>(&x10), sizeof x10); }
-
-    // Is text anywhere on the 25 screen rows?
-    static bool on_screen(const std::string& text)
-    {
-        for (int y = 0; y < 25; y++) {
-            std::string line;
-            for (int x = 0; x < 80; x++)
-                line += char(vid_mem[y * ROW_BYTES + x * 2]);
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(load_save_test, load_reads_the_file_sets_every_flag_and_returns_to_bank_a0)

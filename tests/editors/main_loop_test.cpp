@@ -10,8 +10,7 @@ protected:
     void SetUp() override
     {
         editor_test::SetUp();
-        for (int slot = 1; slot <= 100; slot++)
-            x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
+        pmr_unused();
     }
 
     // Keys as "End Up*3 Down": names separated by blanks, *n repeats.
@@ -34,8 +33,6 @@ protected:
         run();
     }
 
-    std::string video() const { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
-    std::string image() const { return std::string(reinterpret_cast<const char*>(&x10), sizeof x10); }
 
     // The cursor's cell is the only highlighted cell of the table.
     void expect_single_highlight()
@@ -173,11 +170,11 @@ TEST_F(main_loop_test, keys_without_an_action_change_nothing)
     start();
     keys({"Down"});
     delta_chan = 0;            // leaving A0:00 padded its label
-    const std::string screen = video();
+    const std::string screen = snapshot();
     const std::string img = image();
     for (const char* k : {"Esc", "+", "-", "F4", "F11", "ALT-Q"}) {
         keys({k});
-        EXPECT_EQ(video(), screen) << k;
+        EXPECT_EQ(snapshot(), screen) << k;
         EXPECT_EQ(image(), img) << k;
         EXPECT_EQ(current(), 1) << k;
     }
@@ -269,10 +266,10 @@ TEST_F(main_loop_test, help_pages_follow_the_field_help_and_the_screen_comes_bac
 {
     start();
     keys({"Left"});
-    const std::string before = video();
+    const std::string before = snapshot();
     // The field help's key, then one key for each of the three pages.
     press("F1 Space Space Space Space");
-    EXPECT_EQ(video(), before);
+    EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(num_onscreen, 1);
 
     // Without the last key, page 3 is what waits.
@@ -289,16 +286,8 @@ TEST_F(main_loop_test, label_help_comes_first_on_the_label_column)
     keys({"Left"});
     con.push_key("F1");
     EXPECT_THROW(run(), headless_console::out_of_keys);
-    bool label_help = false, move_line = false;
-    for (int y = 0; y < 25; y++) {
-        std::string line;
-        for (int x = 0; x < 80; x++)
-            line += char(vid_mem[y * ROW_BYTES + x * 2]);
-        label_help = label_help || line.find("To edit a label, you MUST BACKSPACE over the current") != std::string::npos;
-        move_line = move_line || line.find("Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.") != std::string::npos;
-    }
-    EXPECT_TRUE(label_help);
-    EXPECT_TRUE(move_line);
+    EXPECT_TRUE(on_screen("To edit a label, you MUST BACKSPACE over the current"));
+    EXPECT_TRUE(on_screen("Use arrow keys, ENTER, TAB, SHIFT/TAB to move around."));
 }
 
 }  // namespace

@@ -59,5 +59,14 @@ public:
         return s;
     }
 
+    // Is s on one of the screen's rows, 0 to maxdispy?
+    static bool on_screen(const std::string& s)
+    {
+        for (int y = 0; y <= maxdispy; y++)
+            if (text(0, y, SCREEN_COLS).find(s) != std::string::npos)
+                return true;
+        return false;
+    }
+
     static std::string snapshot() { return std::string(reinterpret_cast<char*>(vid_mem), VIDEO_BYTES); }
 };
