@@ -57,9 +57,14 @@ void field_help(int column)
     main_options();
 }
 
-int menu(int menunum)
+// The menus from menunum on; -1 (ESC) becomes 0. The load entry, wherever
+// it was reached, shows bank A0 from its first channel: the view follows.
+int menu(term_state& t, int menunum)
 {
-    int r = drop_down(menunum);
+    const int loads = load_count();
+    const int r = drop_down(menunum);
+    if (load_count() != loads)
+        t.bookmark = 0;
     return r == -1 ? 0 : r;
 }
 
@@ -204,12 +209,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         if (shift_ctrl) {
             key_factory_reset();
         } else {
-            // Only the load entry (0) returns to bank A0; ESC (-1) leaves
-            // the view as it was.
-            const int r = drop_down(1);
-            if (r == 0)
-                t.bookmark = 0;
-            t.retval = r == -1 ? 0 : r;
+            t.retval = menu(t, 1);
         }
         redraw_screen(t);
         break;
@@ -217,11 +217,11 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         if (shift_ctrl)
             export_csv_file(sort_top, sort_bottom);
         else
-            t.retval = menu(2);
+            t.retval = menu(t, 2);
         redraw_screen(t);
         break;
     case alt_key::R:
-        t.retval = menu(3);
+        t.retval = menu(t, 3);
         redraw_screen(t);
         break;
     case alt_key::I:

@@ -56,8 +56,18 @@ void written_message(const char* name, char* out, int room)
                       name + len - (name_room - 3), tail);
 }
 
+namespace {
+int loads = 0;
+}  // namespace
+
+int load_count()
+{
+    return loads;
+}
+
 int load_file()
 {
+    loads++;
     char before[FSPC_SIZE];
     std::memcpy(before, infspc, sizeof before);
     for (;;) {

@@ -9,6 +9,11 @@
 // name is the one from before the command.
 int load_file();
 
+// How many times LOAD has run, left with ESC or not; the main loop tells
+// from it whether the load entry ran in the menus it opened (reached with
+// Left and Right from any of them).
+int load_count();
+
 // SAVE (type 0) under the current name, SAVE AS (type 1) after asking for
 // one. Returns 0 when written, -1 when the prompt was left or the file could
 // not be written (the user has been told).
