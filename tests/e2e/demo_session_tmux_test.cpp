@@ -4,9 +4,9 @@
 // own tmux server (-L) and its own directory; every wait has a deadline.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/tmux_session.h"
@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 class demo_session : public ::testing::Test, protected tmux_session {
 protected:
+    std::optional<temp_dir> tmp;
     fs::path dir;
 
     demo_session() : tmux_session(20) {}
@@ -26,15 +27,13 @@ protected:
     {
         if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        char tmpl[] = "/tmp/rir10-demo-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = tmp.emplace().path();
     }
 
     void TearDown() override
     {
         close();
-        if (!dir.empty())
-            fs::remove_all(dir);
+        tmp.reset();
     }
 
     // The configuration: the slots not in use on devices that do not exist,

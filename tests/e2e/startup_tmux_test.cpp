@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,14 +22,14 @@ namespace fs = std::filesystem;
 
 class tmux_run : public ::testing::Test, protected tmux_session {
 protected:
+    std::optional<temp_dir> tmp;
     fs::path dir;
 
     void SetUp() override
     {
         if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        char tmpl[] = "/tmp/rir10-tmux-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = tmp.emplace().path();
         std::ofstream f(dir / "RIR10.INI");
         for (int i = 1; i <= 4; i++)
             f << "[COM" << i << "]\n" << (dir / ("no-such-com" + std::to_string(i))).string() << "\n";
@@ -36,8 +38,7 @@ protected:
     void TearDown() override
     {
         close();
-        if (!dir.empty())
-            fs::remove_all(dir);
+        tmp.reset();
     }
 
     // Starts the program with words in a cols x rows terminal; a marker line

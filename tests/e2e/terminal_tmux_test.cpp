@@ -7,15 +7,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 class probe_in_tmux : public ::testing::Test, protected tmux_session {
 protected:
+    std::optional<temp_dir> tmp;   // a new one for each case a test runs
     fs::path dir;
     fs::path log;
 
@@ -30,16 +32,14 @@ protected:
     {
         if (!installed())
             GTEST_SKIP() << "tmux is not installed";
-        char tmpl[] = "/tmp/rir10-probe-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = tmp.emplace().path();
         log = dir / "keys.log";
     }
 
     void TearDown() override
     {
         close();
-        if (!dir.empty())
-            fs::remove_all(dir);
+        tmp.reset();
     }
 
     // The probe in a cols x rows terminal. A marker before it shows what
