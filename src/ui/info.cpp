@@ -18,6 +18,24 @@ bool letter_or_digit(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// One line of the information window at column 2: the label, then the
+// value as stored. A value that would run past the interior, wrap and
+// overwrite the line below (a path from the configuration file) shows its
+// end after "...".
+void info_line(int row, const char* label, const char* value)
+{
+    const window_frame& f = frame[num_onscreen];
+    const int room = f.endx - f.startx - 1 - 2;
+    const int label_len = static_cast<int>(std::strlen(label));
+    const int len = static_cast<int>(std::strlen(value));
+    char line[FSPC_SIZE + 40];
+    if (label_len + len <= room || room - label_len < 4)
+        std::snprintf(line, sizeof line, "%s%s", label, value);
+    else
+        std::snprintf(line, sizeof line, "%s...%s", label, value + len - (room - label_len - 3));
+    w_puts_xy(2, row, line);
+}
+
 }  // namespace
 
 int io_prompt(const char* msg)
@@ -89,14 +107,11 @@ void prog_info()
     char line[FSPC_SIZE + 40];
     std::snprintf(line, sizeof line, "         COM Port: COM%d", portnum + 1);
     w_puts_xy(2, 0, line);
-    std::snprintf(line, sizeof line, "  RIR10 Data File: %s", infspc);
-    w_puts_xy(2, 1, line);
-    std::snprintf(line, sizeof line, " Text Output File: %s", textoutfspc);
-    w_puts_xy(2, 2, line);
+    info_line(1, "  RIR10 Data File: ", infspc);
+    info_line(2, " Text Output File: ", textoutfspc);
     // The device behind the COM slot: what COM2 means on this machine.
     const char* device = (portnum >= 0 && portnum < NUM_COMSLOTS) ? com_device[portnum] : "";
-    std::snprintf(line, sizeof line, "    Serial Device: %s", device);
-    w_puts_xy(2, 3, line);
+    info_line(3, "    Serial Device: ", device);
     io_prompt("");
     close_window();
 }
