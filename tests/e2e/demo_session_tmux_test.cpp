@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "tests/e2e/tmux_session.h"
@@ -14,27 +13,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class demo_session : public ::testing::Test, protected tmux_session {
+class demo_session : public tmux_test {
 protected:
-    std::optional<temp_dir> tmp;
-    fs::path dir;
-
-    demo_session() : tmux_session(20) {}
-
-    void SetUp() override
-    {
-        if (!installed())
-            GTEST_SKIP() << "tmux is not installed";
-        dir = tmp.emplace().path();
-    }
-
-    void TearDown() override
-    {
-        close();
-        tmp.reset();
-    }
+    demo_session() : tmux_test(20) {}
 
     // The configuration: the slots not in use on devices that do not exist,
     // and the given extra lines.

@@ -10,35 +10,22 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <optional>
 #include <string>
 
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class tmux_run : public ::testing::Test, protected tmux_session {
+class tmux_run : public tmux_test {
 protected:
-    std::optional<temp_dir> tmp;
-    fs::path dir;
-
     void SetUp() override
     {
-        if (!installed())
-            GTEST_SKIP() << "tmux is not installed";
-        dir = tmp.emplace().path();
+        tmux_test::SetUp();
+        if (IsSkipped())
+            return;
         std::ofstream f(dir / "RIR10.INI");
         for (int i = 1; i <= 4; i++)
             f << "[COM" << i << "]\n" << (dir / ("no-such-com" + std::to_string(i))).string() << "\n";
-    }
-
-    void TearDown() override
-    {
-        close();
-        tmp.reset();
     }
 
     // Starts the program with words in a cols x rows terminal; a marker line

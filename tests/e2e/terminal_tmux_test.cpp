@@ -10,36 +10,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class probe_in_tmux : public ::testing::Test, protected tmux_session {
+class probe_in_tmux : public tmux_test {
 protected:
-    std::optional<temp_dir> tmp;   // a new one for each case a test runs
-    fs::path dir;
     fs::path log;
 
     void SetUp() override
     {
-        if (!installed())
-            GTEST_SKIP() << "tmux is not installed";
-        dir = tmp.emplace().path();
+        tmux_test::SetUp();
         log = dir / "keys.log";
-    }
-
-    void TearDown() override
-    {
-        close();
-        tmp.reset();
     }
 
     // The probe in a cols x rows terminal. A marker before it shows what

@@ -12,8 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "tests/support/temp_dir.h"
 
 // s in single quotes for sh, quotes inside it kept.
 inline std::string shell_quote(const std::string& s)
@@ -114,4 +118,30 @@ public:
 private:
     int patience_;
     std::string server_;
+};
+
+// A test with a terminal of its own and a fresh directory dir; skipped where
+// tmux is not installed. A test that starts over calls SetUp and TearDown
+// again: it gets a new directory, the one before is removed.
+class tmux_test : public ::testing::Test, protected tmux_session {
+protected:
+    std::filesystem::path dir;
+
+    explicit tmux_test(int patience = 10) : tmux_session(patience) {}
+
+    void SetUp() override
+    {
+        if (!installed())
+            GTEST_SKIP() << "tmux is not installed";
+        dir = tmp_.emplace().path();
+    }
+
+    void TearDown() override
+    {
+        close();
+        tmp_.reset();
+    }
+
+private:
+    std::optional<temp_dir> tmp_;
 };
