@@ -5,23 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/settings/settings.h"
 #include "platform/headless_console.h"
+#include "tests/support/temp_dir.h"
 #include "winlib/errors.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Keeps what the screen showed each time the program waited for a key.
 class recording_console : public headless_console {
@@ -66,16 +63,13 @@ struct program_ended {
 class startup_test : public ::testing::Test {
 protected:
     recording_console con;
-    fs::path dir, old_dir;
+    temp_dir dir;
+    in_directory cwd{dir.path()};
     int16_t saved_defs[NUM_WINDOW_DEFS * WDEF_SIZE + 1];
 
     void SetUp() override
     {
         std::memcpy(saved_defs, window_data, sizeof saved_defs);
-        char tmpl[] = "/tmp/rir10-start-XXXXXX";
-        dir = mkdtemp(tmpl);
-        old_dir = fs::current_path();
-        fs::current_path(dir);
         write_config("");
         set_console(&con);
         lcdscreen = monoscreen = 0;
@@ -89,8 +83,6 @@ protected:
         set_program_exit(nullptr);
         set_console(nullptr);
         std::memcpy(window_data, saved_defs, sizeof saved_defs);
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
         set_default_settings();
         set_screen_geometry(0);
     }

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/wdefs.h"
 
@@ -21,24 +22,14 @@ namespace fs = std::filesystem;
 // Runs in a fresh temporary directory that becomes the current one.
 class file_requester_test : public window_screen_test {
 protected:
-    fs::path dir, old_dir;
+    temp_dir dir;
+    in_directory cwd{dir.path()};
 
     void SetUp() override
     {
         window_screen_test::SetUp();
         open_window(WIN_MAIN25);
-        char tmpl[] = "/tmp/rir10-files-XXXXXX";
-        dir = mkdtemp(tmpl);
-        old_dir = fs::current_path();
-        fs::current_path(dir);
         std::snprintf(infspc, FSPC_SIZE, "%s", "RIR10.DAT");
-    }
-
-    void TearDown() override
-    {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-        window_screen_test::TearDown();
     }
 
     static void touch(const std::string& name, int year = 2020, int mon = 1, int day = 2,
