@@ -12,6 +12,7 @@
 
 #include "app/settings/settings.h"
 #include "platform/headless_console.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/temp_dir.h"
 #include "winlib/errors.h"
 #include "winlib/screen.h"
@@ -56,10 +57,6 @@ std::string row(const std::string& screen, int y)
     return chars(recording_console::text(screen, 0, y, 80));
 }
 
-struct program_ended {
-    int code;
-};
-
 class startup_test : public ::testing::Test {
 protected:
     recording_console con;
@@ -74,7 +71,7 @@ protected:
         set_console(&con);
         lcdscreen = monoscreen = 0;
         norun = 0;
-        set_program_exit([](int code) { throw program_ended{code}; });
+        set_program_exit(throw_program_end);
     }
 
     void TearDown() override
