@@ -1,29 +1,14 @@
 #include "ui/info.h"
 
 #include "app/settings/notice.h"
-#include "tests/winlib/screen_fixture.h"
+#include "tests/ui/info_fixture.h"
 #include "ui/notice_window.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
 
 namespace {
 
-class info_test : public window_screen_test {
-protected:
-    void SetUp() override
-    {
-        window_screen_test::SetUp();
-        set_default_settings();
-        open_window(WIN_MAIN25);
-    }
-
-    void TearDown() override
-    {
-        set_default_settings();
-        set_notice_handler(nullptr);
-        window_screen_test::TearDown();
-    }
-};
+using info_test = info_screen_test;
 
 TEST_F(info_test, prompt_is_centred_on_the_last_row_and_returns_the_key)
 {

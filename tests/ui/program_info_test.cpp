@@ -5,26 +5,13 @@
 #include <string>
 
 #include "app/settings/settings.h"
-#include "tests/winlib/screen_fixture.h"
+#include "tests/ui/info_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 
 namespace {
 
-class program_info_test : public window_screen_test {
-protected:
-    void SetUp() override
-    {
-        window_screen_test::SetUp();
-        set_default_settings();
-        open_window(WIN_MAIN25);
-    }
-    void TearDown() override
-    {
-        set_default_settings();
-        window_screen_test::TearDown();
-    }
-};
+using program_info_test = info_screen_test;
 
 TEST_F(program_info_test, long_names_show_their_end_and_leave_the_next_line_alone)
 {
