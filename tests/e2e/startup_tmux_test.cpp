@@ -153,9 +153,9 @@ TEST_F(tmux_run, key_help_pages_and_program_information)
     ASSERT_TRUE(wait_for("CREDITS")) << screen();
     keys("Enter");
     ASSERT_TRUE(wait_for("COM Port: COM2")) << screen();
-    EXPECT_NE(screen().find("Serial Device: " + (dir / "no-such-com2").string().substr(0, 20)),
-              std::string::npos)
-        << screen();
+    // The device path is longer than its line: it shows its end after "...".
+    EXPECT_NE(screen().find("Serial Device: ..."), std::string::npos) << screen();
+    EXPECT_NE(screen().find("no-such-com2"), std::string::npos) << screen();
     EXPECT_NE(screen().find("RIR10 Data File: RIR10.DAT"), std::string::npos);
     keys("Enter");
     quit_question();
