@@ -57,9 +57,6 @@ bool take_echo(const uint8_t* sent, int n, int timeout_ms, uint8_t* got, int* ng
 
 void send_bytes(const uint8_t* p, int n)
 {
-    // The line returns once the bytes have left the port (drained, and no
-    // sooner than their wire time), so the delay that follows starts after
-    // them, as the receiver expects.
     putstr_com(p, int16_t(n));
 }
 
@@ -67,14 +64,14 @@ int transmit_cmd(const uint8_t* command, int delayfactor)
 {
     dump_com();
     send_bytes(command, command[1] + 4);
-    delay_ms(delayfactor);
+    com_delay_ms(delayfactor);
     return 0;
 }
 
 int send_cmd(const uint8_t* cmd)
 {
     send_bytes(cmd, cmd[1] + 4);
-    delay_ms(50);
+    com_delay_ms(50);
     return 0;
 }
 
@@ -82,19 +79,29 @@ void send_ack(int delayfactor)
 {
     const uint8_t a = ACK;
     send_bytes(&a, 1);
-    delay_ms(delayfactor);
+    com_delay_ms(delayfactor);
 }
 
-int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why)
+int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why,
+                      int expect_payload)
 {
     uint8_t got[8];
     int ngot = 0;
-    if (!take_echo(request, 4, ANSWER_WAIT_MS, got, &ngot)) {
+    int stage_ms = ANSWER_WAIT_MS;
+    if (expect_payload >= 0) {
+        // The whole answer in one wait. When it is not complete within the
+        // first stage's bound, the later stages take only what has come:
+        // no stage waits longer than it would have on its own.
+        const int whole = 4 + 3 + expect_payload + 1;
+        if (wait_incom(int16_t(whole), ANSWER_WAIT_MS) < whole)
+            stage_ms = 0;
+    }
+    if (!take_echo(request, 4, stage_ms, got, &ngot)) {
         if (why)
             *why = ngot ? "request came back as " + hex(got, ngot) : "no echo of the request";
         return -1;
     }
-    if (wait_incom(3, ANSWER_WAIT_MS) < 3) {
+    if (wait_incom(3, stage_ms) < 3) {
         if (why)
             *why = "no answer";
         return -1;
@@ -108,7 +115,7 @@ int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[
             *why = "answer announces " + std::to_string(n) + " bytes";
         return -1;
     }
-    if (wait_incom(int16_t(n + 1), ANSWER_WAIT_MS) < n + 1) {
+    if (wait_incom(int16_t(n + 1), stage_ms) < n + 1) {
         if (why)
             *why = "answer cut short";
         return -1;

@@ -10,7 +10,9 @@
 // the payload): 1,000 polls of 1 ms on the PC.
 inline constexpr int ANSWER_WAIT_MS = 1000;
 
-// Sends n bytes and returns once they have left the port.
+// Sends n bytes. Every wait after a send counts from when the bytes have
+// left the line (com_delay_ms), so the receiver gets its full time even
+// where the device takes them long before they are on the wire.
 void send_bytes(const uint8_t* p, int n);
 
 // Empties the receive ring, sends command[1] + 4 bytes, waits delayfactor ms.
@@ -25,7 +27,10 @@ void send_ack(int delayfactor);
 // into header[], then the payload and the checksum into response[0..n].
 // Returns n + 1, or -1 when a stage did not complete within ANSWER_WAIT_MS
 // or the announced length does not fit the buffer; why says which.
-int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why);
+// expect_payload, when known, lets the first wait take the whole answer at
+// once (one wake-up instead of three); the stages and their bounds stay.
+int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why,
+                      int expect_payload = -1);
 
 // Collects what comes back after a data packet and compares it with the
 // packet (bytes in front of it are skipped). Returns packet[1] + 4 when the

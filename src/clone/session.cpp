@@ -98,9 +98,9 @@ int start_cloning()
     std::memset(rawdata, 0, RAWDATA_CLEARED);
     dump_com();
     send_bytes(clone_start, 16);
-    delay_ms(75);
+    com_delay_ms(75);
     send_bytes(clone_start, 16);
-    delay_ms(75);
+    com_delay_ms(75);
     const int got = get_response(rawdata);
     if (com_hungup()) {
         outcome = start_outcome::line_lost;
@@ -143,7 +143,7 @@ void end_clone()
     if (line_gone())
         return;
     send_bytes(clone_end, 4);
-    delay_ms(75);
+    com_delay_ms(75);
     get_response(rawdata);
     if (noisy)
         the_clone_ui().beep();
@@ -175,7 +175,7 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
         }
         uint8_t header[3] = {};
         transmit_cmd(request, rddelayfactor);
-        const int r = get_read_response(request, rawdata, header, &why);
+        const int r = get_read_response(request, rawdata, header, &why, payload_len);
         send_ack(rddelayfactor);
         if (r < 0)
             continue;

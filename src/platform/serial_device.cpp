@@ -107,7 +107,6 @@ bool serial_device::open(const char* path)
     }
     fd_ = fd;
     vmin_ = 1;
-    rate_ = 9600;
     return true;
 }
 
@@ -145,7 +144,6 @@ bool serial_device::set_speed(unsigned rate)
     if (tcsetattr(fd_, TCSANOW, &t) != 0)
         return false;
     raw_ = t;
-    rate_ = rate;
     return true;
 }
 
@@ -158,7 +156,6 @@ bool serial_device::send(const uint8_t* data, int n)
 {
     if (fd_ < 0 || hung_up_)
         return false;
-    const int64_t t0 = monotonic_us();
     int done = 0;
     // A full output buffer only happens when the far end stops taking bytes;
     // give it a bounded time, then call the line dead.
@@ -199,9 +196,6 @@ bool serial_device::send(const uint8_t* data, int n)
         }
         break;
     }
-    // A pseudo-terminal, and some adapters, take the bytes at once: the
-    // send lasts at least their time on the wire (10 bits a byte).
-    the_clock().sleep_until_us(t0 + int64_t(n) * 10 * 1000000 / rate_);
     return true;
 }
 
@@ -237,7 +231,8 @@ void serial_device::set_wake_count(int want)
         return;
     termios t = raw_;
     t.c_cc[VMIN] = cc_t(v);
-    if (tcsetattr(fd_, TCSANOW, &t) == 0) {
+    // One ioctl: tcsetattr() would read the settings back twice around it.
+    if (ioctl(fd_, TCSETS, &t) == 0) {
         vmin_ = v;
         raw_ = t;
     }

@@ -24,7 +24,6 @@ public:
     const std::string& error() const { return error_; }
 
     // Sets the line speed (only 9600 is used); false when the device refuses.
-    // send() lasts at least the bytes' wire time at this speed.
     bool set_speed(unsigned rate);
 
     bool send(const uint8_t* data, int n) override;
@@ -45,7 +44,6 @@ private:
     bool hung_up_ = false;
     bool have_old_ = false;
     bool low_latency_set_ = false;
-    unsigned rate_ = 9600;     // bits per second, for the wire time of a send
     int vmin_ = 1;             // bytes the terminal layer waits for before poll() wakes
     termios old_{};
     termios raw_{};            // the settings in force while open

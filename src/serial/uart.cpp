@@ -42,6 +42,8 @@ serial_line* line = nullptr;   // the open port: &device or an attached line
 std::string error_text;
 std::string line_name;
 int dtr_on = 0, rts_on = 0;
+uint32_t baud = 9600;
+int64_t line_free_us = 0;   // when the bytes sent so far are off the wire
 
 void note_hangup()
 {
@@ -87,6 +89,8 @@ void initport(int16_t port_num)
     closeport();
     ring.clear();
     ring.dropped = 0;
+    line_free_us = 0;
+    baud = 9600;   // the device opens at 9600
     error_text.clear();
     if (port_num < 0 || port_num >= NUM_COMSLOTS)
         port_num = 0;
@@ -104,8 +108,20 @@ void initport(int16_t port_num)
 
 void set_baud(uint32_t rate)
 {
+    if (rate > 0)
+        baud = rate;
     if (line == &device)
         device.set_speed(rate);
+}
+
+void com_delay_ms(int ms)
+{
+    present_screen();
+    if (ms <= 0)
+        return;
+    const int64_t now = monotonic_us();
+    const int64_t from = line_free_us > now ? line_free_us : now;
+    the_clock().sleep_until_us(from + int64_t(ms) * 1000);
 }
 
 void closeport()
@@ -126,6 +142,10 @@ void putstr_com(const uint8_t* dataline, int16_t length)
     if (!line || length <= 0)
         return;
     trace(">", dataline, length);
+    // Counted from the hand-over: on a real UART the drain inside send()
+    // has already waited this long; on a line that takes bytes faster
+    // (a pseudo-terminal) the estimate does not pile up over a session.
+    line_free_us = monotonic_us() + int64_t(length) * 10 * 1000000 / baud;
     if (!line->send(dataline, length))
         note_hangup();
 }
@@ -224,6 +244,8 @@ void attach_comline(serial_line* l)
     closeport();
     error_text.clear();
     ring.dropped = 0;
+    line_free_us = 0;
+    baud = 9600;
     line = l;
     if (l)
         line_name = l->name();

@@ -28,8 +28,11 @@ void set_baud(uint32_t rate);
 // nothing when no port is open.
 void closeport();
 
-// Send one byte, or length bytes; both return once the bytes have left the
-// port. On a line that hung up nothing is sent and com_hungup() turns true.
+// Send one byte, or length bytes; both return once the device has drained
+// them. A pseudo-terminal or an adapter with a deep buffer drains at once,
+// so the driver also keeps the time the bytes need on the wire: see
+// com_delay_ms(). On a line that hung up nothing is sent and com_hungup()
+// turns true.
 void putch_com(uint8_t ch);
 void putstr_com(const uint8_t* dataline, int16_t length);
 
@@ -46,6 +49,13 @@ void dtr(int16_t i);
 void rts(int16_t i);
 
 // ---- beyond the UART model ----
+
+// The delay after a send: presents the screen, then waits until ms
+// milliseconds have passed since the bytes of the last send left the line
+// (their wire time at the set speed, 10 bits a byte, counted from when they
+// were handed over). A delay never starts before the bytes have gone; with
+// ms 0 nothing waits, and bytes sent next simply queue behind them.
+void com_delay_ms(int ms);
 
 // Waits until at least n bytes are unread, the line hangs up, or timeout_ms
 // pass. Presents the screen first. Returns numincombuf().

@@ -3,7 +3,6 @@
 #include "app/batch.h"
 #include "app/settings/settings.h"
 #include "image/radio_image.h"
-#include "serial/uart.h"
 #include "sim/sim_pty.h"
 
 #include <cstdio>
@@ -34,7 +33,6 @@ struct BatchRadio : ::testing::Test {
     }
     void TearDown() override
     {
-        closeport();
         ASSERT_EQ(chdir(old_cwd.c_str()), 0);
         std::string rm = std::string("rm -rf ") + dir;
         ASSERT_EQ(system(rm.c_str()), 0);
@@ -43,12 +41,6 @@ struct BatchRadio : ::testing::Test {
 
     int run(std::vector<std::string> words)
     {
-        // The commands find the port open, as start-up leaves it, at a speed
-        // a pseudo-terminal allows and that keeps the wire time short.
-        std::snprintf(com_device[2], DEVICE_SIZE, "%s", sim.path().c_str());
-        initport(2);
-        set_baud(115200);
-        EXPECT_TRUE(com_isopen()) << com_error();
         words.insert(words.begin(), "rir10");
         std::vector<char*> argv;
         for (auto& w : words)

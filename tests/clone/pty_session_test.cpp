@@ -44,10 +44,6 @@ struct CloneOverPty : ::testing::Test {
 
 TEST_F(CloneOverPty, ReadThenWriteRoundTrip)
 {
-    // A pseudo-terminal takes any speed; a fast one keeps the wire time
-    // that every send lasts short.
-    initport(3);
-    set_baud(115200);
     sim.locked([](sim_receiver& r) { r.faults = {{sim_fault::drop, 0x30, 0x10, 1}, {sim_fault::corrupt, 0x99 & 0x15, 0x02, 1}}; });
     ASSERT_EQ(read_radio(), 0) << (ui.messages.empty() ? "" : ui.messages[0]);
     EXPECT_TRUE(ui.messages.empty()) << ui.messages[0];
@@ -83,7 +79,6 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
         r.hangup_after_packets = 500;
     });
     ui.messages.clear();
-    set_baud(115200);
     const int64_t t0 = monotonic_ms();
     ASSERT_EQ(read_radio(), 0);
     EXPECT_LT(monotonic_ms() - t0, 5000);

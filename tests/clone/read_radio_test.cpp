@@ -51,9 +51,12 @@ TEST_F(ReadRadio, FullReadFillsEveryRecordAndClearsTheFlags)
     EXPECT_EQ(h.back(), "00 00 01");
     EXPECT_EQ(rx.acks, 2426);
 
-    // The timing at the default delays: 75 ms after each start packet,
-    // 2 x 75 ms per record, the end packet's 75 ms and 2 s.
-    EXPECT_NEAR(elapsed_ms(t0), 150 + 2426 * 150 + 2075, 1);
+    // The timing at the default delays, each counted from when the bytes
+    // before it have left the wire at 9600 baud: 75 ms after each start
+    // packet, 75 ms after each request and after each acknowledge, the end
+    // packet's 75 ms and 2 s.
+    const double byte = 10.0 / 9.6;
+    EXPECT_NEAR(elapsed_ms(t0), 2 * (16 * byte + 75) + 2426 * (5 * byte + 150) + 4 * byte + 2075, 5);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.beeps, 1);
 }

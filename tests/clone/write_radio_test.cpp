@@ -34,7 +34,9 @@ TEST_F(WriteRadio, FullWriteLeavesTheReceiverHoldingTheImage)
     EXPECT_EQ(p[1], 0x10);
     EXPECT_EQ(p[2], 0x23);
     EXPECT_EQ(0, std::memcmp(p.data() + 3, &x10.channel[45], 16));
-    EXPECT_NEAR(elapsed_ms(t0), 150 + 2426 * 110 + 2075, 1);
+    // Each packet and acknowledge on the wire, then 55 ms after each.
+    const double byte = 10.0 / 9.6;
+    EXPECT_NEAR(elapsed_ms(t0), 2 * (16 * byte + 75) + (25528 + 5 * 2426) * byte + 2426 * 110 + 4 * byte + 2075, 5);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(delta_chan | delta_vfo | delta_pms, 0);
 }
