@@ -231,8 +231,7 @@ void serial_device::set_wake_count(int want)
         return;
     termios t = raw_;
     t.c_cc[VMIN] = cc_t(v);
-    // One ioctl: tcsetattr() would read the settings back twice around it.
-    if (ioctl(fd_, TCSETS, &t) == 0) {
+    if (tcsetattr(fd_, TCSANOW, &t) == 0) {
         vmin_ = v;
         raw_ = t;
     }
