@@ -3,6 +3,7 @@
 #include "clone/clone_ui.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
+#include "clone/transfer_confirm.h"
 #include "clone/write_radio.h"
 #include "image/radio_image.h"
 
@@ -70,24 +71,10 @@ void ask_area(int area, bool writing)
         std::snprintf(line1, sizeof line1, "This will READ the %s of the DJ-X10", areas[area].name);
         std::snprintf(line2, sizeof line2, "into the computer.");
     }
-    const clone_text_line ask[] = {
-        {2, 1, line1, false},
-        {2, 2, line2, false},
-        {2, 4, connect_text[0], false},
-        {2, 5, connect_text[1], false},
-    };
-    clone_ui& ui = the_clone_ui();
-    const int key = ui.dialog({8, ask, 4, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false});
-    if (key != 'Y' && key != 'y')
-        return;
-    const clone_text_line note[] = {
-        {2, 2, writing ? "Data is being written to the DJ-X10." : "Data is being read from the DJ-X10.",
-         false}};
-    const clone_dialog notice{9, note, 1, clone_prompt::none, "", false};
-    ui.stand_by(&notice);
-    run_area(area, writing);
-    ui.stand_by(nullptr);
-    ui.transfer_done(!writing);
+    if (writing)
+        confirm_and_transfer(line1, line2, true, [](int a) { run_area(a, true); }, area);
+    else
+        confirm_and_transfer(line1, line2, false, [](int a) { run_area(a, false); }, area);
 }
 
 }  // namespace

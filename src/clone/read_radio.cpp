@@ -4,13 +4,11 @@
 #include "clone/packet.h"
 #include "clone/record_names.h"
 #include "clone/session.h"
+#include "clone/transfer_confirm.h"
 #include "image/radio_image.h"
 
 #include <cstdio>
 #include <cstring>
-
-const char* const connect_text[2] = {"Make sure your interface cable is connected before",
-                                     "you continue."};
 
 namespace {
 
@@ -185,20 +183,6 @@ int16_t read_radio()
 
 void ask_read_radio()
 {
-    const clone_text_line ask[] = {
-        {2, 1, "This will READ the contents of the DJ-X10 into the", false},
-        {2, 2, "computer.", false},
-        {2, 4, connect_text[0], false},
-        {2, 5, connect_text[1], false},
-    };
-    clone_ui& ui = the_clone_ui();
-    const int key = ui.dialog({8, ask, 4, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false});
-    if (key != 'Y' && key != 'y')
-        return;
-    const clone_text_line note[] = {{2, 2, "Data is being read from the DJ-X10.", false}};
-    const clone_dialog notice{9, note, 1, clone_prompt::none, "", false};
-    ui.stand_by(&notice);
-    read_radio();
-    ui.stand_by(nullptr);
-    ui.transfer_done(true);
+    confirm_and_transfer("This will READ the contents of the DJ-X10 into the", "computer.", false,
+                         [](int) { read_radio(); }, 0);
 }

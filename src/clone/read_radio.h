@@ -22,6 +22,3 @@ void read_bandplan();
 void read_banner();
 // The link table: requests 17 00 1E down to 17 00 01 into linktable[0..29].
 void read_linktable();
-
-// Writes the cable reminder into a confirmation window's lines 4 and 5.
-extern const char* const connect_text[2];

@@ -7,6 +7,7 @@
 #include "clone/read_radio.h"
 #include "clone/record_names.h"
 #include "clone/session.h"
+#include "clone/transfer_confirm.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
 #include "serial/uart.h"
@@ -207,22 +208,8 @@ int16_t write_radio()
 
 void ask_write_radio()
 {
-    const clone_text_line ask[] = {
-        {2, 1, "This will WRITE the contents of the computer into the", false},
-        {2, 2, "DJ-X10.", false},
-        {2, 4, connect_text[0], false},
-        {2, 5, connect_text[1], false},
-    };
-    clone_ui& ui = the_clone_ui();
-    const int key = ui.dialog({8, ask, 4, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false});
-    if (key != 'Y' && key != 'y')
-        return;
-    const clone_text_line note[] = {{2, 2, "Data is being written to the DJ-X10.", false}};
-    const clone_dialog notice{9, note, 1, clone_prompt::none, "", false};
-    ui.stand_by(&notice);
-    write_radio();
-    ui.stand_by(nullptr);
-    ui.transfer_done(false);
+    confirm_and_transfer("This will WRITE the contents of the computer into the", "DJ-X10.", true,
+                         [](int) { write_radio(); }, 0);
 }
 
 uint8_t fail_clone()

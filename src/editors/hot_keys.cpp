@@ -1,6 +1,8 @@
 #include "editors/hot_keys.h"
 
 #include "app/settings/settings.h"
+#include "clone/read_radio.h"
+#include "clone/write_radio.h"
 #include "editors/channel_screen.h"
 #include "editors/csv_dialogs.h"
 #include "editors/cursor_moves.h"
@@ -9,7 +11,6 @@
 #include "editors/load_save.h"
 #include "editors/message_window.h"
 #include "editors/section_views.h"
-#include "editors/transfer_keys.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
@@ -198,16 +199,16 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         save_file(0);
         break;
     case pc_scan::F1 + 8:
-        key_read_radio();
+        ask_read_radio();
         redraw_screen(t);
         break;
     case pc_scan::F1 + 9:
-        key_write_radio();
+        ask_write_radio();
         setup_screen();
         break;
     case alt_key::F:
         if (shift_ctrl) {
-            key_factory_reset();
+            ask_factory_reset();
         } else {
             t.retval = menu(t, 1);
         }
