@@ -94,7 +94,8 @@ void fill_common(uint8_t* mem)
     }
     // Link table: unset.
     std::memset(mem + LINKS, 0xFF, 128);
-    std::memcpy(mem + BANNER, "   DJ-X10       WIDE BAND    RECEIVER ", 36);
+    // Three banner lines of 12 characters each.
+    std::memcpy(mem + BANNER, "   DJ-X10   " "  WIDE BAND " "  RECEIVER  ", 36);
     for (int ch = 0; ch < 1200; ch++)
         clear_channel(mem, ch);
 }
