@@ -287,18 +287,7 @@ private:
 
     void send(const std::string& s)
     {
-        const char* p = s.data();
-        size_t n = s.size();
-        while (n > 0) {
-            ssize_t w = write(STDOUT_FILENO, p, n);
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                return;
-            }
-            p += w;
-            n -= size_t(w);
-        }
+        write_fully(STDOUT_FILENO, s.data(), s.size());
     }
 
     terminal_caps caps;

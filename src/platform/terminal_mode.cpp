@@ -25,16 +25,7 @@ std::terminate_handler previous_terminate = nullptr;
 
 void write_all(const char* p, size_t n)
 {
-    while (n > 0) {
-        ssize_t w = write(out, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        p += w;
-        n -= size_t(w);
-    }
+    write_fully(out, p, n);
 }
 
 void set_raw()
@@ -153,4 +144,18 @@ void terminal_reenter()
     set_raw();
     entered = 1;
     write_all(enter_bytes, enter_len);
+}
+
+void write_fully(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        p += w;
+        n -= size_t(w);
+    }
 }

@@ -3,6 +3,7 @@
 // full modifier reports) and the one routine that puts everything back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/terminal_caps.h"
@@ -24,6 +25,10 @@ bool terminal_enter(int in_fd, int out_fd, const std::string& enter, const std::
 // safe in a signal handler (write and tcsetattr only). Installed with
 // atexit, for std::terminate and for the fatal signals by terminal_enter.
 void terminal_leave();
+
+// Writes all n bytes to fd, going on after an interrupted or partial write;
+// gives up on an error. Safe in a signal handler (write only).
+void write_fully(int fd, const char* p, size_t n);
 
 // True between terminal_enter and terminal_leave.
 bool terminal_entered();
