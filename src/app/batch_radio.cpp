@@ -25,6 +25,11 @@ int batch_read(int argc, char** argv)
 {
     if (argc != 1)
         return batch_fail("--read takes DATAFILE");
+    // An existing data file is the image the read starts from, as the
+    // editor's image is: a record that fails keeps the file's contents
+    // instead of zeros, and the sections a read does not touch (the link
+    // table) stay as the file had them. A missing file starts from zeros.
+    read_struct(argv[0]);
     const int16_t found = read_radio();
     closeport();
     if (found != 0)

@@ -80,9 +80,22 @@ TEST_F(BatchRadio, ReadSavesTheImageAndWriteSendsItBack)
 
 TEST_F(BatchRadio, FailuresGiveExitStatusOne)
 {
+    {
+        // The file the read starts from: its banner and link table are the
+        // parts the read does not bring.
+        std::string old(25656, '\0');
+        old.replace(25492, 36, std::string(36, 'O'));
+        old.replace(25528, 4, "LINK");
+        std::ofstream f("part.dat", std::ios::binary);
+        f.write(old.data(), std::streamsize(old.size()));
+    }
     sim.locked([](sim_receiver& r) { r.faults = {{sim_fault::drop, 0x16, 0x01, 0}}; });
     EXPECT_EQ(run({"--read", "part.dat"}), 1);
-    EXPECT_EQ(file("part.dat").size(), 25656u);    // saved all the same
+    const std::string part = file("part.dat");
+    ASSERT_EQ(part.size(), 25656u);                // saved all the same
+    EXPECT_EQ(part.substr(25492, 36), std::string(36, 'O'));   // the failed banner kept
+    EXPECT_EQ(part.substr(25528, 4), "LINK");
+    sim.locked([&](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(part.data(), r.mem, 25492)); });
     sim.locked([](sim_receiver& r) {
         r.faults.clear();
         r.silent = true;
