@@ -49,22 +49,22 @@ void clear_channel(uint8_t* mem, int ch)
 void fill_common(uint8_t* mem)
 {
     std::memset(mem, 0, SIM_MEMORY_SIZE);
-    // VFOs: 145.500 and 433.500 MHz.
+    // VFOs: 145.500 and 433.500 MHz, NFM, 12.5 kHz steps.
     put_freq(mem + VFO, mhz(145.5));
-    mem[VFO + 4] = 1;
-    mem[VFO + 5] = 6;
+    mem[VFO + 4] = 2;
+    mem[VFO + 5] = 9;
     mem[VFO + 6] = 0x01;
     put_freq(mem + VFO + 7, mhz(433.5));
-    mem[VFO + 11] = 1;
-    mem[VFO + 12] = 6;
+    mem[VFO + 11] = 2;
+    mem[VFO + 12] = 9;
     mem[VFO + 13] = 0x01;
     // PMR list: empty, header count 0 in both bytes of entry 0.
     for (int i = 1; i <= 100; i++)
         mem[PMR + 2 * i] = mem[PMR + 2 * i + 1] = 0xFF;
     // Priority: 121.500 MHz AM.
     put_freq(mem + PRIO, mhz(121.5));
-    mem[PRIO + 4] = 2;
-    mem[PRIO + 5] = 5;
+    mem[PRIO + 4] = 1;
+    mem[PRIO + 5] = 12;
     // System: timers off, mid contrast, English, clock on.
     uint8_t* s = mem + SYSTEM;
     s[0] = s[2] = 0xFF;
@@ -170,18 +170,20 @@ void fill_default_memory(uint8_t* mem)
         uint8_t mode, step;
         const char* label;
     } const chans[] = {
-        {118.100, 2, 5, "TOWER"}, {121.500, 2, 5, "GUARD"}, {124.350, 2, 5, "APPROACH"},
-        {145.500, 1, 6, "2M CALL"}, {156.800, 1, 6, "MARINE16"}, {162.400, 1, 6, "WX1"},
-        {433.500, 1, 6, "70CM CAL"}, {446.00625, 1, 0, "PMR 1"}, {446.01875, 1, 0, "PMR 2"},
-        {88.100, 3, 10, "FM RADIO"}, {98.500, 3, 10, "FM 98.5"}, {0.198, 2, 3, "LW 198"},
-        {6.195, 2, 3, "SW 49M"}, {9.410, 2, 3, "SW 31M"}, {27.185, 1, 4, "CB 19"},
+        // Mode codes: 1 AM, 2 NFM, 3 WFM. Step codes: 5 5 kHz, 6 6.25 kHz,
+        // 7 9 kHz, 8 10 kHz, 9 12.5 kHz, 12 25 kHz, 15 100 kHz.
+        {118.100, 1, 12, "TOWER"}, {121.500, 1, 12, "GUARD"}, {124.350, 1, 12, "APPROACH"},
+        {145.500, 2, 9, "2M CALL"}, {156.800, 2, 12, "MARINE16"}, {162.400, 2, 12, "WX1"},
+        {433.500, 2, 9, "70CM CAL"}, {446.00625, 2, 6, "PMR 1"}, {446.01875, 2, 6, "PMR 2"},
+        {88.100, 3, 15, "FM RADIO"}, {98.500, 3, 15, "FM 98.5"}, {0.198, 1, 7, "LW 198"},
+        {6.195, 1, 5, "SW 49M"}, {9.410, 1, 5, "SW 31M"}, {27.185, 1, 8, "CB 19"},
     };
     int ch = 0;
     for (const auto& c : chans)
         put_channel(mem, ch++, c.f, c.mode, c.step, c.label);
     // Some of bank B as well, so that a read shows more than one bank.
     for (int k = 0; k < 10; k++)
-        put_channel(mem, 400 + k, 430.0 + k * 0.025, 1, 6, "UHF");
+        put_channel(mem, 400 + k, 430.0 + k * 0.025, 2, 12, "UHF");
     // Two pass frequencies in P0.
     put_freq(mem + PASS, mhz(119.0));
     put_freq(mem + PASS + 4, mhz(120.5));
