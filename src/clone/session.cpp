@@ -226,12 +226,6 @@ int write_record(const uint8_t* packet, clone_area area, const char* what)
     return -1;
 }
 
-void record_skipped(clone_area area, const char* what)
-{
-    count_failure(area, what, "line closed");
-    session.done++;
-}
-
 int session_failures()
 {
     int n = 0;

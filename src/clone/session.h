@@ -61,9 +61,6 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
 // sent until it comes back unchanged, up to RECORD_ATTEMPTS times. 0 or -1.
 int write_record(const uint8_t* packet, clone_area area, const char* what);
 
-// Counts a record as failed without sending (the line is gone).
-void record_skipped(clone_area area, const char* what);
-
 // Records that failed in this session, in all.
 int session_failures();
 

@@ -38,11 +38,6 @@ clock_source* current = &system_clock;
 
 }  // namespace
 
-clock_source& system_clock_source()
-{
-    return system_clock;
-}
-
 clock_source& the_clock()
 {
     return *current;

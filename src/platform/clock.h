@@ -14,9 +14,6 @@ public:
     virtual void sleep_until_us(int64_t t) = 0;
 };
 
-// The real monotonic clock; sleeps with clock_nanosleep.
-clock_source& system_clock_source();
-
 // The clock in use: the system clock unless a test installed another one.
 clock_source& the_clock();
 // Installs c (nullptr restores the system clock); returns the previous one.

@@ -132,11 +132,6 @@ void terminal_leave()
     tcsetattr(in, TCSADRAIN, &saved);
 }
 
-bool terminal_entered()
-{
-    return entered != 0;
-}
-
 void terminal_reenter()
 {
     if (entered || in < 0)

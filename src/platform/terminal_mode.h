@@ -30,9 +30,6 @@ void terminal_leave();
 // gives up on an error. Safe in a signal handler (write only).
 void write_fully(int fd, const char* p, size_t n);
 
-// True between terminal_enter and terminal_leave.
-bool terminal_entered();
-
 // Undoes terminal_leave after a stop signal (SIGCONT): raw mode and the
 // enter string again.
 void terminal_reenter();
