@@ -8,19 +8,11 @@
 #include "image/radio_image.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 char str[80];      // the progress text of the record being read
 char what[40];     // the record's name in a failure message
-
-// Steps 1 and 2 of every section reader: the buffer cleared, the status
-// line cleared (the first progress text of the section says so).
-void begin_section()
-{
-    std::memset(rawdata, 0, RAWDATA_CLEARED);
-}
 
 template <class R>
 void read_one(uint8_t* request, R& dest, clone_area area, bool first)

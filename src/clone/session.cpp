@@ -158,6 +158,11 @@ void begin_session(bool writing, int total)
     session.total = total;
 }
 
+void begin_section()
+{
+    std::memset(rawdata, 0, RAWDATA_CLEARED);
+}
+
 void session_progress(const char* text, bool section_start)
 {
     if (section_start)

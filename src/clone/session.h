@@ -48,6 +48,10 @@ void end_clone();
 // Sets up the bookkeeping of a session that will handle total records.
 void begin_session(bool writing, int total);
 
+// Clears the receive buffer before a section's first record (the status
+// line is cleared by the section's first progress text).
+void begin_section();
+
 // Shows the progress text of the next record (the one about to be handled).
 void session_progress(const char* text, bool section_start);
 

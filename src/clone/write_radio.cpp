@@ -21,11 +21,6 @@ namespace {
 char str[80];
 char what[40];
 
-void begin_section()
-{
-    std::memset(rawdata, 0, RAWDATA_CLEARED);
-}
-
 // Header as filled in, the record behind it, the checksum after that.
 template <class R>
 void write_one(uint8_t* packet, const R& src, clone_area area, bool first)
