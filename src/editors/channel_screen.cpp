@@ -33,6 +33,16 @@ const char* yes_no(uint8_t flags, uint8_t bit)
     return skip_text((flags & bit) ? 1 : 0);
 }
 
+// A count of the status panel: four digits in the value colour.
+void show_count(int x, int y, int n)
+{
+    char num[8];
+    std::snprintf(num, sizeof num, "%04d", n);
+    setwcolor(1);
+    w_puts_xy(x, y, num);
+    setwcolor(0);
+}
+
 }  // namespace
 
 void show_menu_bar()
@@ -73,11 +83,7 @@ void show_chan_used()
     for (const channel_rec& c : x10.channel)
         if (c.flags & FLAG_INUSE)
             used++;
-    char num[8];
-    std::snprintf(num, sizeof num, "%04d", used);
-    setwcolor(1);
-    w_puts_xy(1, maxdispy - 2, num);
-    setwcolor(0);
+    show_count(1, maxdispy - 2, used);
     w_puts_xy(6, maxdispy - 2, "Channels Used");
 }
 
@@ -101,16 +107,9 @@ void show_datafile()
 
 void show_sort_limits()
 {
-    char num[8];
-    setwcolor(1);
-    std::snprintf(num, sizeof num, "%04d", sort_top);
-    w_puts_xy(55, maxdispy - 2, num);
-    setwcolor(0);
+    show_count(55, maxdispy - 2, sort_top);
     w_puts_xy(60, maxdispy - 2, "-");
-    setwcolor(1);
-    std::snprintf(num, sizeof num, "%04d", sort_bottom);
-    w_puts_xy(62, maxdispy - 2, num);
-    setwcolor(0);
+    show_count(62, maxdispy - 2, sort_bottom);
     w_puts_xy(67, maxdispy - 2, "Sort limit");
 }
 
@@ -148,11 +147,7 @@ void show_pmsskip()
     int slots = 0;
     for (const pms_rec& p : x10.pms)
         slots += p.lastpointer;
-    char num[8];
-    std::snprintf(num, sizeof num, "%04d", slots);
-    setwcolor(1);
-    w_puts_xy(23, maxdispy - 2, num);
-    setwcolor(0);
+    show_count(23, maxdispy - 2, slots);
     w_puts_xy(28, maxdispy - 2, "PMS Scan Pass Slots Used");
 }
 
