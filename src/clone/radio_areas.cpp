@@ -63,18 +63,14 @@ int16_t run_area(int area, bool writing)
 
 void ask_area(int area, bool writing)
 {
-    char line1[64], line2[64];
+    char line1[64];
     if (writing) {
         std::snprintf(line1, sizeof line1, "This will WRITE the %s of the computer", areas[area].name);
-        std::snprintf(line2, sizeof line2, "into the DJ-X10.");
+        confirm_and_transfer(line1, "into the DJ-X10.", true, [](int a) { run_area(a, true); }, area);
     } else {
         std::snprintf(line1, sizeof line1, "This will READ the %s of the DJ-X10", areas[area].name);
-        std::snprintf(line2, sizeof line2, "into the computer.");
+        confirm_and_transfer(line1, "into the computer.", false, [](int a) { run_area(a, false); }, area);
     }
-    if (writing)
-        confirm_and_transfer(line1, line2, true, [](int a) { run_area(a, true); }, area);
-    else
-        confirm_and_transfer(line1, line2, false, [](int a) { run_area(a, false); }, area);
 }
 
 }  // namespace
