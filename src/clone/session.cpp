@@ -78,6 +78,29 @@ bool line_gone()
     return session.line_lost;
 }
 
+// The attempts at one record: exchange(why) makes one and returns 0 when
+// the record got through, else -1 with why saying what went wrong. The
+// record counts as handled either way; a failure is counted with the last
+// reason.
+template <class Exchange>
+int attempt_record(clone_area area, const char* what, Exchange exchange)
+{
+    std::string why = "line closed";
+    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
+        if (attempt > 0) {
+            session.retried += attempt == 1;
+            settle_line(30);
+        }
+        if (exchange(why) == 0) {
+            session.done++;
+            return 0;
+        }
+    }
+    count_failure(area, what, why);
+    session.done++;
+    return -1;
+}
+
 }  // namespace
 
 start_outcome last_start_outcome()
@@ -172,18 +195,13 @@ void session_progress(const char* text, bool section_start)
 
 int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area area, const char* what)
 {
-    std::string why = "line closed";
-    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
-        if (attempt > 0) {
-            session.retried += attempt == 1;
-            settle_line(30);
-        }
+    return attempt_record(area, what, [&](std::string& why) {
         uint8_t header[3] = {};
         transmit_cmd(request, rddelayfactor);
         const int r = get_read_response(request, rawdata, header, &why, payload_len);
         send_ack(rddelayfactor);
         if (r < 0)
-            continue;
+            return -1;
         const int n = r - 1;
         unsigned sum = header[0] + header[1] + header[2];
         for (int i = 0; i < n; i++)
@@ -192,43 +210,27 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
         if (header[0] != request[0] || header[2] != request[2]) {
             std::snprintf(text, sizeof text, "answer for %02x %02x, expected %02x %02x", header[0],
                           header[2], request[0], request[2]);
-            why = text;
         } else if (n != payload_len) {
             std::snprintf(text, sizeof text, "%d payload bytes, expected %d", n, payload_len);
-            why = text;
         } else if (uint8_t(sum) != rawdata[n]) {
             std::snprintf(text, sizeof text, "checksum %02x, expected %02x", rawdata[n], uint8_t(sum));
-            why = text;
         } else {
             std::memcpy(dest, rawdata, size_t(payload_len));
-            session.done++;
             return 0;
         }
-    }
-    count_failure(area, what, why);
-    session.done++;
-    return -1;
+        why = text;
+        return -1;
+    });
 }
 
 int write_record(const uint8_t* packet, clone_area area, const char* what)
 {
-    std::string why = "line closed";
-    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
-        if (attempt > 0) {
-            session.retried += attempt == 1;
-            settle_line(30);
-        }
+    return attempt_record(area, what, [&](std::string& why) {
         transmit_cmd(packet, wrdelayfactor);
         const int r = get_write_response(packet, rawdata, &why);
         send_ack(wrdelayfactor);
-        if (r >= 0) {
-            session.done++;
-            return 0;
-        }
-    }
-    count_failure(area, what, why);
-    session.done++;
-    return -1;
+        return r >= 0 ? 0 : -1;
+    });
 }
 
 int session_failures()
