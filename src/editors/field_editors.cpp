@@ -21,12 +21,6 @@ constexpr int KEY_SPACE = ' ';
 constexpr char numericstr[] = "0123456789. ";
 constexpr int FREQ_ENTRY_MAX = 10;
 
-// The DJ-X10T cannot hold these bands; an entry there becomes 0.1 MHz.
-bool blocked_on_x10t(uint32_t v)
-{
-    return (v >= 82400000 && v < 84900000) || (v >= 86900000 && v < 89500000);
-}
-
 channel_rec& current_record(const term_state& t)
 {
     return x10.channel[current_channel(t)];
@@ -108,9 +102,7 @@ void edit_frequency(term_state& t)
         return;
     }
 
-    t.vfofreq = make_freq(t.freqstr);
-    if (rir10t && blocked_on_x10t(t.vfofreq))
-        t.vfofreq = FREQ_MIN;
+    t.vfofreq = entry_freq(t.freqstr);
     delta_chan = 1;
     if (freq_in_range(t.vfofreq)) {
         c.flags = static_cast<uint8_t>((c.flags | FLAG_INUSE) & ~FLAG_BIT1);
@@ -299,6 +291,15 @@ void edit_label(term_state& t)
 }
 
 }  // namespace
+
+uint32_t entry_freq(const char* text)
+{
+    const uint32_t f = make_freq(text);
+    // The DJ-X10T cannot hold its cellular bands.
+    if (rir10t && ((f >= 82400000 && f < 84900000) || (f >= 86900000 && f < 89500000)))
+        return FREQ_MIN;
+    return f;
+}
 
 int increment_mode(int x, int y, int mode)
 {

@@ -5,11 +5,17 @@
 // redraws what changed. Every change sets delta_chan.
 #pragma once
 
+#include <cstdint>
+
 #include "editors/term_state.h"
 
 // Runs the editor of column t.x_index with the key t.ch and the flag
 // extended for the current channel.
 void run_field_editor(term_state& t);
+
+// A typed frequency entry as a value (make_freq; the caller checks the
+// range). With rir10t set, the bands the DJ-X10T cannot hold give 0.1 MHz.
+uint32_t entry_freq(const char* text);
 
 // Write the text of a mode or step code into the current window at (x, y)
 // (4 blanks first) and return the code unchanged.

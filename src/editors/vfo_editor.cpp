@@ -76,16 +76,6 @@ void show_entry(const vfo_state& s)
     w_putchar(LABEL_MARK);
 }
 
-// The entry as a value: out-of-range text gives no frequency, and the
-// cellular bands of the DJ-X10T become 0.1 MHz.
-uint32_t entry_value(const char* text)
-{
-    uint32_t f = make_freq(text);
-    if (rir10t && ((f >= 82400000 && f < 84900000) || (f >= 86900000 && f < 89500000)))
-        f = 10000;
-    return f;
-}
-
 void edit_frequency(vfo_state& s)
 {
     if (extended) {
@@ -117,7 +107,7 @@ void edit_frequency(vfo_state& s)
     }
     // Whatever the key, the text is taken again: an entry out of range
     // leaves the stored frequency as it was.
-    const uint32_t f = entry_value(s.freqstr);
+    const uint32_t f = entry_freq(s.freqstr);
     delta_vfo = 1;
     v.flags = static_cast<uint8_t>((v.flags | FLAG_INUSE) & ~FLAG_BIT1);
     if (freq_in_range(f))
