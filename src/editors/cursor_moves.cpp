@@ -8,11 +8,6 @@ namespace {
 
 constexpr int LAST_BANK_START = NUM_CHANNELS - CHANNELS_PER_BANK;   // 1160
 
-void redraw_row(const term_state& t)
-{
-    display_channel(current_channel(t), t.y_index);
-}
-
 // Leaving a channel fills its label with blanks to 8 characters, so a
 // label shortened with Backspace is whole again once the user moves on.
 void leave_channel(const term_state& t)

@@ -31,11 +31,6 @@ int cell_row(const term_state& t)
     return t.y_index + 1;
 }
 
-void redraw_row(const term_state& t)
-{
-    display_channel(current_channel(t), t.y_index);
-}
-
 // Cell rewrites are drawn in the row's colour, as the row itself.
 void select_row_color(const term_state& t)
 {

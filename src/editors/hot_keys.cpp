@@ -28,11 +28,6 @@ constexpr int KEY_TAB = 9;
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESC = 27;
 
-void redraw_row(const term_state& t)
-{
-    display_channel(current_channel(t), t.y_index);
-}
-
 void redraw_table(const term_state& t)
 {
     show_channel_bank(t.bookmark + ch_offset);

@@ -11,6 +11,11 @@ int current_channel(const term_state& t)
     return t.bookmark + ch_offset + t.y_index;
 }
 
+void redraw_row(const term_state& t)
+{
+    display_channel(current_channel(t), t.y_index);
+}
+
 void pad_channel_label(int chan)
 {
     char* label = x10.channel[chan].label;

@@ -27,6 +27,9 @@ struct term_state {
 // The current channel: bank start + scroll position + cursor row.
 int current_channel(const term_state& t);
 
+// Draws the table row under the cursor again from its channel.
+void redraw_row(const term_state& t);
+
 // Blanks from the first zero byte of a channel's label to its eighth byte;
 // sets delta_chan when that changed a byte.
 void pad_channel_label(int chan);
