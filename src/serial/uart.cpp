@@ -41,7 +41,6 @@ serial_device device;
 serial_line* line = nullptr;   // the open port: &device or an attached line
 std::string error_text;
 std::string line_name;
-int dtr_on = 0, rts_on = 0;
 uint32_t baud = 9600;
 int64_t line_free_us = 0;   // when the bytes sent so far are off the wire
 
@@ -49,6 +48,17 @@ void note_hangup()
 {
     if (error_text.empty())
         error_text = serial_hangup_text(line ? line->name() : line_name.c_str());
+}
+
+// A new port starts with nothing received, dropped or on the wire, at
+// 9600 baud (the speed the device opens at) and with no error.
+void start_port()
+{
+    closeport();
+    ring.dropped = 0;
+    line_free_us = 0;
+    baud = 9600;
+    error_text.clear();
 }
 
 // Takes in everything the line has received, as the receive interrupt would
@@ -86,12 +96,7 @@ int16_t check_comport(int16_t pn)
 
 void initport(int16_t port_num)
 {
-    closeport();
-    ring.clear();
-    ring.dropped = 0;
-    line_free_us = 0;
-    baud = 9600;   // the device opens at 9600
-    error_text.clear();
+    start_port();
     if (port_num < 0 || port_num >= NUM_COMSLOTS)
         port_num = 0;
     line_name = com_device[port_num];
@@ -182,16 +187,14 @@ void dump_com()
 
 void dtr(int16_t i)
 {
-    dtr_on = i ? 1 : 0;
     if (line)
-        line->set_dtr(dtr_on);
+        line->set_dtr(i != 0);
 }
 
 void rts(int16_t i)
 {
-    rts_on = i ? 1 : 0;
     if (line)
-        line->set_rts(rts_on);
+        line->set_rts(i != 0);
 }
 
 int16_t wait_incom(int16_t n, int timeout_ms)
@@ -241,11 +244,7 @@ uint32_t com_dropped()
 
 void attach_comline(serial_line* l)
 {
-    closeport();
-    error_text.clear();
-    ring.dropped = 0;
-    line_free_us = 0;
-    baud = 9600;
+    start_port();
     line = l;
     if (l)
         line_name = l->name();
