@@ -100,15 +100,7 @@ void edit_frequency(term_state& t)
     t.vfofreq = entry_freq(t.freqstr);
     delta_chan = 1;
     if (freq_in_range(t.vfofreq)) {
-        c.flags = static_cast<uint8_t>((c.flags | FLAG_INUSE) & ~FLAG_BIT1);
-        insert_freq(c.freq, t.vfofreq);
-        if (autobandplan) {
-            t.bandplan_index = get_autobandplan(t.vfofreq);
-            if (t.bandplan_index != NO_BANDPLAN) {
-                c.mode = x10.bandplan[t.bandplan_index].mode;
-                c.step = x10.bandplan[t.bandplan_index].step;
-            }
-        }
+        t.bandplan_index = set_channel_freq(c, t.vfofreq, autobandplan);
     } else {
         // Not in use until a valid entry; the frequency bytes keep the last
         // valid value.

@@ -57,19 +57,6 @@ int channel_number(const char* f)
     return static_cast<int>(n);
 }
 
-void store_frequency(channel_rec& ch, uint32_t f)
-{
-    ch.flags = static_cast<uint8_t>((ch.flags | FLAG_INUSE) & ~FLAG_BIT1);
-    insert_freq(ch.freq, f);
-    if (autobandplan) {
-        const int16_t band = get_autobandplan(f);
-        if (band != NO_BANDPLAN) {
-            ch.mode = x10.bandplan[band].mode;
-            ch.step = x10.bandplan[band].step;
-        }
-    }
-}
-
 void store_label(channel_rec& ch, line_text line)
 {
     const size_t at = field(line, 7);
@@ -119,7 +106,7 @@ int import_csv_line(const char* text, size_t len, csv_import_counts* counts)
     std::memcpy(freqtext, text + f3, f3len < FREQ_CHARS ? f3len : FREQ_CHARS);
     const uint32_t f = make_freq(freqtext);
     if (freq_in_range(f)) {
-        store_frequency(ch, f);
+        set_channel_freq(ch, f, autobandplan);
         if (counts)
             counts->with_freq++;
     }
