@@ -47,10 +47,22 @@ int group_row(int group)
     return 2 + group;
 }
 
+// Each group has two bytes: digits 0 to 7 in the first, 8 and 9 in the
+// second, digit 0 (and 8) in bit 0.
+struct bit_place {
+    int byte;
+    uint8_t mask;
+};
+
+bit_place place_of(int group, int digit)
+{
+    return {2 * group + digit / 8, static_cast<uint8_t>(1u << (digit % 8))};
+}
+
 bool bit_set(const uint8_t* table, int group, int digit)
 {
-    const uint8_t byte = table[2 * group + (digit < 8 ? 0 : 1)];
-    return byte & (1u << (digit < 8 ? digit : digit - 8));
+    const bit_place b = place_of(group, digit);
+    return table[b.byte] & b.mask;
 }
 
 void display_table(const link_table& t)
@@ -76,10 +88,8 @@ void show_field_help(const link_table& t)
 
 void toggle(const link_table& t, int group, int digit)
 {
-    if (digit < 8)
-        t.bits[2 * group] ^= static_cast<uint8_t>(1u << digit);
-    else
-        t.bits[2 * group + 1] ^= static_cast<uint8_t>(1u << (digit - 8));
+    const bit_place b = place_of(group, digit);
+    t.bits[b.byte] ^= b.mask;
     delta_system = 1;
     display_table(t);
 }
