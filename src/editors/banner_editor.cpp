@@ -4,6 +4,7 @@
 
 #include "editors/channel_screen.h"
 #include "image/radio_image.h"
+#include "image/text_pad.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
 #include "ui/info.h"
@@ -68,14 +69,11 @@ void remove_mark(const banner_copy& b, int i)
     }
 }
 
+// Each line goes back as 12 characters, filled with blanks.
 void write_back(const banner_copy& b)
 {
-    for (int i = 0; i < LINES; i++) {
-        char padded[LINE_LEN];
-        std::memset(padded, ' ', LINE_LEN);
-        std::memcpy(padded, b.line[i], std::strlen(b.line[i]));
-        std::memcpy(x10.bannerdata + LINE_LEN * i, padded, LINE_LEN);
-    }
+    for (int i = 0; i < LINES; i++)
+        strncpypad(x10.bannerdata + LINE_LEN * i, b.line[i], LINE_LEN);
 }
 
 void show_help()
