@@ -28,11 +28,6 @@ const char column_titles[] =
 constexpr int DATAFILE_X = 24;
 constexpr int DATAFILE_ROOM = 15;
 
-const char* yes_no(uint8_t flags, uint8_t bit)
-{
-    return skip_text((flags & bit) ? 1 : 0);
-}
-
 // A count of the status panel: four digits in the value colour.
 void show_count(int x, int y, int n)
 {
@@ -192,9 +187,9 @@ void display_channel_data(int chan)
         std::snprintf(freq, sizeof freq, "%9s", "");
     char text[96];
     std::snprintf(text, sizeof text, "  %s  %4s  %8s %3s    %3s   %3s   %3s  %-8s", freq,
-                  mode_text(c.mode), step_text(c.step), yes_no(c.flags, FLAG_SKIP),
-                  yes_no(c.flags, FLAG_AUTOSTEP), yes_no(c.flags, FLAG_AUTOMODE),
-                  yes_no(c.flags, FLAG_ATT), label);
+                  mode_text(c.mode), step_text(c.step), flag_text(c.flags, FLAG_SKIP),
+                  flag_text(c.flags, FLAG_AUTOSTEP), flag_text(c.flags, FLAG_AUTOMODE),
+                  flag_text(c.flags, FLAG_ATT), label);
     tcolor = static_cast<int16_t>(channel_row_color(chan));
     w_puts(text);
 }

@@ -215,7 +215,7 @@ void edit_switch(term_state& t, const switch_column& sw)
         }
     }
     select_row_color(t);
-    w_puts_xy(index_x[sw.col], cell_row(t), skip_text((c.flags & sw.bit) ? 1 : 0));
+    w_puts_xy(index_x[sw.col], cell_row(t), flag_text(c.flags, sw.bit));
 }
 
 int label_length(const char* label)

@@ -14,11 +14,6 @@
 
 namespace {
 
-const char* yes_no(uint8_t flags, uint8_t bit)
-{
-    return skip_text((flags & bit) ? 1 : 0);
-}
-
 // The view's window, the drawing, one key read straight from the keyboard,
 // the window closed again.
 void run_view(int window, void (*draw)())
@@ -51,8 +46,8 @@ void display_pms(int slot)
     char line[96];
     std::snprintf(line, sizeof line, "%9.04f  %9.04f  %4s  %8s  %3s %3s %3s   %-8s    ScanPass",
                   get_freq(p.lowfreq), get_freq(p.highfreq), mode_text(p.mode), step_text(p.step),
-                  yes_no(p.flags, FLAG_AUTOSTEP), yes_no(p.flags, FLAG_AUTOMODE),
-                  yes_no(p.flags, FLAG_ATT), label);
+                  flag_text(p.flags, FLAG_AUTOSTEP), flag_text(p.flags, FLAG_AUTOMODE),
+                  flag_text(p.flags, FLAG_ATT), label);
     setwcolor(0);
     w_puts_xy(5, slot + 1, line);
 }

@@ -165,7 +165,7 @@ void edit_switch(vfo_state& s)
     else if (s.ch == 'N' || s.ch == 'n')
         v.flags = static_cast<uint8_t>(v.flags & ~bit);
     delta_vfo = 1;
-    w_puts_xy(vfo_x[s.x_index], row_of(s.y_index), skip_text((v.flags & bit) ? 1 : 0));
+    w_puts_xy(vfo_x[s.x_index], row_of(s.y_index), flag_text(v.flags, bit));
 }
 
 const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp, autostephelp, automodehelp, atthelp};
@@ -265,8 +265,8 @@ void display_vfos()
         w_puts_xy(3, row_of(y), letter);
         char line[64];
         std::snprintf(line, sizeof line, "%9.4f  %4s  %8s  %3s  %3s  %3s", get_freq(v.freq), mode_text(v.mode),
-                      step_text(v.step), skip_text((v.flags & FLAG_AUTOSTEP) ? 1 : 0),
-                      skip_text((v.flags & FLAG_AUTOMODE) ? 1 : 0), skip_text((v.flags & FLAG_ATT) ? 1 : 0));
+                      step_text(v.step), flag_text(v.flags, FLAG_AUTOSTEP),
+                      flag_text(v.flags, FLAG_AUTOMODE), flag_text(v.flags, FLAG_ATT));
         setwcolor(0);
         w_puts_xy(8, row_of(y), line);
     }

@@ -31,6 +31,7 @@ const char* mode_text(unsigned code) { return lookup(msel, code, "????"); }
 const char* step_text(unsigned code) { return lookup(stepsel, code, "????????"); }
 const char* skip_text(unsigned bit) { return lookup(skipsel, bit, "???"); }
 const char* autostep_text(unsigned bit) { return lookup(autostepsel, bit, "???"); }
+const char* flag_text(unsigned flags, unsigned bit) { return skip_text((flags & bit) ? 1 : 0); }
 const char* bst_text(unsigned code) { return lookup(bstdata, code, "?????"); }
 const char* scope_text(unsigned code) { return lookup(scopestr, code, "??????????"); }
 const char* scopesize_text(unsigned code) { return lookup(scopesize, code, "??????"); }

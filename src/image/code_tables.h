@@ -25,6 +25,7 @@ const char* mode_text(unsigned code);          // 4 characters
 const char* step_text(unsigned code);          // 8 characters
 const char* skip_text(unsigned bit);           // 3 characters: "No " / "Yes"
 const char* autostep_text(unsigned bit);       // 3 characters
+const char* flag_text(unsigned flags, unsigned bit);   // skip_text of one flag bit: "Yes" when set
 const char* bst_text(unsigned code);           // 5 characters: scan and priority mode
 const char* scope_text(unsigned code);         // 10 characters: channel scope
 const char* scopesize_text(unsigned code);     // 6 characters: scope magnification

@@ -18,9 +18,9 @@ void export_csv_channel(int chan)
     char label[LABEL_SIZE + 1] = {};
     strncpypad(label, c.label, LABEL_SIZE);
     std::fprintf(exportfile, "%9.04f,%4s,%8s,%3s,%3s,%3s,%3s,%-8s\n", get_freq(c.freq), mode_text(c.mode),
-                 step_text(c.step), skip_text((c.flags & FLAG_SKIP) ? 1 : 0),
-                 autostep_text((c.flags & FLAG_AUTOSTEP) ? 1 : 0), skip_text((c.flags & FLAG_AUTOMODE) ? 1 : 0),
-                 skip_text((c.flags & FLAG_ATT) ? 1 : 0), label);
+                 step_text(c.step), flag_text(c.flags, FLAG_SKIP),
+                 autostep_text((c.flags & FLAG_AUTOSTEP) ? 1 : 0), flag_text(c.flags, FLAG_AUTOMODE),
+                 flag_text(c.flags, FLAG_ATT), label);
 }
 
 int write_export_file(const char* name, int lowchan, int highchan)

@@ -20,10 +20,10 @@ void filewrite_channel(int chan)
     const char letter = bank_letter(chan);
     const int digit = bank_digit(chan);
     const int place = chan % CHANNELS_PER_BANK;
-    const char* skip = skip_text((c.flags & FLAG_SKIP) ? 1 : 0);
+    const char* skip = flag_text(c.flags, FLAG_SKIP);
     const char* as = autostep_text((c.flags & FLAG_AUTOSTEP) ? 1 : 0);
-    const char* am = skip_text((c.flags & FLAG_AUTOMODE) ? 1 : 0);
-    const char* att = skip_text((c.flags & FLAG_ATT) ? 1 : 0);
+    const char* am = flag_text(c.flags, FLAG_AUTOMODE);
+    const char* att = flag_text(c.flags, FLAG_ATT);
     if (c.flags & FLAG_INUSE)
         std::fprintf(logout, "  %c%d:%02d %04d: %9.04f  %4s  %8s %3s    %3s   %3s   %3s  %-8s\n", letter, digit,
                      place, chan, get_freq(c.freq), mode_text(c.mode), step_text(c.step), skip, as, am, att, label);
