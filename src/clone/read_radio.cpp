@@ -2,9 +2,9 @@
 
 #include "clone/clone_ui.h"
 #include "clone/packet.h"
-#include "clone/record_names.h"
 #include "clone/session.h"
 #include "clone/transfer_confirm.h"
+#include "image/bank_names.h"
 #include "image/radio_image.h"
 
 #include <cstdio>
@@ -71,10 +71,10 @@ void read_all_banks()
     for (int c = 0x20; c <= 0x3D; c++) {
         for (int i = CHANNELS_PER_BANK; i >= 1; i--) {
             const int ch = (c - 0x20) * CHANNELS_PER_BANK + (CHANNELS_PER_BANK - i);
-            std::snprintf(str, sizeof str, "Reading Bank %c%d:%02d  (%04d)", channel_bank_letter(ch),
-                          channel_bank_digit(ch), ch % CHANNELS_PER_BANK, ch);
-            std::snprintf(what, sizeof what, "channel %c%d:%02d", channel_bank_letter(ch),
-                          channel_bank_digit(ch), ch % CHANNELS_PER_BANK);
+            std::snprintf(str, sizeof str, "Reading Bank %c%d:%02d  (%04d)", bank_letter(ch),
+                          bank_digit(ch), ch % CHANNELS_PER_BANK, ch);
+            std::snprintf(what, sizeof what, "channel %c%d:%02d", bank_letter(ch),
+                          bank_digit(ch), ch % CHANNELS_PER_BANK);
             readchannel[0] = uint8_t(c);
             readchannel[2] = uint8_t(i);
             put_checksum(readchannel);

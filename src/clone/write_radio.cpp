@@ -4,10 +4,9 @@
 #include "clone/clone_ui.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"
-#include "clone/read_radio.h"
-#include "clone/record_names.h"
 #include "clone/session.h"
 #include "clone/transfer_confirm.h"
+#include "image/bank_names.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
 #include "serial/uart.h"
@@ -80,10 +79,10 @@ int16_t write_bank(int16_t bank)
     begin_section();
     for (int i = CHANNELS_PER_BANK; i >= 1; i--) {
         const int ch = (bank - 0xA0) * CHANNELS_PER_BANK + (CHANNELS_PER_BANK - i);
-        std::snprintf(str, sizeof str, "Writing Bank %c%d:%02d  (%04d)", channel_bank_letter(ch),
-                      channel_bank_digit(ch), ch % CHANNELS_PER_BANK, ch);
-        std::snprintf(what, sizeof what, "channel %c%d:%02d", channel_bank_letter(ch),
-                      channel_bank_digit(ch), ch % CHANNELS_PER_BANK);
+        std::snprintf(str, sizeof str, "Writing Bank %c%d:%02d  (%04d)", bank_letter(ch),
+                      bank_digit(ch), ch % CHANNELS_PER_BANK, ch);
+        std::snprintf(what, sizeof what, "channel %c%d:%02d", bank_letter(ch),
+                      bank_digit(ch), ch % CHANNELS_PER_BANK);
         writechannel[0] = uint8_t(bank);
         writechannel[2] = uint8_t(i);
         write_one(writechannel, x10.channel[ch], area_chan, i == CHANNELS_PER_BANK);

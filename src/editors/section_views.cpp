@@ -37,7 +37,7 @@ void display_pms(int slot)
         return;
     const pms_rec& p = x10.pms[slot];
     char name[8];
-    std::snprintf(name, sizeof name, "%c%d", slot < 10 ? 'P' : 'p', slot % 10);
+    std::snprintf(name, sizeof name, "%c%d", pms_letter(slot), slot % 10);
     setwcolor(1);
     w_puts_xy(1, slot + 1, name);
 
@@ -100,7 +100,7 @@ void display_pmspass_bank_label(int bank_offset)
     for (int i = 0; i < LABEL_SIZE && x10.pms[bank].label[i]; i++)
         label[i] = x10.pms[bank].label[i];
     char line[32];
-    std::snprintf(line, sizeof line, "%c%d:   %8s", bank < 10 ? 'P' : 'p', bank % 10, label);
+    std::snprintf(line, sizeof line, "%c%d:   %8s", pms_letter(bank), bank % 10, label);
     tcolor = PMR_ROW_COLOR;
     w_puts_xy(1, 0, line);
     setwcolor(0);

@@ -27,6 +27,11 @@ int bank_digit(int chan)
     return (chan / CHANNELS_PER_BANK) % 10;
 }
 
+char pms_letter(int b)
+{
+    return b < 10 ? 'P' : 'p';
+}
+
 void channel_name(char* buf, int chan)
 {
     if (!valid_channel(chan)) {

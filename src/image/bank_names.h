@@ -13,6 +13,10 @@ inline constexpr uint8_t PMR_EMPTY = 0xFF;
 char bank_letter(int chan);
 int bank_digit(int chan);
 
+// The letter of PMS range or pass bank b (0..19): 'P' for 0..9, 'p' for
+// 10..19; its digit is b % 10.
+char pms_letter(int b);
+
 // "%c%d:%02d": "A0:00" .. "C9:39". buf holds at least 8 bytes.
 void channel_name(char* buf, int chan);
 

@@ -3,15 +3,6 @@
 #include "image/radio_image.h"
 #include "report/report.h"
 
-namespace {
-
-char range_letter(int slot)
-{
-    return slot < 10 ? 'P' : 'p';
-}
-
-}  // namespace
-
 void filewrite_channel(int chan)
 {
     const channel_rec& c = x10.channel[chan];
@@ -46,7 +37,7 @@ void filewrite_pms(int slot)
     const pms_rec& r = x10.pms[slot];
     char label[LABEL_SIZE + 1] = {};
     strncpypad(label, r.label, LABEL_SIZE);
-    std::fprintf(logout, "  %c%d  %9.04f  %9.04f  %4s  %8s  %-8s\n", range_letter(slot), slot % 10,
+    std::fprintf(logout, "  %c%d  %9.04f  %9.04f  %4s  %8s  %-8s\n", pms_letter(slot), slot % 10,
                  get_freq(r.lowfreq), get_freq(r.highfreq), mode_text(r.mode), step_text(r.step), label);
 }
 
@@ -61,7 +52,7 @@ void filewrite_all_pms()
 void filewrite_pmspass(int slot)
 {
     for (int s = 0; s < PASS_PER_BANK; s++)
-        std::fprintf(logout, "  %c%d  %02d  %9.04f\n", range_letter(slot), slot % 10, s,
+        std::fprintf(logout, "  %c%d  %02d  %9.04f\n", pms_letter(slot), slot % 10, s,
                      get_freq(x10.pmspass[slot * PASS_PER_BANK + s].freq));
 }
 
