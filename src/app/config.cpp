@@ -3,6 +3,7 @@
 #include "app/settings/settings.h"
 #include "image/ascii.h"
 #include "image/file_lookup.h"
+#include "ui/info.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,15 +18,6 @@ struct value_line {
     char text[PIECE_SIZE];
     std::FILE* fp;
 };
-
-// Cuts text after its last letter or digit.
-void cut_after_last_alnum(char* text)
-{
-    size_t n = std::strlen(text);
-    while (n > 0 && !ascii_is_alnum(text[n - 1]))
-        n--;
-    text[n] = '\0';
-}
 
 // A decimal number the C library way: leading blanks, a sign, digits up to
 // the first other character; no digits read as 0. Saturates instead of
@@ -91,9 +83,11 @@ void set_device(int slot, value_line& v)
         std::snprintf(com_device[slot], DEVICE_SIZE, "%s", path);
 }
 
+// The value without its line end and whatever else follows its last letter
+// or digit.
 void cut_value(value_line& v)
 {
-    cut_after_last_alnum(v.text);
+    strip_cr(v.text);
 }
 
 void apply_comport(value_line& v)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/settings/settings.h"
+#include "image/ascii.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -12,11 +13,6 @@
 namespace {
 
 const char program_title[] = "rir10  -  DJ-X10 memory editor";
-
-bool letter_or_digit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 // One line of the information window at column 2: the label, then the
 // value as stored. A value that would run past the interior, wrap and
@@ -119,7 +115,7 @@ void prog_info()
 void strip_cr(char* str)
 {
     int len = int(std::strlen(str));
-    while (len > 0 && !letter_or_digit(str[len - 1]))
+    while (len > 0 && !ascii_is_alnum(str[len - 1]))
         len--;
     str[len] = '\0';
 }
