@@ -8,9 +8,7 @@
 #include "app/batch_util.h"
 #include "app/editor_start.h"
 #include "app/settings/settings.h"
-#include "platform/terminal_console.h"
 #include "sim/sim_pty.h"
-#include "winlib/errors.h"
 
 #include <cstdio>
 #include <string>
@@ -41,9 +39,7 @@ int batch_demo(int argc, char** argv)
 
     char program_name[] = "rir10";
     char* words[] = {program_name, argc > 0 ? argv[0] : nullptr, nullptr};
-    if (open_terminal_console() == 0)
-        set_screen_up(true);
-    int status = run_screen_program(argc + 1, words, put_receiver_in_slot);
+    int status = run_editor(argc + 1, words, put_receiver_in_slot);
     sim.stop();
     return status;
 }

@@ -68,13 +68,13 @@ void finish_screen()
 
 }  // namespace
 
-int run_editor(int argc, char** argv)
+int run_editor(int argc, char** argv, settings_hook before_port)
 {
     // Without a terminal there is no console, and the text-mode check of
     // videoinit reports it.
     if (open_terminal_console() == 0)
         set_screen_up(true);
-    return run_screen_program(argc, argv);
+    return run_screen_program(argc, argv, before_port);
 }
 
 int run_screen_program(int argc, char** argv, settings_hook before_port)
