@@ -114,41 +114,36 @@ void edit_frequency(vfo_state& s)
         insert_freq(v.freq, f);
 }
 
-void edit_mode(vfo_state& s)
+// The mode and step columns: SPACE runs through codes 0..count-1 (a code
+// beyond goes to 0), a typed character picks the next code whose text
+// begins with it, and the cell shows the code afterwards.
+void edit_code(vfo_state& s, uint8_t& code, int count, int (*find)(int, int), int (*show)(int, int, int),
+               int column)
 {
     s.reset_freq = 1;
     if (extended)
         return;
-    vfo_rec& v = x10.vfo[s.y_index];
     if (s.ch == KEY_SPACE) {
-        v.mode = v.mode >= NUM_MODES - 1 ? 0 : static_cast<uint8_t>(v.mode + 1);
+        code = code >= count - 1 ? 0 : static_cast<uint8_t>(code + 1);
         delta_vfo = 1;
     }
-    const int found = find_mode_by_char(v.mode, s.ch);
+    const int found = find(code, s.ch);
     if (found >= 0) {
-        v.mode = static_cast<uint8_t>(found);
+        code = static_cast<uint8_t>(found);
         delta_vfo = 1;
     }
-    increment_mode(vfo_x[MODE_COL], row_of(s.y_index), v.mode);
+    show(vfo_x[column], row_of(s.y_index), code);
 }
 
+void edit_mode(vfo_state& s)
+{
+    edit_code(s, x10.vfo[s.y_index].mode, NUM_MODES, find_mode_by_char, increment_mode, MODE_COL);
+}
+
+// SPACE runs through 0..20; the cleared code 21 goes to 0 as well.
 void edit_step(vfo_state& s)
 {
-    s.reset_freq = 1;
-    if (extended)
-        return;
-    vfo_rec& v = x10.vfo[s.y_index];
-    if (s.ch == KEY_SPACE) {
-        // SPACE runs through 0..20; the cleared code 21 goes to 0 as well.
-        v.step = v.step >= STEP_AUTO_CLEARED - 1 ? 0 : static_cast<uint8_t>(v.step + 1);
-        delta_vfo = 1;
-    }
-    const int found = find_step_by_char(v.step, s.ch);
-    if (found >= 0) {
-        v.step = static_cast<uint8_t>(found);
-        delta_vfo = 1;
-    }
-    increment_step(vfo_x[STEP_COL], row_of(s.y_index), v.step);
+    edit_code(s, x10.vfo[s.y_index].step, STEP_AUTO_CLEARED, find_step_by_char, increment_step, STEP_COL);
 }
 
 void edit_switch(vfo_state& s)
