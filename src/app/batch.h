@@ -1,7 +1,8 @@
 // The batch commands: rir10 --VERB ARGS... runs one command without a
 // screen, prints nothing on success and one line on standard error on
 // failure, and gives exit status 0 or 1. Verbs live in one table
-// (batch_table.cpp); each verb's function lives in a file of its own.
+// (batch_table.cpp); each verb's function lives in a file of its own, the
+// two that talk to the receiver together in batch_radio.cpp.
 #pragma once
 
 struct batch_verb {
