@@ -2,8 +2,6 @@
 // the title and program information, the exit question.
 #pragma once
 
-#include "ui/help.h"
-
 // Writes msg (or "Press a key to continue" when empty) centred on the last
 // interior row in the highlight colour and waits for a key; returns its
 // waitforkb code.

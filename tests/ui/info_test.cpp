@@ -2,6 +2,7 @@
 
 #include "app/settings/notice.h"
 #include "tests/ui/info_fixture.h"
+#include "ui/help.h"
 #include "ui/notice_window.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
