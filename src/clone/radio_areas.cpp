@@ -1,6 +1,5 @@
 #include "clone/radio_areas.h"
 
-#include "clone/clone_ui.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "clone/transfer_confirm.h"

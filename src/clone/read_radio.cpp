@@ -1,6 +1,5 @@
 #include "clone/read_radio.h"
 
-#include "clone/clone_ui.h"
 #include "clone/packet.h"
 #include "clone/session.h"
 #include "clone/transfer_confirm.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/settings/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/field_editors.h"
 #include "image/codecs.h"
