@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 
-#include <cctype>
 #include <cstring>
 #include <unistd.h>
 

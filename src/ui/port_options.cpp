@@ -1,7 +1,6 @@
 #include "ui/port_options.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "app/settings/settings.h"
 #include "serial/uart.h"

@@ -1,7 +1,5 @@
 #include "winlib/screen.h"
 
-#include <cstring>
-
 #include "app/settings/settings.h"
 #include "platform/clock.h"
 

@@ -1,7 +1,6 @@
 #include "app/settings/settings.h"
 
 #include <cstdio>
-#include <cstring>
 
 int16_t portnum = 1;
 char infspc[FSPC_SIZE] = "RIR10.DAT";
