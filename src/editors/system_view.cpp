@@ -14,11 +14,6 @@ const system_rec& sys()
     return x10.systembits;
 }
 
-const char* on_off(bool on)
-{
-    return on ? "On " : "Off";
-}
-
 void value(int x, int y, const char* text)
 {
     setwcolor(0);
@@ -32,15 +27,10 @@ void number(int x, int y, unsigned n)
     value(x, y, buf);
 }
 
-// A timer is off when its first byte is 0xFF, else hours and minutes.
 void timer(int x, int y, const uint8_t* t)
 {
     char buf[12];
-    if (t[0] == 0xFF)
-        std::snprintf(buf, sizeof buf, "Off");
-    else
-        std::snprintf(buf, sizeof buf, "%02d%02d", t[0], t[1]);
-    value(x, y, buf);
+    value(x, y, timer_text(t, buf, sizeof buf));
 }
 
 }  // namespace
@@ -67,18 +57,17 @@ void display_system_scanmode(int x, int y)
 
 void display_system_clock(int x, int y)
 {
-    value(x, y, on_off(sys().clock & 0x80));
+    value(x, y, on_off_text(sys().clock & SYS_CLOCK_SHOWN));
 }
 
-// The key beep bit is set when the beep is off.
 void display_system_beep(int x, int y)
 {
-    value(x, y, on_off(!(sys().clock & 0x02)));
+    value(x, y, on_off_text(!(sys().clock & SYS_BEEP_OFF)));
 }
 
 void display_system_battery(int x, int y)
 {
-    value(x, y, on_off(sys().clock & 0x01));
+    value(x, y, on_off_text(sys().clock & SYS_BATTERY_SAVER));
 }
 
 void display_system_memsel(int x, int y)
@@ -88,7 +77,7 @@ void display_system_memsel(int x, int y)
 
 void display_system_scanskip(int x, int y)
 {
-    value(x, y, on_off(sys().prio & 0x08));
+    value(x, y, on_off_text(sys().prio & SYS_SCAN_SKIP));
 }
 
 void display_system_slevel(int x, int y)
@@ -103,7 +92,7 @@ void display_system_lcd(int x, int y)
 
 void display_system_userlevel(int x, int y)
 {
-    value(x, y, (sys().prio & 0x01) ? "Expert  " : "Beginner");
+    value(x, y, (sys().prio & SYS_EXPERT) ? "Expert  " : "Beginner");
 }
 
 void display_system_scope(int x, int y)
@@ -118,7 +107,7 @@ void display_system_scopemag(int x, int y)
 
 void display_system_language(int x, int y)
 {
-    value(x, y, (sys().clock & 0x20) ? "English " : "Japanese");
+    value(x, y, (sys().clock & SYS_ENGLISH) ? "English " : "Japanese");
 }
 
 void display_system()

@@ -1,5 +1,20 @@
 #include "image/bit_fields.h"
 
+#include <cstdio>
+
+const char* on_off_text(bool on)
+{
+    return on ? "On " : "Off";
+}
+
+const char* timer_text(const uint8_t* timer, char* buf, int size)
+{
+    if (timer[0] == 0xFF)
+        return "Off";
+    std::snprintf(buf, static_cast<size_t>(size), "%02d%02d", timer[0], timer[1]);
+    return buf;
+}
+
 uint8_t get_bst(uint8_t databyte, uint8_t mask, uint8_t shift)
 {
     if (shift >= 8)

@@ -1,8 +1,25 @@
 // Bit groups of the system record: scan and priority mode in
-// systembits.prio, the one-set-bit channel scope in channelscope.
+// systembits.prio, the one-set-bit channel scope in channelscope, and the
+// single switches with the texts the view and the report show them with.
 #pragma once
 
 #include <cstdint>
+
+// The switches of systembits.clock.
+inline constexpr uint8_t SYS_BATTERY_SAVER = 0x01;
+inline constexpr uint8_t SYS_BEEP_OFF = 0x02;      // set when the key beep is off
+inline constexpr uint8_t SYS_ENGLISH = 0x20;
+inline constexpr uint8_t SYS_CLOCK_SHOWN = 0x80;
+// The switches of systembits.prio.
+inline constexpr uint8_t SYS_EXPERT = 0x01;
+inline constexpr uint8_t SYS_SCAN_SKIP = 0x08;
+
+// "On " or "Off".
+const char* on_off_text(bool on);
+
+// A turn-on or turn-off timer: "Off" when its first byte is 0xFF, else
+// hours and minutes as "%02d%02d" written into buf (size bytes).
+const char* timer_text(const uint8_t* timer, char* buf, int size);
 
 // (databyte AND mask) shifted right by shift.
 uint8_t get_bst(uint8_t databyte, uint8_t mask, uint8_t shift);
