@@ -2,6 +2,7 @@
 
 #include "editors/channel_screen.h"
 #include "image/ascii.h"
+#include "image/bit_fields.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
@@ -47,24 +48,6 @@ int group_row(int group)
     return 2 + group;
 }
 
-// Each group has two bytes: digits 0 to 7 in the first, 8 and 9 in the
-// second, digit 0 (and 8) in bit 0.
-struct bit_place {
-    int byte;
-    uint8_t mask;
-};
-
-bit_place place_of(int group, int digit)
-{
-    return {2 * group + digit / 8, static_cast<uint8_t>(1u << (digit % 8))};
-}
-
-bool bit_set(const uint8_t* table, int group, int digit)
-{
-    const bit_place b = place_of(group, digit);
-    return table[b.byte] & b.mask;
-}
-
 void display_table(const link_table& t)
 {
     setwcolor(1);
@@ -74,7 +57,7 @@ void display_table(const link_table& t)
     setwcolor(0);
     for (int g = 0; g < t.groups; g++)
         for (int d = 0; d < DIGITS; d++)
-            w_putchar_xy(digit_column(d), group_row(g), bit_set(t.bits, g, d) ? '0' + d : ' ');
+            w_putchar_xy(digit_column(d), group_row(g), link_bit(t.bits, g, d) ? '0' + d : ' ');
 }
 
 void show_field_help(const link_table& t)
@@ -88,8 +71,7 @@ void show_field_help(const link_table& t)
 
 void toggle(const link_table& t, int group, int digit)
 {
-    const bit_place b = place_of(group, digit);
-    t.bits[b.byte] ^= b.mask;
+    toggle_link_bit(t.bits, group, digit);
     delta_system = 1;
     display_table(t);
 }

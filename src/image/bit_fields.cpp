@@ -2,6 +2,16 @@
 
 #include <cstdio>
 
+bool link_bit(const uint8_t* table, int group, int digit)
+{
+    return (table[2 * group + digit / 8] >> (digit % 8)) & 1;
+}
+
+void toggle_link_bit(uint8_t* table, int group, int digit)
+{
+    table[2 * group + digit / 8] ^= static_cast<uint8_t>(1u << (digit % 8));
+}
+
 const char* on_off_text(bool on)
 {
     return on ? "On " : "Off";

@@ -14,6 +14,12 @@ inline constexpr uint8_t SYS_CLOCK_SHOWN = 0x80;
 inline constexpr uint8_t SYS_EXPERT = 0x01;
 inline constexpr uint8_t SYS_SCAN_SKIP = 0x08;
 
+// The MR and PMS link tables (systembits.mrlink, pmslink): two bytes a
+// group, digits 0 to 7 in bits 0 to 7 of the first, 8 and 9 in bits 0 and 1
+// of the second.
+bool link_bit(const uint8_t* table, int group, int digit);
+void toggle_link_bit(uint8_t* table, int group, int digit);
+
 // "On " or "Off".
 const char* on_off_text(bool on);
 

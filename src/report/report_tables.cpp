@@ -6,14 +6,12 @@
 
 namespace {
 
-// One group of ten link bits: digits 0..7 in the first byte, 8 and 9 in
-// bits 0 and 1 of the second.
-void write_link_group(char letter, const uint8_t* bytes)
+// The digits set in one group of a link table.
+void write_link_group(char letter, const uint8_t* table, int group)
 {
     std::fputs("  ", logout);
     for (int d = 0; d < 10; d++) {
-        const bool set = d < 8 ? (bytes[0] >> d) & 1 : (bytes[1] >> (d - 8)) & 1;
-        if (set)
+        if (link_bit(table, group, d))
             std::fprintf(logout, "%c%c ", letter, '0' + d);
     }
     std::fputs("\n", logout);
@@ -25,15 +23,15 @@ void filewrite_mrlink()
 {
     std::fputs("[MR LINK TABLE]\n", logout);
     for (int g = 0; g < 3; g++)
-        write_link_group(static_cast<char>('A' + g), &x10.systembits.mrlink[2 * g]);
+        write_link_group(static_cast<char>('A' + g), x10.systembits.mrlink, g);
     std::fputs("\n", logout);
 }
 
 void filewrite_pmslink()
 {
     std::fputs("[PMS LINK TABLE]\n", logout);
-    write_link_group('B', &x10.systembits.pmslink[0]);
-    write_link_group('b', &x10.systembits.pmslink[2]);
+    write_link_group('B', x10.systembits.pmslink, 0);
+    write_link_group('b', x10.systembits.pmslink, 1);
     std::fputs("\n", logout);
 }
 
