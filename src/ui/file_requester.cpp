@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "app/settings/settings.h"
+#include "platform/pc_keys.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int SHOWN_ROWS = 20;
 constexpr int NAME_COLS = 13;       // the name field, right-aligned
-
-constexpr int SC_HOME = 71, SC_UP = 72, SC_PGUP = 73, SC_END = 79, SC_DOWN = 80, SC_PGDN = 81;
 
 struct dir_entry {
     char name[FSPC_SIZE];
@@ -134,7 +133,7 @@ int file_requester()
         int old_y = y;
         if (extended) {
             switch (key) {
-            case SC_DOWN:
+            case pc_scan::DOWN:
                 if (y < shown - 1)
                     y++;
                 else if (offset + y < n - 1) {
@@ -142,7 +141,7 @@ int file_requester()
                     draw_rows(list, offset, shown);
                 }
                 break;
-            case SC_UP:
+            case pc_scan::UP:
                 if (y > 0) {
                     y--;
                     draw_rows(list, offset, shown);
@@ -151,18 +150,18 @@ int file_requester()
                     draw_rows(list, offset, shown);
                 }
                 break;
-            case SC_PGDN:
+            case pc_scan::PAGEDN:
                 offset = offset + shown > n - shown ? n - shown : offset + shown;
                 draw_rows(list, offset, shown);
                 break;
-            case SC_PGUP:
+            case pc_scan::PAGEUP:
                 offset = offset - shown < 0 ? 0 : offset - shown;
                 draw_rows(list, offset, shown);
                 break;
-            case SC_HOME:
+            case pc_scan::HOME:
                 y = 0;
                 break;
-            case SC_END:
+            case pc_scan::END:
                 y = shown > 0 ? shown - 1 : 0;
                 break;
             default:

@@ -2,15 +2,12 @@
 
 #include <cstring>
 
+#include "platform/pc_keys.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
 namespace {
-
-// PC scan codes of the keys the list acts on.
-constexpr int SC_HOME = 71, SC_UP = 72, SC_PGUP = 73, SC_LEFT = 75, SC_RIGHT = 77,
-              SC_END = 79, SC_DOWN = 80, SC_PGDN = 81;
 
 struct list_layout {
     int xoffset, yoffset, factor, deltaxval;
@@ -123,28 +120,28 @@ int get_resp(int xoffset, int yoffset, const char (*item)[ITEM_SIZE], int totali
             continue;
         }
         switch (scan) {
-        case SC_PGDN:
+        case pc_scan::PAGEDN:
             return RESP_NEXT;
-        case SC_PGUP:
+        case pc_scan::PAGEUP:
             return RESP_PREV;
-        case SC_UP:
+        case pc_scan::UP:
             next = i > 0 ? i - 1 : n - 1;
             break;
-        case SC_DOWN:
+        case pc_scan::DOWN:
             next = i < n - 1 ? i + 1 : 0;
             break;
-        case SC_HOME:
+        case pc_scan::HOME:
             next = 0;
             break;
-        case SC_END:
+        case pc_scan::END:
             next = n - 1;
             break;
-        case SC_LEFT:
+        case pc_scan::LEFT:
             if (one_column)
                 return RESP_LEFT;
             next = sideways(i, n, l.rows, -1);
             break;
-        case SC_RIGHT:
+        case pc_scan::RIGHT:
             if (one_column)
                 return RESP_RIGHT;
             next = sideways(i, n, l.rows, +1);
