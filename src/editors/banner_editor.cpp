@@ -21,11 +21,6 @@ constexpr int CLOSE_X = TEXT_X + LINE_LEN;
 constexpr int index_y[LINES] = {1, 3, 5};
 constexpr int tableheadercolor2 = 112;
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_TAB = 9;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-
 struct banner_copy {
     char line[LINES][LINE_LEN + 1] = {};
 };

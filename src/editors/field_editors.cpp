@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_SPACE = ' ';
 constexpr char numericstr[] = "0123456789. ";
 constexpr int FREQ_ENTRY_MAX = 10;
 

@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr int KEY_TAB = 9;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-
 void redraw_table(const term_state& t)
 {
     show_channel_bank(t.bookmark + ch_offset);

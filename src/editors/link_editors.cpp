@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int KEY_TAB = 9;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
 constexpr int DIGITS = 10;
 
 // What tells the two tables apart.

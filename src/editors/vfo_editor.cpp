@@ -30,12 +30,6 @@ constexpr int ENTRY_WIDTH = 11;
 constexpr int MAX_ENTRY = 10;
 constexpr int tableheadercolor2 = 112;
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_TAB = 9;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESC = 27;
-constexpr int KEY_SPACE = ' ';
-
 const char numericstr[] = "0123456789.";
 
 struct vfo_state {

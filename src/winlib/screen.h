@@ -31,6 +31,8 @@ int set_50lines();
 // Keyboard.
 void read_key(int* scan1, int* scan2);
 int get_keyboard();
+// Character codes of get_keyboard (extended 0) that the editors act on.
+inline constexpr int KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_SPACE = ' ';
 int8_t waitforkb();
 int isshiftdown();
 int isctrldown();
