@@ -19,7 +19,6 @@ constexpr int LINE_LEN = 12;
 constexpr int TEXT_X = 10;                 // first text column; ']' stands at 22
 constexpr int CLOSE_X = TEXT_X + LINE_LEN;
 constexpr int index_y[LINES] = {1, 3, 5};
-constexpr int tableheadercolor2 = 112;
 
 struct banner_copy {
     char line[LINES][LINE_LEN + 1] = {};

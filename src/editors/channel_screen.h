@@ -29,6 +29,8 @@ inline constexpr int LABEL_MARK_MAX_X = 70;
 inline constexpr int tableheadercolor1 = 26;
 inline constexpr int PMR_ROW_COLOR = 26;
 inline constexpr int UNUSED_ROW_COLOR = 29;
+// The header rows of the VFO and banner editors (black on grey).
+inline constexpr int tableheadercolor2 = 112;
 // The menu bar: the bar row and its texts.
 inline constexpr int MENU_BAR_COLOR = 63;
 inline constexpr int MENU_TEXT_COLOR = 62;

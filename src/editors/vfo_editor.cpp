@@ -28,7 +28,6 @@ constexpr uint8_t switch_bit[COLUMNS] = {0, 0, 0, FLAG_AUTOSTEP, FLAG_AUTOMODE, 
 // frequency cell, into the gap before the mode.
 constexpr int ENTRY_WIDTH = 11;
 constexpr int MAX_ENTRY = 10;
-constexpr int tableheadercolor2 = 112;
 
 const char numericstr[] = "0123456789.";
 
