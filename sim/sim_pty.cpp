@@ -3,7 +3,6 @@
 #include "app/settings/settings.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,6 @@
 #include "sim/sim_wire.h"
 
 #include <algorithm>
-#include <climits>
 
 void sim_wire::input(const uint8_t* d, int n, int64_t now_us)
 {
