@@ -196,7 +196,7 @@ void display_channel_data(int chan)
 
 void display_channel(int chan, int index)
 {
-    if (chan < 0 || chan >= NUM_CHANNELS)
+    if (!valid_channel(chan))
         return;
     w_xy(0, index + 1);
     display_channel_header(chan);

@@ -4,15 +4,6 @@
 
 #include <cstdio>
 
-namespace {
-
-bool valid_channel(int chan)
-{
-    return chan >= 0 && chan < NUM_CHANNELS;
-}
-
-}  // namespace
-
 char bank_letter(int chan)
 {
     if (!valid_channel(chan))

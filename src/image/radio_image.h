@@ -18,6 +18,11 @@ inline constexpr int BANNER_SIZE = 36;
 inline constexpr int NUM_LINKS = 32;
 inline constexpr int LABEL_SIZE = 8;
 
+inline bool valid_channel(int chan)
+{
+    return chan >= 0 && chan < NUM_CHANNELS;
+}
+
 // Flag bits of the flags byte of channels, VFOs and PMS ranges.
 inline constexpr uint8_t FLAG_INUSE = 0x01;
 inline constexpr uint8_t FLAG_BIT1 = 0x02;   // cleared whenever a frequency is stored

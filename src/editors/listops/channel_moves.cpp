@@ -8,11 +8,6 @@
 
 namespace {
 
-bool valid(int chan)
-{
-    return chan >= 0 && chan < NUM_CHANNELS;
-}
-
 // Everything but the padding byte.
 void copy_fields(channel_rec& to, const channel_rec& from)
 {
@@ -27,7 +22,7 @@ void copy_fields(channel_rec& to, const channel_rec& from)
 
 int shift_structure_down(int marker)
 {
-    if (!valid(marker))
+    if (!valid_channel(marker))
         return -1;
     for (int i = NUM_CHANNELS - 1; i > marker; i--)
         copy_fields(x10.channel[i], x10.channel[i - 1]);
@@ -38,7 +33,7 @@ int shift_structure_down(int marker)
 
 int shift_structure_up(int marker)
 {
-    if (!valid(marker))
+    if (!valid_channel(marker))
         return -1;
     for (int i = marker; i < NUM_CHANNELS - 1; i++) {
         channel_rec& to = x10.channel[i];
@@ -54,7 +49,7 @@ int shift_structure_up(int marker)
 
 int swap_channel_data(int x, int y)
 {
-    if (!valid(x) || !valid(y))
+    if (!valid_channel(x) || !valid_channel(y))
         return -1;
     channel_rec t = x10.channel[x];
     copy_fields(x10.channel[x], x10.channel[y]);
@@ -64,7 +59,7 @@ int swap_channel_data(int x, int y)
 
 int sort_by_freq(int lowchan, int highchan)
 {
-    if (!valid(lowchan) || !valid(highchan))
+    if (!valid_channel(lowchan) || !valid_channel(highchan))
         return -1;
     for (int pass = 0; pass < highchan - lowchan; pass++)
         for (int j = lowchan; j < highchan; j++)

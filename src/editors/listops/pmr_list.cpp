@@ -9,11 +9,6 @@
 
 namespace {
 
-bool valid(int chan)
-{
-    return chan >= 0 && chan < NUM_CHANNELS;
-}
-
 bool slot_empty(int s)
 {
     return x10.pmrdata[s].bank[0] == PMR_EMPTY;
@@ -39,7 +34,7 @@ uint8_t place_byte(int chan)
 
 int is_in_pmr(int chan)
 {
-    if (!valid(chan))
+    if (!valid_channel(chan))
         return 0;
     const uint8_t bank = bank_byte(chan), place = place_byte(chan);
     for (int s = NUM_PMR; s >= 1; s--)
@@ -74,7 +69,7 @@ int sort_pmr()
 
 int add_to_pmr(int chan)
 {
-    if (!valid(chan))
+    if (!valid_channel(chan))
         return -1;
     const int slot = sort_pmr();
     if (slot == 0)
