@@ -8,11 +8,10 @@
 #include "image/data_file.h"
 #include "ui/help.h"
 #include "ui/info.h"
+#include "ui/menus.h"
 #include "winlib/screen.h"
 
 namespace {
-
-constexpr int MENU_EXIT = 98;
 
 void highlight_cell(const term_state& t)
 {
