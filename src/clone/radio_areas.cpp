@@ -42,7 +42,7 @@ const area_def areas[10] = {
     {"bandplan", NUM_BANDPLAN, 1u << area_bandplan, read_bandplan, write_bandplan},
     {"priority data", 1, 1u << area_prio, read_priority, write_priority},
     {"PMR list", NUM_PMR + 1, 1u << area_pmr, read_pmrdata, write_pmrdata},
-    {"link table", 30, 1u << area_linktable, read_linktable, write_linktable},
+    {"link table", LINK_RECORDS, 1u << area_linktable, read_linktable, write_linktable},
 };
 
 int16_t run_area(int area, bool writing)

@@ -141,12 +141,12 @@ void read_banner()
 void read_linktable()
 {
     begin_section();
-    for (int i = 30; i >= 1; i--) {
-        std::snprintf(str, sizeof str, "Reading Link Table %02d", 30 - i);
-        std::snprintf(what, sizeof what, "link table %02d", 30 - i);
+    for (int i = LINK_RECORDS; i >= 1; i--) {
+        std::snprintf(str, sizeof str, "Reading Link Table %02d", LINK_RECORDS - i);
+        std::snprintf(what, sizeof what, "link table %02d", LINK_RECORDS - i);
         readlinktable[2] = uint8_t(i);
         put_checksum(readlinktable);   // the stored checksum is wrong
-        read_one(readlinktable, x10.linktable[30 - i], area_linktable, i == 30);
+        read_one(readlinktable, x10.linktable[LINK_RECORDS - i], area_linktable, i == LINK_RECORDS);
     }
 }
 

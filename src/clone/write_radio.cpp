@@ -155,11 +155,11 @@ void write_banner()
 void write_linktable()
 {
     begin_section();
-    for (int i = 30; i >= 1; i--) {
-        std::snprintf(str, sizeof str, "Writing Link Table %02d", 30 - i);
-        std::snprintf(what, sizeof what, "link table %02d", 30 - i);
+    for (int i = LINK_RECORDS; i >= 1; i--) {
+        std::snprintf(str, sizeof str, "Writing Link Table %02d", LINK_RECORDS - i);
+        std::snprintf(what, sizeof what, "link table %02d", LINK_RECORDS - i);
         writelinktable[2] = uint8_t(i);
-        write_one(writelinktable, x10.linktable[30 - i], area_linktable, i == 30);
+        write_one(writelinktable, x10.linktable[LINK_RECORDS - i], area_linktable, i == LINK_RECORDS);
     }
 }
 

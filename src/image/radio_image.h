@@ -16,6 +16,7 @@ inline constexpr int PASS_PER_BANK = 50;
 inline constexpr int NUM_BANDPLAN = 100;
 inline constexpr int BANNER_SIZE = 36;
 inline constexpr int NUM_LINKS = 32;
+inline constexpr int LINK_RECORDS = 30;  // entries the receiver has; 30 and 31 have no record
 inline constexpr int LABEL_SIZE = 8;
 
 inline bool valid_channel(int chan)

@@ -54,7 +54,7 @@ void filewrite_banner()
 void filewrite_linktable()
 {
     std::fputs("[LINK TABLE]\n", logout);
-    for (int i = 0; i < 30; i++) {
+    for (int i = 0; i < LINK_RECORDS; i++) {
         const link_rec& l = x10.linktable[i];
         if (l.freq[0] == 0xFF)
             std::fprintf(logout, "  %02d     0.0000\n", i);
