@@ -173,7 +173,7 @@ int16_t write_radio()
     const bool vfo = sends(delta_vfo), pmr = sends(delta_pmr), prio = sends(delta_prio),
                sys = sends(delta_system), chan = sends(delta_chan), pms = sends(delta_pms),
                band = sends(delta_bandplan), banner = sends(delta_banner);
-    const int total = vfo * 2 + pmr * 101 + prio + sys + chan * NUM_CHANNELS + pms * (NUM_PMS + NUM_PASS) +
+    const int total = vfo * 2 + pmr * (NUM_PMR + 1) + prio + sys + chan * NUM_CHANNELS + pms * (NUM_PMS + NUM_PASS) +
                       band * NUM_BANDPLAN + banner;
     begin_session(true, total);
     if (vfo)
