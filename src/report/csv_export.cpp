@@ -1,12 +1,10 @@
 #include "report/csv_export.h"
 
-#include "image/atomic_file.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
-#include "report/c_numbers.h"
+#include "report/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
 
 std::FILE* exportfile = nullptr;
 
@@ -25,20 +23,11 @@ void export_csv_channel(int chan)
 
 int write_export_file(const char* name, int lowchan, int highchan)
 {
-    atomic_file f;
-    exportfile = atomic_open(f, name);
-    if (exportfile == nullptr) {
-        errno = f.error;
-        return -1;
-    }
-    {
-        c_numbers c;
+    return write_text_file(name, exportfile, [=] {
         const int low = std::max(lowchan, 0);
         const int high = std::min(highchan, NUM_CHANNELS - 1);
         for (int chan = low; chan <= high; chan++)
             export_csv_channel(chan);
         std::fputs("\n", exportfile);
-    }
-    exportfile = nullptr;
-    return atomic_commit(f);
+    });
 }

@@ -1,9 +1,6 @@
 #include "report/report.h"
 
-#include "image/atomic_file.h"
-#include "report/c_numbers.h"
-
-#include <cerrno>
+#include "report/text_file.h"
 
 std::FILE* logout = nullptr;
 
@@ -31,16 +28,5 @@ void write_all_parts()
 
 int write_report(const char* name)
 {
-    atomic_file f;
-    logout = atomic_open(f, name);
-    if (logout == nullptr) {
-        errno = f.error;
-        return -1;
-    }
-    {
-        c_numbers c;
-        write_all_parts();
-    }
-    logout = nullptr;
-    return atomic_commit(f);
+    return write_text_file(name, logout, write_all_parts);
 }
