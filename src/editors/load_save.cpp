@@ -20,6 +20,8 @@ constexpr int NAME_FIELD = 12;
 // Interior width of the result window (definition 30: 56 wide).
 constexpr int RESULT_ROOM = 55;
 
+int loads = 0;   // load_file() calls so far
+
 // The data file name prompt. ENTER or TAB store what was typed (possibly
 // nothing) in infspc and give 0; ESC gives -1 and infspc stays.
 int name_prompt(bool with_help)
@@ -55,10 +57,6 @@ void written_message(const char* name, char* out, int room)
         std::snprintf(out, static_cast<size_t>(room) + 1, "...%s%s",
                       name + len - (name_room - 3), tail);
 }
-
-namespace {
-int loads = 0;
-}  // namespace
 
 int load_count()
 {
