@@ -5,7 +5,7 @@
 // processor time of this process as a share of the wall time.
 //
 //   bench_clone_transfer [zero|default|all]     (default: all)
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"

@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/main_loop.h"
 #include "image/radio_image.h"
 #include "platform/console.h"

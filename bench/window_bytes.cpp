@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/glyph_set.h"
 #include "platform/screen_writer.h"
 #include "winlib/screen.h"

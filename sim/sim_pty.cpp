@@ -1,6 +1,6 @@
 #include "sim/sim_pty.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 
 #include <cerrno>
 #include <csignal>

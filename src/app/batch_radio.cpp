@@ -1,7 +1,7 @@
 #include "app/batch_radio.h"
 
 #include "app/batch_util.h"
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"

@@ -1,7 +1,7 @@
 #include "app/batch.h"
 
 #include "app/batch_util.h"
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "report/report.h"
 
 #include <cerrno>

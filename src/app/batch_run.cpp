@@ -2,7 +2,7 @@
 
 #include "app/batch_util.h"
 #include "app/config.h"
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "image/radio_image.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "app/command_words.h"
 
-#include "app/settings/settings.h"
-#include "image/ascii.h"
+#include "base/settings.h"
+#include "base/ascii.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "app/config.h"
 
-#include "app/settings/settings.h"
-#include "image/ascii.h"
-#include "image/file_lookup.h"
+#include "base/settings.h"
+#include "base/ascii.h"
+#include "base/file_lookup.h"
 #include "ui/info.h"
 
 #include <cstdio>

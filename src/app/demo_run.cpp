@@ -7,7 +7,7 @@
 #include "app/batch.h"
 #include "app/batch_util.h"
 #include "app/editor_start.h"
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "sim/sim_pty.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "app/command_words.h"
 #include "app/config.h"
-#include "app/settings/notice.h"
-#include "app/settings/settings.h"
+#include "base/notice.h"
+#include "base/settings.h"
 #include "editors/main_loop.h"
 #include "editors/transfer_dialogs.h"
 #include "image/radio_image.h"

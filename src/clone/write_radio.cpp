@@ -1,6 +1,6 @@
 #include "clone/write_radio.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"

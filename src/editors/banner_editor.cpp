@@ -4,7 +4,7 @@
 
 #include "editors/channel_screen.h"
 #include "image/radio_image.h"
-#include "image/text_pad.h"
+#include "base/text_pad.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
 #include "ui/info.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/settings/settings.h"
-#include "editors/listops/pmr_list.h"
-#include "image/ascii.h"
+#include "base/settings.h"
+#include "listops/pmr_list.h"
+#include "base/ascii.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "winlib/windows.h"

@@ -1,6 +1,6 @@
 #include "editors/cursor_moves.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "image/radio_image.h"
 

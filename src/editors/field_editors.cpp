@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
-#include "image/ascii.h"
+#include "base/ascii.h"
 #include "image/channel_clear.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"

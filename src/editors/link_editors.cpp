@@ -1,7 +1,7 @@
 #include "editors/link_editors.h"
 
 #include "editors/channel_screen.h"
-#include "image/ascii.h"
+#include "base/ascii.h"
 #include "image/bit_fields.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"

@@ -1,6 +1,6 @@
 #include "editors/main_loop.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/field_editors.h"
 #include "editors/hot_keys.h"

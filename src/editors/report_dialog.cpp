@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/message_window.h"
 #include "report/report.h"
 #include "ui/info.h"

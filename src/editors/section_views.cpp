@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
-#include "editors/listops/pmr_list.h"
+#include "listops/pmr_list.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "winlib/screen.h"

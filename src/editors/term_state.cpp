@@ -4,7 +4,7 @@
 
 #include "editors/channel_screen.h"
 #include "image/radio_image.h"
-#include "image/text_pad.h"
+#include "base/text_pad.h"
 
 int current_channel(const term_state& t)
 {

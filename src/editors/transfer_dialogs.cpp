@@ -1,6 +1,6 @@
 #include "editors/transfer_dialogs.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
 #include "winlib/screen.h"

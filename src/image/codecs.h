@@ -6,4 +6,4 @@
 #include "image/bit_fields.h"
 #include "image/code_tables.h"
 #include "image/freq.h"
-#include "image/text_pad.h"
+#include "base/text_pad.h"

@@ -1,8 +1,8 @@
 #include "image/data_file.h"
 
-#include "app/settings/notice.h"
-#include "image/atomic_file.h"
-#include "image/file_lookup.h"
+#include "base/notice.h"
+#include "base/atomic_file.h"
+#include "base/file_lookup.h"
 #include "image/radio_image.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "image/freq.h"
 
-#include "image/ascii.h"
+#include "base/ascii.h"
 
 #include <cstring>
 

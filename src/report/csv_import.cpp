@@ -1,8 +1,8 @@
 #include "report/csv_import.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "image/codecs.h"
-#include "image/file_lookup.h"
+#include "base/file_lookup.h"
 #include "image/radio_image.h"
 
 #include <cstdio>

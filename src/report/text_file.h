@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "image/atomic_file.h"
+#include "base/atomic_file.h"
 #include "report/c_numbers.h"
 
 // Writes the text file name as fill() prints it to out. While fill runs, out

@@ -1,6 +1,6 @@
 #include "serial/uart.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/serial_device.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/pc_keys.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"

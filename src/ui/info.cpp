@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/settings/settings.h"
-#include "image/ascii.h"
+#include "base/settings.h"
+#include "base/ascii.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"

@@ -1,6 +1,6 @@
 #include "ui/notice_window.h"
 
-#include "app/settings/notice.h"
+#include "base/notice.h"
 #include "ui/info.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "serial/uart.h"
 #include "ui/select_list.h"
 #include "winlib/wdefs.h"

@@ -1,6 +1,6 @@
 #include "winlib/screen.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/clock.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "winlib/wdefs.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 
 // colour 0, colour 1, colour 2, border, header, x, y, width, height
 int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {

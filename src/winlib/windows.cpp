@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "winlib/errors.h"
 #include "winlib/mouse.h"
 #include "winlib/screen.h"

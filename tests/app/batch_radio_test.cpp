@@ -1,7 +1,7 @@
 // rir10 --read and --write on the COM slot RIR10.INI names, against the
 // simulated receiver on a pseudo-terminal.
 #include "app/batch.h"
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "image/radio_image.h"
 #include "sim/sim_pty.h"
 

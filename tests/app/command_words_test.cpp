@@ -1,6 +1,6 @@
 #include "app/command_words.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

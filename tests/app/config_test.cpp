@@ -1,6 +1,6 @@
 #include "app/config.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

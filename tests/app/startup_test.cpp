@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/headless_console.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/temp_dir.h"

@@ -2,7 +2,7 @@
 // with a virtual clock: whole sessions, at the default delays, in no time.
 #pragma once
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/packet.h"
 #include "image/radio_image.h"

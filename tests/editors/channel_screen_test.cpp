@@ -1,6 +1,6 @@
 #include "editors/channel_screen.h"
 
-#include "editors/listops/pmr_list.h"
+#include "listops/pmr_list.h"
 #include "tests/editors/editor_fixture.h"
 
 namespace {

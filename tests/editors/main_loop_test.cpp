@@ -1,6 +1,6 @@
 #include "editors/main_loop.h"
 
-#include "editors/listops/pmr_list.h"
+#include "listops/pmr_list.h"
 #include "tests/editors/editor_fixture.h"
 
 namespace {

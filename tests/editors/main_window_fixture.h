@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "image/radio_image.h"
 #include "tests/support/headless_screen.h"

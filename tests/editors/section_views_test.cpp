@@ -1,6 +1,6 @@
 #include "editors/section_views.h"
 
-#include "editors/listops/pmr_list.h"
+#include "listops/pmr_list.h"
 #include "tests/editors/dialog_screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "image/data_file.h"
 
-#include "app/settings/notice.h"
+#include "base/notice.h"
 #include "image/radio_image.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"

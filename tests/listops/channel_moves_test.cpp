@@ -1,4 +1,4 @@
-#include "editors/listops/channel_moves.h"
+#include "listops/channel_moves.h"
 
 #include "image/codecs.h"
 #include "image/radio_image.h"

@@ -1,4 +1,4 @@
-#include "editors/listops/pmr_list.h"
+#include "listops/pmr_list.h"
 
 #include "image/radio_image.h"
 

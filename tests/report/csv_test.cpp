@@ -1,7 +1,7 @@
 #include "report/csv_export.h"
 #include "report/csv_import.h"
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "tests/support/file_size_limit.h"

@@ -1,6 +1,6 @@
 // The driver on an in-process line (the simulated receiver on a virtual
 // clock), and on a real pseudo-terminal.
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 #include "serial/uart.h"

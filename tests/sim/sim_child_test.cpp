@@ -1,4 +1,4 @@
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 #include "sim/sim_pty.h"

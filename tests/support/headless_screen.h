@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/headless_console.h"
 #include "winlib/errors.h"
 #include "winlib/screen.h"

@@ -3,8 +3,8 @@
 // handler left installed.
 #pragma once
 
-#include "app/settings/notice.h"
-#include "app/settings/settings.h"
+#include "base/notice.h"
+#include "base/settings.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"

@@ -1,6 +1,6 @@
 #include "ui/info.h"
 
-#include "app/settings/notice.h"
+#include "base/notice.h"
 #include "tests/ui/info_fixture.h"
 #include "ui/help.h"
 #include "ui/notice_window.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "tests/ui/info_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/headless_console.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/settings/settings.h"
+#include "base/settings.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
 #include "winlib/screen.h"

@@ -1,4 +1,4 @@
-#include "image/text_pad.h"
+#include "base/text_pad.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "image/file_lookup.h"
+#include "base/file_lookup.h"
 
 struct atomic_file {
     std::FILE* fp = nullptr;   // write here between open and commit

@@ -1,4 +1,4 @@
-#include "app/settings/settings.h"
+#include "base/settings.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "image/file_lookup.h"
+#include "base/file_lookup.h"
 
 #include "tests/support/temp_dir.h"
 

@@ -1,6 +1,6 @@
-#include "image/file_lookup.h"
+#include "base/file_lookup.h"
 
-#include "image/ascii.h"
+#include "base/ascii.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "image/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "editors/listops/channel_moves.h"
+#include "listops/channel_moves.h"
 
 #include "image/channel_clear.h"
 #include "image/freq.h"

@@ -1,4 +1,4 @@
-#include "app/settings/notice.h"
+#include "base/notice.h"
 
 #include <cstdio>
 
