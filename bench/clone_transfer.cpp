@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/read_radio.h"
+#include "clone/sections.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"
 #include "image/radio_image.h"
@@ -44,15 +45,9 @@ struct quiet_ui final : clone_ui {
 std::vector<int> payloads()
 {
     std::vector<int> p;
-    p.insert(p.end(), 2, 7);
-    p.insert(p.end(), 101, 2);
-    p.push_back(14);
-    p.push_back(22);
-    p.insert(p.end(), 1200, 16);
-    p.insert(p.end(), 20, 22);
-    p.insert(p.end(), 1000, 4);
-    p.insert(p.end(), 100, 16);
-    p.push_back(36);
+    for (const clone_section& s : sections)
+        if (s.full)
+            p.insert(p.end(), size_t(s.records()), s.size);
     return p;
 }
 

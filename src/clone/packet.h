@@ -1,6 +1,7 @@
 // Clone packets: command byte, payload length n, index byte, n payload bytes,
 // checksum (the sum of header and payload, modulo 256). The templates are
-// laid out as packets; the transfers fill in the varying bytes before sending.
+// each section's first packet as stored; the transfers build theirs from the
+// section table (sections.h), the factory reset sends the banner template.
 #pragma once
 
 #include <cstdint>

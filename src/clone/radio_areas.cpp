@@ -1,63 +1,40 @@
 #include "clone/radio_areas.h"
 
 #include "clone/read_radio.h"
-#include "clone/session.h"
+#include "clone/transfer.h"
 #include "clone/transfer_confirm.h"
 #include "clone/write_radio.h"
-#include "image/radio_image.h"
 
 #include <cstdio>
 
 namespace {
 
 struct area_def {
-    const char* name;     // in the confirmation: "This will READ the <name> of the"
-    int records;
-    unsigned flags;       // the change flags (bits of clone_area) this area clears
-    void (*read)();
-    void (*write)();
+    const char* name;   // in the confirmation: "This will READ the <name> of the"
+    clone_area flag;    // its sections are the ones sharing this change flag
 };
 
-void read_pms_all()
-{
-    read_pms();
-    read_pmspass();
-}
-
-void write_pms_all()
-{
-    write_pms();
-    write_all_pmspass();
-}
-
 // Indexed by the sub-menu entries 1..9. PMS takes its pass lists along:
-// they share one change flag and the ranges count their pass slots.
+// they share one change flag.
 const area_def areas[10] = {
-    {nullptr, 0, 0, nullptr, nullptr},
-    {"channels", NUM_CHANNELS, 1u << area_chan, read_all_banks, write_all_banks},
-    {"VFOs", 2, 1u << area_vfo, read_vfos, write_vfos},
-    {"PMS data", NUM_PMS + NUM_PASS, 1u << area_pms, read_pms_all, write_pms_all},
-    {"banner", 1, 1u << area_banner, read_banner, write_banner},
-    {"system data", 1, 1u << area_system, read_system, write_system},
-    {"bandplan", NUM_BANDPLAN, 1u << area_bandplan, read_bandplan, write_bandplan},
-    {"priority data", 1, 1u << area_prio, read_priority, write_priority},
-    {"PMR list", NUM_PMR + 1, 1u << area_pmr, read_pmrdata, write_pmrdata},
-    {"link table", LINK_RECORDS, 1u << area_linktable, read_linktable, write_linktable},
+    {nullptr, area_vfo},
+    {"channels", area_chan},
+    {"VFOs", area_vfo},
+    {"PMS data", area_pms},
+    {"banner", area_banner},
+    {"system data", area_system},
+    {"bandplan", area_bandplan},
+    {"priority data", area_prio},
+    {"PMR list", area_pmr},
+    {"link table", area_linktable},
 };
 
 int16_t run_area(int area, bool writing)
 {
     if (area < 1 || area > 9)
         return -1;
-    if (check_radio(start_cloning()) == -1)
-        return -1;
-    const area_def& a = areas[area];
-    begin_session(writing, a.records);
-    (writing ? a.write : a.read)();
-    end_clone();
-    report_session();
-    settle_flags(a.flags);
-    return 0;
+    const clone_area flag = areas[area].flag;
+    return transfer_session(writing, sections_of(flag), 1u << flag);
 }
 
 void ask_area(int area, bool writing)

@@ -1,4 +1,4 @@
-// Reading the receiver into the image x10, section by section.
+// Reading the receiver into the image x10.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,3 @@ void ask_read_radio();
 // nothing is read and the flags stay as they were). Records that failed keep
 // their earlier contents; the flags of their sections keep their values.
 int16_t read_radio();
-
-void read_vfos();
-void read_pmrdata();
-void read_priority();
-void read_system();
-void read_all_banks();
-int16_t read_pms();
-void read_pmspass();
-void read_bandplan();
-void read_banner();
-// The link table: requests 17 00 1E down to 17 00 01 into linktable[0..29].
-void read_linktable();

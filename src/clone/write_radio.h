@@ -10,22 +10,6 @@ void ask_write_radio();
 // two start packets were sent and the flags are unchanged).
 int16_t write_radio();
 
-void write_vfos();
-void write_pmrdata();
-void write_priority();
-void write_system();
-// 0, or -1 for a command byte outside 0xA0..0xBD (nothing sent).
-int16_t write_bank(int16_t bank);
-void write_all_banks();
-void write_pms();
-// 0, or -1 for a command byte outside 0xD2..0xE5 (nothing sent).
-int16_t write_pms_passbank(int16_t bank);
-void write_all_pmspass();
-void write_bandplan();
-void write_banner();
-// The link table: packets 97 04 1E down to 97 04 01 from linktable[0..29].
-void write_linktable();
-
 // Factory reset: warning, the reset packet, the power-cycle instructions.
 void ask_factory_reset();
 // The warning window; the key pressed, upper-cased.

@@ -1,6 +1,7 @@
 #include "clone/radio_areas.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
+#include "clone/transfer.h"
 #include "clone/write_radio.h"
 #include "clone_fixture.h"
 
@@ -76,12 +77,12 @@ TEST_F(WriteRadio, BankRangesAreChecked)
     ASSERT_GE(start_cloning(), 0);
     rx.packets.clear();
     begin_session(true, 0);
-    EXPECT_EQ(write_bank(0x9F), -1);
-    EXPECT_EQ(write_bank(0xBE), -1);
-    EXPECT_EQ(write_pms_passbank(0xE6), -1);
-    EXPECT_EQ(write_pms_passbank(0xD1), -1);
+    EXPECT_EQ(write_command(sec_channels, 0x9F), -1);
+    EXPECT_EQ(write_command(sec_channels, 0xBE), -1);
+    EXPECT_EQ(write_command(sec_pmspass, 0xE6), -1);
+    EXPECT_EQ(write_command(sec_pmspass, 0xD1), -1);
     EXPECT_TRUE(rx.packets.empty());
-    EXPECT_EQ(write_bank(0xBD), 0);
+    EXPECT_EQ(write_command(sec_channels, 0xBD), 0);
     EXPECT_EQ(rx.packets.size(), 40u);
     EXPECT_EQ(rx.packets.back()[2], 0x01);
 }

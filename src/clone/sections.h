@@ -1,0 +1,168 @@
+// The receiver's memory as the clone transfers move it: one row per section,
+// in the order a full transfer sends them. Every read and write, whole or of
+// one area, walks this table.
+//
+// A record is addressed by its section and its number inside the section,
+// 0 being the first one sent. A section's records come in commands of
+// per_command() records each: record r goes with command byte
+// first_cmd + r / per_command() (bit 7 set for a write) and index byte
+// first_index, stepping towards last_index, for r % per_command(). Its
+// bytes lie in x10 at entry (first_entry + r) % records() of the section.
+#pragma once
+
+#include "clone/session.h"
+#include "image/radio_image.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A write command is its read command with this bit set.
+inline constexpr uint8_t WRITE_CMD_BIT = 0x80;
+
+// The read commands of the channel banks A0..C9, of the PMS ranges P0..p9
+// and of their pass banks, one command each.
+inline constexpr uint8_t CHANNEL_BANK_CMD_FIRST = 0x20, CHANNEL_BANK_CMD_LAST = 0x3D;
+inline constexpr uint8_t PMS_CMD_FIRST = 0x3E, PMS_CMD_LAST = 0x51;
+inline constexpr uint8_t PASS_BANK_CMD_FIRST = 0x52, PASS_BANK_CMD_LAST = 0x65;
+
+enum section_id : int {
+    sec_vfo, sec_pmr, sec_prio, sec_system, sec_channels, sec_pms, sec_pmspass,
+    sec_bandplan, sec_banner, sec_linktable, NUM_SECTIONS
+};
+
+// What the user sees of one record.
+struct record_names {
+    char text[80];   // the progress text while it is moved
+    char what[40];   // its name in a failure message
+};
+
+struct clone_section {
+    const char* name;
+    uint8_t first_cmd, last_cmd;       // read commands
+    uint8_t first_index, last_index;   // index bytes of a command's first and last record
+    int size;                          // payload bytes of a record
+    size_t offset;                     // of the section's entry 0 in x10
+    int first_entry;                   // the entry record 0 goes to
+    clone_area area;                   // the change flag the section shares
+    bool full;                         // part of the full read and write
+    void (*names)(int record, bool writing, record_names& out);
+
+    constexpr int per_command() const
+    {
+        return (first_index > last_index ? first_index - last_index : last_index - first_index) + 1;
+    }
+    constexpr int records() const { return (last_cmd - first_cmd + 1) * per_command(); }
+    constexpr uint8_t command(int record, bool writing) const
+    {
+        return uint8_t((first_cmd + record / per_command()) | (writing ? WRITE_CMD_BIT : 0));
+    }
+    constexpr uint8_t index(int record) const
+    {
+        const int step = record % per_command();
+        return uint8_t(first_index > last_index ? first_index - step : first_index + step);
+    }
+    uint8_t* bytes(int record) const
+    {
+        return reinterpret_cast<uint8_t*>(&x10) + offset +
+               size_t((first_entry + record) % records()) * size_t(size);
+    }
+};
+
+// Progress texts and failure names, one function per kind of section.
+namespace record_naming {
+void vfo(int record, bool writing, record_names& out);
+void pmr(int record, bool writing, record_names& out);
+void prio(int record, bool writing, record_names& out);
+void system(int record, bool writing, record_names& out);
+void channel(int record, bool writing, record_names& out);
+void pms(int record, bool writing, record_names& out);
+void pass(int record, bool writing, record_names& out);
+void bandplan(int record, bool writing, record_names& out);
+void banner(int record, bool writing, record_names& out);
+void link(int record, bool writing, record_names& out);
+}  // namespace record_naming
+
+// PMR: records 1 to 100 are the list entries 1 to 100; record 101 is kept
+// in entry 0, the list header, the only other entry of the section, so that
+// the receiver's record round-trips and prio, behind the list, is never hit.
+// The link table: index 30 (0x1E) down to 1 into entries 0 to 29; entries
+// 30 and 31 have no record. The link table is moved only on its own.
+inline constexpr clone_section sections[NUM_SECTIONS] = {
+    {"VFOs", 0x10, 0x11, 1, 1, int(sizeof(vfo_rec)), offsetof(radio_image, vfo), 0, area_vfo,
+     true, record_naming::vfo},
+    {"PMR list", 0x12, 0x12, 1, NUM_PMR + 1, int(sizeof(pmr_entry)), offsetof(radio_image, pmrdata), 1,
+     area_pmr, true, record_naming::pmr},
+    {"priority", 0x13, 0x13, 1, 1, int(sizeof(prio_rec)), offsetof(radio_image, prio), 0, area_prio,
+     true, record_naming::prio},
+    {"system", 0x14, 0x14, 1, 1, int(sizeof(system_rec)), offsetof(radio_image, systembits), 0,
+     area_system, true, record_naming::system},
+    {"channels", CHANNEL_BANK_CMD_FIRST, CHANNEL_BANK_CMD_LAST, CHANNELS_PER_BANK, 1,
+     int(sizeof(channel_rec)), offsetof(radio_image, channel), 0, area_chan, true, record_naming::channel},
+    {"PMS ranges", PMS_CMD_FIRST, PMS_CMD_LAST, 1, 1, int(sizeof(pms_rec)), offsetof(radio_image, pms), 0,
+     area_pms, true, record_naming::pms},
+    {"PMS pass lists", PASS_BANK_CMD_FIRST, PASS_BANK_CMD_LAST, PASS_PER_BANK, 1, int(sizeof(pass_rec)),
+     offsetof(radio_image, pmspass), 0, area_pms, true, record_naming::pass},
+    {"bandplan", 0x15, 0x15, NUM_BANDPLAN, 1, int(sizeof(bandplan_rec)), offsetof(radio_image, bandplan),
+     0, area_bandplan, true, record_naming::bandplan},
+    {"banner", 0x16, 0x16, 1, 1, BANNER_SIZE, offsetof(radio_image, bannerdata), 0, area_banner, true,
+     record_naming::banner},
+    {"link table", 0x17, 0x17, LINK_RECORDS, 1, int(sizeof(link_rec)), offsetof(radio_image, linktable),
+     0, area_linktable, false, record_naming::link},
+};
+
+inline constexpr const clone_section& section(section_id s)
+{
+    return sections[s];
+}
+
+// Number of record r of section s counted over the whole table (0 is the
+// first VFO, the link table's come last): a flat key for per-record state.
+inline constexpr int record_key(section_id s, int record)
+{
+    int key = record;
+    for (int i = 0; i < s; i++)
+        key += sections[i].records();
+    return key;
+}
+
+inline constexpr int TABLE_RECORDS = record_key(NUM_SECTIONS, 0);
+
+// Bit per section_id.
+inline constexpr unsigned section_bit(section_id s)
+{
+    return 1u << s;
+}
+
+inline constexpr unsigned sections_where(bool (*pick)(const clone_section&))
+{
+    unsigned mask = 0;
+    for (int i = 0; i < NUM_SECTIONS; i++)
+        if (pick(sections[i]))
+            mask |= section_bit(section_id(i));
+    return mask;
+}
+
+inline constexpr unsigned FULL_TRANSFER = sections_where([](const clone_section& s) { return s.full; });
+
+// The sections sharing change flag a.
+constexpr unsigned sections_of(clone_area a)
+{
+    unsigned mask = 0;
+    for (int i = 0; i < NUM_SECTIONS; i++)
+        if (sections[i].area == a)
+            mask |= section_bit(section_id(i));
+    return mask;
+}
+
+// Records in the sections of mask.
+constexpr int records_in(unsigned mask)
+{
+    int n = 0;
+    for (int i = 0; i < NUM_SECTIONS; i++)
+        if (mask & section_bit(section_id(i)))
+            n += sections[i].records();
+    return n;
+}
+
+static_assert(records_in(FULL_TRANSFER) == 2 + NUM_PMR + 1 + 1 + 1 + NUM_CHANNELS + NUM_PMS + NUM_PASS +
+                                               NUM_BANDPLAN + 1);
