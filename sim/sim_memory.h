@@ -17,8 +17,11 @@ struct record_place {
 // the read command with bit 7 set) and index byte. False for none.
 bool locate_record(uint8_t cmd, uint8_t index, record_place* place);
 
-// Plausible contents of a receiver in use: bandplan, VFOs, PMS ranges, a
-// few dozen channels, a banner.
+// Plausible contents of a wide-band receiver in use: a bandplan from long
+// wave to 2000 MHz with the usual mode and step of each band, VFOs, PMS
+// ranges over the popular bands, some sixty channels (broadcast,
+// shortwave, CB, air band, marine, weather, land mobile, amateur, PMR446)
+// whose modes and steps are the bandplan's, a banner.
 void fill_default_memory(uint8_t* mem);
 
 // What the receiver holds after it initialised itself: as the default
