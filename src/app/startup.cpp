@@ -23,8 +23,9 @@ namespace {
 // A line-mode word typed on the command line (50 or 25) still beats the
 // file's [50LINES]: it is what the user asked for this run. The probes run
 // once the file has named the slots' devices, so that they describe the
-// devices in use. No failure here is shown: a port that cannot be opened is
-// told when a transfer starts.
+// devices in use; they open nothing. The port itself is opened only when a
+// transfer starts (start_cloning): opening a serial port raises DTR and
+// RTS, and nothing should happen on the line before the user asks for it.
 void menu(int argc, char** argv, settings_hook before_port)
 {
     set_default_settings();
@@ -39,8 +40,6 @@ void menu(int argc, char** argv, settings_hook before_port)
     c2 = check_comport(1);
     c3 = check_comport(2);
     c4 = check_comport(3);
-    initport(portnum);
-    set_baud(9600);
 }
 
 // 50 lines where the terminal can show them; otherwise 25, and the user is

@@ -127,6 +127,7 @@ int start_cloning()
     const int got = get_response(rawdata);
     if (com_hungup()) {
         outcome = start_outcome::line_lost;
+        release_port();
         return -1;
     }
     // The two start packets coming back fill bytes 0 to 31: a match from
@@ -134,6 +135,7 @@ int start_cloning()
     const int at = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start);
     if (at < 0) {
         outcome = got == 0 ? start_outcome::no_echo : start_outcome::no_answer;
+        release_port();
         return -1;
     }
     outcome = start_outcome::found;
@@ -163,14 +165,15 @@ int check_radio(int index)
 void end_clone()
 {
     std::memset(rawdata, 0, RAWDATA_CLEARED);
-    if (line_gone())
-        return;
-    send_bytes(clone_end, 4);
-    com_delay_ms(75);
-    get_response(rawdata);
-    if (noisy)
-        the_clone_ui().beep();
-    delay_ms(2000);
+    if (!line_gone()) {
+        send_bytes(clone_end, 4);
+        com_delay_ms(75);
+        get_response(rawdata);
+        if (noisy)
+            the_clone_ui().beep();
+        delay_ms(2000);
+    }
+    release_port();
 }
 
 void begin_session(bool writing, int total)

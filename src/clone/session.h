@@ -34,15 +34,15 @@ start_outcome last_start_outcome();
 
 // Start handshake: two start packets, then the receiver's answer searched
 // for from byte 30 on. Returns its position counted from byte 30, or -1.
-// Opens the port of the current COM slot first when it is not open (the
-// adapter may have been plugged in since start-up).
+// Opens the port of the current COM slot first when it is not open: ports
+// are opened only for a transfer. A failed handshake closes it again.
 int start_cloning();
 
 // -1 (after telling the user) when index is -1, else 0.
 int check_radio(int index);
 
 // Sends the end packet, drops what comes back, beeps when noisy is on and
-// waits 2 s. Sends nothing when the line is gone.
+// waits 2 s, then closes the port. Sends nothing when the line is gone.
 void end_clone();
 
 // Sets up the bookkeeping of a session that will handle total records.

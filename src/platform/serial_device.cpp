@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/serial_errors.h"
+#include "platform/sys_root.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,8 +10,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -52,7 +51,7 @@ bool serial_device::open(const char* path)
 
     // Non-blocking: open must not wait for carrier, and reads must tell "no
     // byte yet" (EAGAIN) from "line gone" (0 or EIO).
-    int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(sys_path(path).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error_ = serial_open_error_text(path, errno);
         return false;
@@ -288,31 +287,4 @@ void serial_device::set_dtr(bool on)
 void serial_device::set_rts(bool on)
 {
     modem_bit(TIOCM_RTS, on);
-}
-
-int probe_serial_device(const char* path)
-{
-    struct stat st;
-    if (stat(path, &st) != 0 || !S_ISCHR(st.st_mode))
-        return 0;
-    const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        // A node the user cannot open yet, or one in use, is still a port;
-        // opening it for a transfer tells what is wrong. A node with no
-        // hardware behind it is no port.
-        return (errno == EACCES || errno == EPERM || errno == EBUSY) ? 1 : 0;
-    }
-    int result = 0;
-    if (isatty(fd)) {
-        result = 1;
-        serial_struct ss{};
-        if (ioctl(fd, TIOCGSERIAL, &ss) == 0) {
-            if (ss.type == PORT_UNKNOWN && major(st.st_rdev) == 4)
-                result = 0;  // a ttyS node without a UART
-            else if (ss.type >= PORT_16550A && ss.xmit_fifo_size > 1)
-                result = 2;
-        }
-    }
-    ::close(fd);
-    return result;
 }

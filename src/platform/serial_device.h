@@ -50,8 +50,3 @@ private:
     std::string path_;
     std::string error_;
 };
-
-// Probe of a device path: 0 when it does not exist or is not a terminal
-// device, 2 when it is a UART known to have a FIFO, 1 for any other usable
-// device (including one the user may not open yet).
-int probe_serial_device(const char* path);

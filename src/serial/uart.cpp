@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/port_probe.h"
 #include "platform/serial_device.h"
 #include "platform/serial_errors.h"
 
@@ -88,9 +89,6 @@ int16_t check_comport(int16_t pn)
 {
     if (pn < 0 || pn >= NUM_COMSLOTS)
         return 0;
-    // The port in use is busy to a second open; it is usable all the same.
-    if (line == &device && line_name == com_device[pn])
-        return 1;
     return int16_t(probe_serial_device(com_device[pn]));
 }
 
@@ -135,6 +133,12 @@ void closeport()
         device.close();
     line = nullptr;
     ring.clear();
+}
+
+void release_port()
+{
+    if (line == &device)
+        closeport();
 }
 
 void putch_com(uint8_t ch)

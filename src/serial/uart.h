@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-// 0 when the device of COM slot pn does not exist or is not a terminal
-// device, 1 for a usable one, 2 for a UART known to have a FIFO.
+// 0 when the device of COM slot pn is no serial port, 1 for one, 2 for a
+// UART known to have a FIFO. The device is not opened (platform/port_probe.h).
 int16_t check_comport(int16_t pn);
 
 // Opens the device of COM slot port_num (com_device[port_num]) raw 9600 8N1,
@@ -27,6 +27,10 @@ void set_baud(uint32_t rate);
 // Closes the open port and gives the device its previous settings back;
 // nothing when no port is open.
 void closeport();
+
+// Closes the port when it is the device of a COM slot (an attached line
+// stays): a transfer leaves the line as it found it.
+void release_port();
 
 // Send one byte, or length bytes; both return once the device has drained
 // them. A pseudo-terminal or an adapter with a deep buffer drains at once,

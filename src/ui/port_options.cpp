@@ -29,10 +29,9 @@ void program_options()
     uint8_t choice = set_comport();
     if (choice >= NUM_COMSLOTS)
         return;
+    // The new slot's device is opened when a transfer starts.
     closeport();
     portnum = choice;
-    initport(portnum);
-    set_baud(9600);
     char number[8];
     std::snprintf(number, sizeof number, "%d", portnum + 1);
     status_top(69, number, 62);

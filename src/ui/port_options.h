@@ -7,6 +7,7 @@ extern uint8_t comport;          // the index last picked in the chooser
 
 // Returns 0..3 for COM1..COM4, anything else (255 for ESC) for no choice.
 uint8_t set_comport();
-// Runs the chooser; a choice closes the open port, opens the chosen one at
-// 9600 baud and shows its number on the menu bar.
+// Runs the chooser; a choice closes the open port, makes the chosen slot the
+// one in use (its device opens when a transfer starts) and shows its number
+// on the menu bar.
 void program_options();

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/settings.h"
 #include "platform/headless_console.h"
+#include "serial/uart.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/temp_dir.h"
 #include "winlib/errors.h"
@@ -25,10 +28,12 @@ namespace {
 class recording_console : public headless_console {
 public:
     std::vector<std::string> shown;      // one copy of the cells per wait
+    std::vector<bool> port_open;         // whether a COM port was open, per wait
 
     key_stroke wait_key() override
     {
         shown.emplace_back(reinterpret_cast<const char*>(cells), VIDEO_BYTES);
+        port_open.push_back(com_isopen());
         return headless_console::wait_key();
     }
 
@@ -210,6 +215,22 @@ TEST_F(startup_test, configuration_file_is_read_before_the_port_opens)
     EXPECT_EQ(portnum, 2);
     EXPECT_STREQ(infspc, "MINE.DAT");
     EXPECT_EQ(port_seen_by_hook, 2);
+}
+
+// Opening a serial port raises DTR: start-up only looks at the slots, and
+// the port in use, here a pseudo-terminal, stays closed until a transfer.
+TEST_F(startup_test, no_port_is_opened_before_a_transfer)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master) | unlockpt(master), 0);
+    write_config(std::string("[COM2]\n") + ptsname(master) + "\n");
+    EXPECT_EQ(run({}, keys_then_quit({"Enter", "F2", "Esc"})), 0);
+    EXPECT_EQ(c2, 1);
+    ASSERT_FALSE(con.port_open.empty());
+    for (bool open : con.port_open)
+        EXPECT_FALSE(open);
+    close(master);
 }
 
 TEST_F(startup_test, no_text_screen_is_fault_7)

@@ -6,6 +6,7 @@
 #include "serial/uart.h"
 #include "sim/sim_line.h"
 #include "sim/sim_pty.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -89,32 +90,48 @@ TEST_F(UartOnSimLine, OverflowDropsTheExcessAndKeepsTheRing)
         ASSERT_EQ(uint8_t(getch_com()), uint8_t(i));
 }
 
-TEST(UartProbe, MissingAndNonTerminalDevicesAreNoPort)
+// The slots' devices under a temporary folder standing for "/".
+struct UartSlots : ::testing::Test {
+    temp_dir root;
+    std::string keep[NUM_COMSLOTS];
+
+    void SetUp() override
+    {
+        setenv("RIR10_SYSROOT", root.path().c_str(), 1);
+        std::filesystem::create_directories(root.file("dev"));
+        root.put("dev/null", "");
+        for (int i = 0; i < NUM_COMSLOTS; i++)
+            keep[i] = com_device[i];
+    }
+    void TearDown() override
+    {
+        closeport();
+        unsetenv("RIR10_SYSROOT");
+        for (int i = 0; i < NUM_COMSLOTS; i++)
+            std::snprintf(com_device[i], DEVICE_SIZE, "%s", keep[i].c_str());
+    }
+};
+
+TEST_F(UartSlots, ProbeTellsPortsWithoutOpeningThem)
 {
-    const std::string keep = com_device[0];
-    char file[] = "/tmp/rir10_probe_XXXXXX";
-    const int fd = mkstemp(file);
-    ASSERT_GE(fd, 0);
-    close(fd);
     sim_pty pty;
     ASSERT_TRUE(pty.open(nullptr));
+    std::filesystem::create_symlink(pty.path, root.file("dev/ttyUSB0"));
     struct {
         std::string dev;
         int expect;
-    } const cases[] = {{"/dev/nonexistent-rir10", 0}, {file, 0}, {"/dev/null", 0}, {pty.path, 1}};
+    } const cases[] = {{"/dev/nonexistent-rir10", 0}, {"/dev/null", 0}, {"/dev/ttyUSB0", 1}};
     for (const auto& c : cases) {
         std::snprintf(com_device[0], DEVICE_SIZE, "%s", c.dev.c_str());
         EXPECT_EQ(check_comport(0), c.expect) << c.dev;
+        EXPECT_FALSE(com_isopen());
     }
     EXPECT_EQ(check_comport(7), 0);
     pty.close();
-    unlink(file);
-    std::snprintf(com_device[0], DEVICE_SIZE, "%s", keep.c_str());
 }
 
-TEST(UartDevice, OpenFailuresSayWhatToDo)
+TEST_F(UartSlots, OpenFailuresSayWhatToDo)
 {
-    const std::string keep = com_device[2];
     struct {
         const char* dev;
         const char* says;
@@ -129,7 +146,6 @@ TEST(UartDevice, OpenFailuresSayWhatToDo)
         EXPECT_NE(std::strstr(com_error(), c.says), nullptr) << com_error();
         EXPECT_NE(std::strstr(com_error(), c.dev), nullptr) << com_error();
     }
-    std::snprintf(com_device[2], DEVICE_SIZE, "%s", keep.c_str());
 }
 
 TEST(UartDevice, PseudoTerminalIsHeldExclusivelyAndRestoredOnClose)

@@ -1,0 +1,122 @@
+#include "platform/port_probe.h"
+
+#include "platform/sys_root.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// The UNIX 98 pseudo-terminal slaves (/dev/pts/N) have these majors.
+bool is_pty_major(unsigned m)
+{
+    return m >= 136 && m <= 143;
+}
+
+// The number in a one-line sysfs attribute; -1 when it cannot be read.
+long read_number(const std::string& file)
+{
+    std::ifstream in(file);
+    long v = -1;
+    if (!(in >> v))
+        return -1;
+    return v;
+}
+
+bool exists(const std::string& p)
+{
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0;
+}
+
+constexpr long PORT_16550A = 4;   // the kernel's first UART type with a working FIFO
+
+// The program holding a flock() on the node dev:ino, from /proc/locks;
+// "" when none does. The lock table names the holder by its process id.
+std::string lock_holder(const struct stat& st)
+{
+    std::ifstream in(sys_path("/proc/locks"));
+    std::string line;
+    while (std::getline(in, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 4242 00:05:1234 0 EOF"
+        char kind[16], mode[16], rw[16];
+        long pid = 0;
+        unsigned maj = 0, min = 0;
+        unsigned long ino = 0;
+        if (std::sscanf(line.c_str(), "%*d: %15s %15s %15s %ld %x:%x:%lu", kind, mode, rw, &pid, &maj,
+                        &min, &ino) != 7)
+            continue;
+        if (makedev(maj, min) != st.st_dev || ino != st.st_ino)
+            continue;
+        std::string who = "pid " + std::to_string(pid);
+        std::ifstream comm(sys_path("/proc/" + std::to_string(pid) + "/comm"));
+        std::string name;
+        if (std::getline(comm, name) && !name.empty())
+            who = name + ", " + who;
+        return who;
+    }
+    return {};
+}
+
+// The group that owns the node, which is the one a user must join.
+std::string node_group(const struct stat& st)
+{
+    if (const group* g = getgrgid(st.st_gid))
+        return g->gr_name;
+    return std::to_string(st.st_gid);
+}
+
+}  // namespace
+
+int tty_class_presence(const std::string& class_dir)
+{
+    if (!exists(class_dir))
+        return 1;
+    const long type = read_number(class_dir + "/type");
+    if (type == 0)
+        return 0;
+    if (type > 0)
+        return type >= PORT_16550A && read_number(class_dir + "/xmit_fifo_size") > 1 ? 2 : 1;
+    return exists(class_dir + "/device") ? 1 : 0;
+}
+
+std::string tty_name(const char* path)
+{
+    char real[PATH_MAX];
+    if (!realpath(sys_path(path).c_str(), real))
+        return {};
+    const std::string r = real;
+    return r.substr(r.rfind('/') + 1);
+}
+
+int probe_serial_device(const char* path)
+{
+    struct stat st;
+    if (stat(sys_path(path).c_str(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return 0;
+    if (is_pty_major(major(st.st_rdev)))
+        return 1;
+    return tty_class_presence(sys_path("/sys/class/tty/" + tty_name(path)));
+}
+
+std::string port_open_check(const char* path)
+{
+    const std::string p = sys_path(path);
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0)
+        return "does not exist";
+    if (probe_serial_device(path) == 0)
+        return S_ISCHR(st.st_mode) ? "has no serial port behind it" : "is not a serial device";
+    if (access(p.c_str(), R_OK | W_OK) != 0)
+        return "permission denied (group " + node_group(st) + ")";
+    const std::string holder = lock_holder(st);
+    if (!holder.empty())
+        return "in use by " + holder;
+    return {};
+}

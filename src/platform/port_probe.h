@@ -1,0 +1,31 @@
+// What a serial device path stands for, found without opening it: opening
+// a serial port raises DTR and RTS, which resets boards that listen to DTR
+// and disturbs whatever else hangs on the line. Only stat(), access(), the
+// device's sysfs entries and the kernel's table of file locks are consulted.
+// Every path goes through sys_path() (platform/sys_root.h).
+#pragma once
+
+#include <string>
+
+// 0 when path is no serial port (missing, not a character device, a ttyS
+// node without a UART, a terminal that is no serial line), 2 for a UART
+// whose sysfs entry shows a FIFO, 1 for any other port: a USB adapter, a
+// pseudo-terminal, or a device sysfs says nothing about.
+int probe_serial_device(const char* path);
+
+// The same decision from the sysfs folder of a tty (/sys/class/tty/NAME)
+// for a character device that is no pseudo-terminal: a `type` file decides
+// for the 8250 family (0 = no UART there), else a `device` link means a
+// port with hardware behind it; a folder without either (a virtual
+// console) is no serial port. A folder that does not exist tells nothing:
+// 1, and opening the device for a transfer will tell.
+int tty_class_presence(const std::string& class_dir);
+
+// The kernel's name of the device behind path (ttyUSB0 for a by-id link to
+// it), "" when path does not exist.
+std::string tty_name(const char* path);
+
+// Why the user could not open path now, "" when nothing stands in the way:
+// missing, not a serial port, permission (with the device's group), or
+// held by another program (named when the lock table tells which).
+std::string port_open_check(const char* path);
