@@ -3,6 +3,9 @@
 // comes back with capture-pane. Every open takes a new server name: a server
 // just killed may still hold its socket name for a moment, and a second
 // server under that name would fail to start. Every wait has a deadline.
+// The server starts from an environment of its own, not the caller's: the
+// terminal is a UTF-8 one (LANG=C.UTF-8, built into every Debian), its TERM
+// is tmux-256color, HOME and the current directory are the test's folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,9 +65,13 @@ public:
         server_ = "rir10-" + std::to_string(getpid()) + "-" + std::to_string(++opened);
         if (test)
             server_ += "-" + std::string(test->name()).substr(0, 40);
-        tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+        tmux("-f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -c " +
+             shell_quote(dir_) + " -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
              shell_quote("sh -c " + shell_quote(script)));
     }
+
+    // The folder the terminal starts in, also its HOME.
+    void use_directory(const std::string& dir) { dir_ = dir; }
 
     // Kills the server and what runs in it.
     void close()
@@ -77,7 +84,7 @@ public:
     // A tmux command (its words as the shell splits them) to this server.
     std::string tmux(const std::string& args) const
     {
-        return command_output("tmux -L " + shell_quote(server_) + " " + args);
+        return command_output(environment() + " tmux -L " + shell_quote(server_) + " " + args);
     }
 
     // The window's text; with colours, with the escape sequences of its
@@ -118,6 +125,18 @@ public:
 private:
     int patience_;
     std::string server_;
+    std::string dir_ = std::filesystem::temp_directory_path().string();
+
+    // env words that start tmux with only what the terminal needs; the
+    // sanitizers' settings pass on to the programs run in it.
+    std::string environment() const
+    {
+        std::string words = "env -i LANG=C.UTF-8 HOME=" + shell_quote(dir_);
+        for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (const char* value = std::getenv(name))
+                words += " " + std::string(name) + "=" + shell_quote(value);
+        return words;
+    }
 };
 
 // A test with a terminal of its own and a fresh directory dir; skipped where
@@ -134,6 +153,7 @@ protected:
         if (!installed())
             GTEST_SKIP() << "tmux is not installed";
         dir = tmp_.emplace().path();
+        use_directory(dir.string());
     }
 
     void TearDown() override
