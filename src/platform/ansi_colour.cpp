@@ -22,6 +22,38 @@ void append_mono(std::string& out, uint8_t to)
     out += 'm';
 }
 
+// What a monochrome display makes of an attribute: black on light grey is
+// reverse video, a blue foreground (colour 1) is underlined, any other pair
+// is normal text; the intensity bit brightens and bit 7 blinks.
+struct mono_look {
+    bool bright, underline, reverse, blink;
+    bool operator==(const mono_look&) const = default;
+};
+
+mono_look mono_look_of(uint8_t a)
+{
+    const int fg = a & 0x07, bg = (a >> 4) & 0x07;
+    const bool reverse = fg == 0 && bg == 7;
+    return {(a & 0x08) != 0, !reverse && fg == 1, reverse, (a & 0x80) != 0};
+}
+
+void append_monochrome(std::string& out, int from, uint8_t to)
+{
+    const mono_look look = mono_look_of(to);
+    if (from >= 0 && mono_look_of(static_cast<uint8_t>(from)) == look)
+        return;
+    out += "\x1b[0";
+    if (look.bright)
+        out += ";1";
+    if (look.underline)
+        out += ";4";
+    if (look.reverse)
+        out += ";7";
+    if (look.blink)
+        out += ";5";
+    out += 'm';
+}
+
 }  // namespace
 
 int pc_to_ansi(int c)
@@ -33,6 +65,10 @@ void append_attribute(std::string& out, int from, uint8_t to, const colour_caps&
 {
     if (from == to)
         return;
+    if (caps.monochrome) {
+        append_monochrome(out, from, to);
+        return;
+    }
     if (!caps.colour) {
         append_mono(out, to);
         return;

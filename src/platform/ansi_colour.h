@@ -13,6 +13,10 @@ int pc_to_ansi(int c);
 struct colour_caps {
     bool colour = true;      // false: bold, reverse and blink only
     bool bright16 = true;    // 90..97 for bright foregrounds; else bold
+    // The program shows its monochrome set: every attribute is drawn as a
+    // monochrome display draws it (normal, bright, underline, reverse and
+    // blink), never in colour, whatever the terminal could show.
+    bool monochrome = false;
 };
 
 // Appends the SGR sequence that changes the terminal's rendition from

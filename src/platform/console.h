@@ -51,6 +51,11 @@ public:
     // screen.
     virtual bool colour() { return true; }
 
+    // The window colours are the monochrome set (MONO, LCD, a screen
+    // without colours): the device shows every attribute as a monochrome
+    // display does, as normal, bright, underlined or reverse text.
+    virtual void show_monochrome(bool) {}
+
     // The modifier keys the device sees held at this moment, where it can
     // tell (the Linux console can); 0 where it cannot.
     virtual uint8_t held_modifiers() { return 0; }

@@ -28,6 +28,7 @@ public:
     void bell() override;
     bool can_show(int rows) override;
     bool colour() override { return has_colour; }
+    void show_monochrome(bool on) override { monochrome = on; }
 
     // The script. push_key by name takes the names of key_by_name
     // ("F1", "ALT-Y", "CTRL-PageUp", "x") and throws std::invalid_argument
@@ -51,6 +52,7 @@ public:
     int bells = 0;
     int rows_available = SCREEN_ROWS;   // what can_show answers against
     bool has_colour = true;
+    bool monochrome = false;            // what show_monochrome was told
 
 private:
     std::deque<key_stroke> script;

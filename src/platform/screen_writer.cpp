@@ -31,6 +31,14 @@ void screen_writer::invalidate()
     valid = false;
 }
 
+void screen_writer::show_monochrome(bool on)
+{
+    if (caps.monochrome == on)
+        return;
+    caps.monochrome = on;
+    invalidate();
+}
+
 void screen_writer::move_to(int x, int y, std::string& out)
 {
     if (x == cur_x && y == cur_y)

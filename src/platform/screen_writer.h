@@ -28,6 +28,10 @@ public:
     // something else wrote on it): the next frame clears and writes all.
     void invalidate();
 
+    // Draws every attribute as a monochrome display would (on) or in the
+    // terminal's colours (off); the next frame writes everything again.
+    void show_monochrome(bool on);
+
     // Appends to out what changes the terminal from what it shows to rows
     // rows of cells (ROW_BYTES a row), then places or hides the cursor.
     void frame(const uint8_t* cells, int rows, bool cursor_visible, int cursor_x, int cursor_y,

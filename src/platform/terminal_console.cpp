@@ -162,6 +162,8 @@ public:
 
     bool colour() override { return caps.colours >= 8; }
 
+    void show_monochrome(bool on) override { writer.show_monochrome(on); }
+
     uint8_t held_modifiers() override
     {
         return linux_console ? linux_shift_state() : 0;

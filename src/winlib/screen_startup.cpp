@@ -32,6 +32,11 @@ void mono_substitution()
         window_data[i + WD_BORDER] = mono_data[3];
         window_data[i + WD_HEADER] = mono_header;
     }
+    // On a colour terminal the set would come out in colours (white on
+    // black beside green on blue): the console draws it as a monochrome
+    // display instead.
+    if (console_ready())
+        the_console().show_monochrome(true);
 }
 
 void initialize()

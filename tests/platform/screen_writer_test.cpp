@@ -149,6 +149,35 @@ TEST_F(writer_test, fewer_rows_clear_the_old_ones)
     EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
 }
 
+// A colour screen's window (white on blue, yellow on red, a cyan bar) shown
+// as monochrome carries no colour at all, and the switch rewrites the
+// screen.
+TEST_F(writer_test, monochrome_frames_send_no_colours)
+{
+    for (int x = 0; x < 80; x++) {
+        put(x, 0, 'M', 48);
+        put(x, 1, 'W', 31);
+        put(x, 2, 'E', 78);
+    }
+    EXPECT_NE(frame().find("44m"), std::string::npos);
+    w.show_monochrome(true);
+    const std::string out = frame();
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+    // Every rendition it sends is built of 0, 1, 4, 5 and 7 only.
+    for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+        const size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || out[end] != 'm')
+            continue;
+        std::string params = out.substr(at + 2, end - at - 2) + ";";
+        for (size_t p = 0, q; (q = params.find(';', p)) != std::string::npos; p = q + 1) {
+            const std::string n = params.substr(p, q - p);
+            EXPECT_TRUE(n == "0" || n == "1" || n == "4" || n == "5" || n == "7") << params;
+        }
+    }
+    EXPECT_NE(out.find("\x1b[0;1mWWWW"), std::string::npos) << out;
+    EXPECT_EQ(frame(), "");
+}
+
 TEST_F(writer_test, line_drawing_fallback_switches_the_character_set)
 {
     // The vt100 acsc of a typical entry: corners, lines.
@@ -228,6 +257,18 @@ TEST(colours, pc_numbers_map_to_ansi)
         {14, 6, {true, false}, "\x1b[22;33m"},
         {-1, 112, {false, false}, "\x1b[0;7m"},      // no colours
         {-1, 15, {false, false}, "\x1b[0;1m"},
+        // The monochrome set as a monochrome display shows it, on a colour
+        // terminal: bright, reverse, underline; nothing in colour.
+        {-1, 15, {true, true, true}, "\x1b[0;1m"},
+        {-1, 120, {true, true, true}, "\x1b[0;1;7m"},
+        {-1, 112, {true, true, true}, "\x1b[0;7m"},
+        {-1, 33, {true, true, true}, "\x1b[0;4m"},
+        {-1, 7, {true, true, true}, "\x1b[0m"},
+        {-1, 0x9F, {true, true, true}, "\x1b[0;1;5m"},
+        {15, 31, {true, true, true}, ""},             // both bright: nothing to send
+        {30, 10, {true, true, true}, ""},
+        {31, 33, {true, true, true}, "\x1b[0;4m"},
+        {33, 7, {true, true, true}, "\x1b[0m"},
     };
     for (const auto& c : cases) {
         std::string out;

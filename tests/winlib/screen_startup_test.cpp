@@ -46,6 +46,7 @@ TEST_F(startup_test, videoinit_chooses_the_monochrome_palette)
                 num_onscreen = 3;
                 videoinit();
                 bool ok = num_onscreen == 0 && table_is_mono() == c.want_mono;
+                ok = ok && con.monochrome == c.want_mono;   // drawn as a monochrome display
                 // Positions and sizes stay; the end marker stays.
                 for (int i = 0; i < NUM_WINDOW_DEFS * WDEF_SIZE; i += WDEF_SIZE)
                     for (int f = WD_X; f <= WD_HEIGHT; f++)
