@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -26,7 +27,8 @@ void on_signal(int)
 void usage()
 {
     std::fputs(
-        "usage: rir10-sim [--link PATH] [--data FILE] [--pace] [--silent]\n"
+        "usage: rir10-sim [--link PATH] [--data FILE] [--pace] [--silent] [--no-echo]\n"
+        "                 [--fall-silent N]\n"
         "                 [--fault drop:CC:II[:N] | corrupt:CC:II[:N] | delay:CC:II:MS[:N]]...\n"
         "                 [--log FILE]\n"
         "Plays the DJ-X10 on a pseudo-terminal and prints its device path.\n"
@@ -35,6 +37,9 @@ void usage()
         "                every session; without it the memory starts with plausible contents\n"
         "  --pace        send and take bytes at the pace of 9600 baud\n"
         "  --silent      a cable with no receiver: bytes are only echoed\n"
+        "  --no-echo     the cable sends nothing back at all\n"
+        "  --fall-silent N  answer N records of a session, then nothing more, as a\n"
+        "                receiver switched off in the middle of a transfer\n"
         "  --fault       drop, corrupt or delay the answer to command CC, index II\n"
         "                (hex) N times (0 = always, default 1); for a data packet the\n"
         "                packet is lost or comes back spoilt\n"
@@ -70,6 +75,17 @@ int main(int argc, char** argv)
             pace = true;
         } else if (a == "--silent") {
             rx.silent = true;
+        } else if (a == "--no-echo") {
+            rx.no_echo = true;
+        } else if (a == "--fall-silent") {
+            const std::string v = value();
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < 0) {
+                std::fprintf(stderr, "rir10-sim: --fall-silent takes a count, not \"%s\"\n", v.c_str());
+                return 2;
+            }
+            rx.answer_records = int(n);
         } else if (a == "--fault") {
             sim_fault f;
             const std::string v = value();

@@ -86,7 +86,9 @@ sim_fault* sim_receiver::fault_for(uint8_t cmd, uint8_t index)
 
 void sim_receiver::on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answer)
 {
-    *echo = b;    // the cable echoes every byte as it passes
+    const bool fallen_silent = answer_records >= 0 && records_answered >= answer_records;
+    // The cable echoes every byte as it passes.
+    *echo = no_echo || (fallen_silent && no_echo_when_silent) ? -1 : b;
     answer->bytes.clear();
     answer->delay_us = 0;
     if (!rx_.empty() && t_us - last_us_ > PACKET_GAP_US)
@@ -120,6 +122,7 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
             cmd_err = false;
         }
         in_session = true;
+        records_answered = 0;
         show("CLONE");
         answer->bytes.assign(start_answer, start_answer + 16);
         return;
@@ -144,6 +147,9 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
         show("CLONE / CMD ERR");
         return;
     }
+    if (answer_records >= 0 && records_answered >= answer_records)
+        return;
+    records_answered++;
     sim_fault* f = fault_for(cmd, index);
     if (write) {
         if (f && f->kind == sim_fault::drop) {

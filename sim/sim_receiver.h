@@ -41,6 +41,13 @@ public:
     uint8_t mem[SIM_MEMORY_SIZE];
     bool silent = false;              // no receiver behind the cable: packets are
                                       // still logged, nothing answers
+    bool no_echo = false;             // the cable sends nothing back either
+    // After answering this many records (reads and writes) in a session the
+    // receiver falls silent, as one switched off mid-transfer (-1: never).
+    // With no_echo_when_silent the cable's echo goes with it.
+    int answer_records = -1;
+    bool no_echo_when_silent = false;
+    int records_answered = 0;
     std::vector<sim_fault> faults;
 
     // What happened, for tests and the log.

@@ -9,6 +9,8 @@
 
 namespace {
 
+bool silent = false;
+
 std::string hex(const uint8_t* p, int n)
 {
     std::string s;
@@ -96,14 +98,17 @@ int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[
         if (wait_incom(int16_t(whole), ANSWER_WAIT_MS) < whole)
             stage_ms = 0;
     }
+    silent = false;
     if (!take_echo(request, 4, stage_ms, got, &ngot)) {
+        silent = ngot == 0;
         if (why)
             *why = ngot ? "request came back as " + hex(got, ngot) : "no echo of the request";
         return -1;
     }
-    if (wait_incom(3, stage_ms) < 3) {
+    if (const int have = wait_incom(3, stage_ms); have < 3) {
+        silent = have == 0;
         if (why)
-            *why = "no answer";
+            *why = have ? "answer cut short" : "no answer";
         return -1;
     }
     for (int i = 0; i < 3; i++)
@@ -129,13 +134,20 @@ int get_write_response(const uint8_t* packet, uint8_t* response, std::string* wh
 {
     const int len = packet[1] + 4;
     int ngot = 0;
+    silent = false;
     if (!take_echo(packet, len, ANSWER_WAIT_MS, response, &ngot)) {
+        silent = ngot == 0;
         if (why)
             *why = ngot ? "packet came back as " + hex(response, ngot) : "nothing came back";
         return -1;
     }
     std::memcpy(response, packet, size_t(len));
     return len;
+}
+
+bool last_answer_silent()
+{
+    return silent;
 }
 
 int get_response(uint8_t* response)

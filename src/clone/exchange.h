@@ -37,6 +37,12 @@ int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[
 // packet came back unchanged, -1 otherwise; why says what came instead.
 int get_write_response(const uint8_t* packet, uint8_t* response, std::string* why);
 
+// True when the last get_read_response or get_write_response heard nothing
+// from the far end but, at most, the exact echo of what was sent: the
+// receiver did not answer at all (switched off, out of clone mode), or, with
+// no echo either, the cable carried nothing.
+bool last_answer_silent();
+
 // Takes whatever has been received, without waiting; stores up to 160 bytes
 // from response[0] and drops the rest. Returns the number of bytes taken.
 int get_response(uint8_t* response);

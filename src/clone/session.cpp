@@ -78,27 +78,55 @@ bool line_gone()
     return session.line_lost;
 }
 
+// A record that heard nothing in any attempt lengthens the silent run; at
+// LOST_AFTER_SILENT_RECORDS the receiver is lost and nothing more is tried.
+void note_silent_record(const char* what)
+{
+    if (session.silent_run++ == 0)
+        session.silent_from = what;
+    if (session.silent_run >= LOST_AFTER_SILENT_RECORDS)
+        session.receiver_lost = true;
+}
+
 // The attempts at one record: exchange(why) makes one and returns 0 when
 // the record got through, else -1 with why saying what went wrong. The
 // record counts as handled either way; a failure is counted with the last
-// reason.
+// reason. Once the line or the receiver is lost no attempt is made.
 template <class Exchange>
 int attempt_record(clone_area area, const char* what, Exchange exchange)
 {
-    std::string why = "line closed";
-    for (int attempt = 0; attempt < RECORD_ATTEMPTS && !line_gone(); attempt++) {
-        if (attempt > 0) {
-            session.retried += attempt == 1;
+    std::string why = session.receiver_lost ? "the receiver stopped answering" : "line closed";
+    int attempts = 0;
+    bool heard = false;
+    for (; attempts < RECORD_ATTEMPTS && !line_gone() && !session.receiver_lost; attempts++) {
+        if (attempts > 0) {
+            session.retried += attempts == 1;
             settle_line(30);
         }
-        if (exchange(why) == 0) {
+        const bool ok = exchange(why) == 0;
+        heard = heard || !last_answer_silent();
+        if (ok) {
+            session.silent_run = 0;
             session.done++;
             return 0;
         }
     }
+    if (attempts > 0 && !heard)
+        note_silent_record(what);
+    else if (attempts > 0)
+        session.silent_run = 0;
     count_failure(area, what, why);
     session.done++;
     return -1;
+}
+
+// 1726 as "1,726".
+std::string with_commas(int n)
+{
+    std::string s = std::to_string(n);
+    for (int i = int(s.size()) - 3; i > 0; i -= 3)
+        s.insert(size_t(i), ",");
+    return s;
 }
 
 }  // namespace
@@ -249,6 +277,10 @@ std::string failure_summary()
     const int n = session_failures();
     if (n == 0)
         return {};
+    const char* verb = session.writing ? "written." : "read.";
+    if (session.receiver_lost)
+        return "The receiver stopped answering at " + session.silent_from + "; " + with_commas(n) +
+               (n == 1 ? " record was not " : " records were not ") + verb;
     std::string s = std::to_string(n) + (n == 1 ? " record was not " : " records were not ") +
                     (session.writing ? "written: " : "read: ");
     bool first = true;
@@ -271,6 +303,8 @@ void report_session()
         show_message(nullptr, com_error());
         if (!summary.empty())
             show_message(nullptr, summary);
+    } else if (session.receiver_lost) {
+        show_message(nullptr, summary + " Is it still switched on and in clone mode?");
     } else if (!summary.empty()) {
         show_message(nullptr, summary + " First: " + session.first_failure + ".");
     }

@@ -14,10 +14,20 @@ enum clone_area : int {
 // A record is tried this many times in all before it counts as failed.
 inline constexpr int RECORD_ATTEMPTS = 3;
 
+// After this many records in a row that got no answer at all in any of
+// their attempts, the receiver counts as lost (switched off, out of clone
+// mode) and the session ends: at the default delays that is about 14 s
+// after its last answer, where trying every remaining record would take
+// over an hour. A record that hears anything (a bad answer too) ends the run.
+inline constexpr int LOST_AFTER_SILENT_RECORDS = 4;
+
 struct clone_session {
     bool active = false;
     bool writing = false;
     bool line_lost = false;       // the line hung up: nothing more is sent
+    bool receiver_lost = false;   // LOST_AFTER_SILENT_RECORDS silent records in a row
+    int silent_run = 0;           // records in a row that heard nothing
+    std::string silent_from;      // the first record of that run ("channel B3:17")
     int total = 0;                // records this session will handle
     int done = 0;                 // records handled so far
     int failed[NUM_AREAS] = {};   // records that failed, per area
@@ -68,8 +78,9 @@ int write_record(const uint8_t* packet, clone_area area, const char* what);
 // Records that failed in this session, in all.
 int session_failures();
 
-// The failure summary ("3 records failed: channels 2, PMS 1."), empty when
-// everything went through.
+// The failure summary ("3 records were not read: channels 2, PMS 1.", or
+// for a lost receiver "The receiver stopped answering at channel B3:17;
+// 1,726 records were not read."), empty when everything went through.
 std::string failure_summary();
 
 // After a session that passed the handshake: tells the user about failures

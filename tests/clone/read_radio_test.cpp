@@ -172,3 +172,46 @@ TEST_F(ReadRadio, AnsweringNoSendsNothing)
     EXPECT_TRUE(ui.redrawn);
     EXPECT_TRUE(ui.said("This will READ the contents of the DJ-X10 into the"));
 }
+
+// A receiver switched off after 700 records while the cable still echoes:
+// the session ends a few silent records later with the end packet, instead
+// of trying the other 1,726 records for over an hour.
+TEST_F(ReadRadio, ReceiverThatStopsAnsweringEndsTheSession)
+{
+    init_deltavalues(1);
+    rx.answer_records = 700;
+    int64_t last_answer_us = 0;
+    rx.on_packet = [&](const std::vector<uint8_t>&) {
+        if (rx.packets.size() == 2 + 700)
+            last_answer_us = clk.t;
+    };
+    ASSERT_EQ(read_radio(), 0);
+    // Every silent record tried as often as any other, then nothing more.
+    EXPECT_EQ(rx.packets.size(), 2 + 700 + LOST_AFTER_SILENT_RECORDS * RECORD_ATTEMPTS + 1u);
+    EXPECT_EQ(headers().back(), "00 00 01");
+    EXPECT_LT(elapsed_ms(last_answer_us), 20000);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    // Record 700 is channel 595.
+    EXPECT_NE(ui.messages[0].find("The receiver stopped answering at channel B4:35; 1,726 records were "
+                                  "not read."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(session_failures(), 1726);
+    // The sections read in full are settled; the others keep their flags.
+    EXPECT_EQ(delta_vfo | delta_pmr | delta_system, 0);
+    EXPECT_EQ(delta_chan & delta_pms & delta_bandplan & delta_banner, 1);
+}
+
+// Silent records one short of the limit are scattered faults: retried,
+// reported, and the read goes on to the end.
+TEST_F(ReadRadio, ShortSilencesAreRetriedAndTheReadGoesOn)
+{
+    for (uint8_t index = 0x28; index > 0x28 - LOST_AFTER_SILENT_RECORDS + 1; index--)
+        rx.faults.push_back({sim_fault::drop, 0x22, index, 0});
+    ASSERT_EQ(read_radio(), 0);
+    EXPECT_FALSE(session.receiver_lost);
+    EXPECT_EQ(session_failures(), LOST_AFTER_SILENT_RECORDS - 1);
+    EXPECT_EQ(rx.packets.size(), 2429u + (LOST_AFTER_SILENT_RECORDS - 1) * (RECORD_ATTEMPTS - 1));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("records were not read: channels 3."), std::string::npos) << ui.messages[0];
+}

@@ -112,6 +112,26 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
     EXPECT_EQ(delta_bandplan, 0);
 }
 
+// Behind a receiver that is gone with the cable's echo, writes hear nothing
+// at all: the session ends as for a read, and the sections not written stay
+// flagged for the next write.
+TEST_F(WriteRadio, ReceiverThatFallsSilentEndsTheWrite)
+{
+    image_pattern();
+    init_deltavalues(0);
+    rx.answer_records = 300;
+    rx.no_echo_when_silent = true;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.records_written, 300);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("The receiver stopped answering at channel A4:35; 2,126 records were "
+                                  "not written."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(delta_vfo | delta_pmr, 0);
+    EXPECT_EQ(delta_chan & delta_pms & delta_banner, 1);
+}
+
 TEST_F(WriteRadio, FactoryResetPacketAndFlags)
 {
     ASSERT_EQ(read_radio(), 0);
