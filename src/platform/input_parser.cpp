@@ -207,6 +207,15 @@ input_parser::result input_parser::parse(const uint8_t* p, size_t n, size_t* use
         // ESC before a whole sequence: ALT with that key (rxvt, PuTTY).
         if (n == 2)
             return result::incomplete;
+        // Only a CSI or SS3 sequence takes the second ESC as its ALT.
+        // Before anything else (a third ESC when ESC is held down, a
+        // character) the first ESC is a key of its own.
+        if (p[2] != '[' && p[2] != 'O') {
+            *used = 1;
+            d->special = false;
+            d->stroke = char_stroke(ESC);
+            return result::key;
+        }
         size_t inner = 0;
         r = parse(p + 1, n - 1, &inner, d);
         *used = inner + 1;

@@ -177,6 +177,41 @@ TEST(input_parser, lone_esc_waits_for_the_timeout)
     EXPECT_EQ(two[1].ch, 27);
 }
 
+TEST(input_parser, a_burst_of_esc_bytes_is_one_esc_key_each)
+{
+    // ESC held down: the repeats arrive together, in one read or several.
+    const std::string esc3 = "\x1b\x1b\x1b", esc7 = "\x1b\x1b\x1b\x1b\x1b\x1b\x1b";
+    struct {
+        std::vector<std::string> reads;
+        std::vector<key_stroke> want;
+    } cases[] = {
+        {{esc3}, {{27, 1, 0}, {27, 1, 0}, {27, 1, 0}}},
+        {{esc7}, std::vector<key_stroke>(7, {27, 1, 0})},
+        {{"\x1b\x1b", "\x1b", "\x1b\x1b"}, std::vector<key_stroke>(5, {27, 1, 0})},
+        // A key right after the burst: the last ESC is its ALT, as always.
+        {{esc3 + "x"}, {{27, 1, 0}, {27, 1, 0}, {0, 45, A}}},
+        {{esc3 + "\x1b[A"}, {{27, 1, 0}, {27, 1, 0}, {0, 152, A}}},
+    };
+    for (const auto& c : cases) {
+        input_parser p;
+        std::string all;
+        std::vector<key_stroke> got;
+        for (const std::string& r : c.reads) {
+            all += r;
+            for (const key_stroke& k : decode(p, r, false))
+                got.push_back(k);
+        }
+        for (const key_stroke& k : decode(p, ""))
+            got.push_back(k);
+        ASSERT_EQ(got.size(), c.want.size()) << show(all);
+        for (size_t i = 0; i < got.size(); i++) {
+            EXPECT_EQ(got[i].ch, c.want[i].ch) << show(all) << " key " << i;
+            EXPECT_EQ(got[i].scan, c.want[i].scan) << show(all) << " key " << i;
+            EXPECT_EQ(got[i].mods, c.want[i].mods) << show(all) << " key " << i;
+        }
+    }
+}
+
 TEST(input_parser, sequences_split_over_reads)
 {
     const std::vector<std::pair<std::string, key_stroke>> cases = {
