@@ -81,6 +81,13 @@ bool load_terminal_caps(int fd, terminal_caps* caps)
     return ok;
 }
 
+const char* line_drawing_pairs(const terminal_caps& caps)
+{
+    if (caps.acsc.empty() || caps.enter_acs.empty() || caps.exit_acs.empty())
+        return nullptr;
+    return caps.acsc.c_str();
+}
+
 namespace {
 
 bool read_entry(terminal_caps* caps)
@@ -97,6 +104,7 @@ bool read_entry(terminal_caps* caps)
     caps->enter_acs = get("smacs");
     caps->exit_acs = get("rmacs");
     caps->acsc = get("acsc");
+    caps->enable_acs = get("enacs");
     caps->bell = get("bel");
     int n = tigetnum("colors");
     caps->colours = n > 0 ? n : 0;

@@ -5,11 +5,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/glyph_set.h"
@@ -66,7 +68,7 @@ class terminal_console : public console {
 public:
     terminal_console(const terminal_caps& c, bool utf8)
         : caps(c),
-          glyphs(utf8 ? glyph_set::utf8() : glyph_set::fallback(c.acsc.empty() ? nullptr : c.acsc.c_str())),
+          glyphs(utf8 ? glyph_set::utf8() : glyph_set::fallback(line_drawing_pairs(c))),
           // The writer keeps pointers into the strings of the member copy,
           // which lives as long as the console.
           writer(glyphs, colour_caps{c.colours >= 8, c.colours >= 16}, strings_of(caps)),
@@ -264,26 +266,54 @@ private:
         send(out);
     }
 
-    // Instead of a garbled screen: what is wrong and what to do, clipped
-    // to what fits. Video memory is untouched; the screen comes back whole
-    // once the terminal is large enough.
+    // Instead of a garbled screen: what is wrong and what to do, wrapped
+    // at the terminal's width. Where not every line fits, the instruction
+    // to enlarge goes before the size. Video memory is untouched; the
+    // screen comes back whole once the terminal is large enough.
     void small_message(std::string& out)
     {
-        char line1[96], line2[96];
-        std::snprintf(line1, sizeof line1, "This terminal is %d x %d.", columns, lines);
-        std::snprintf(line2, sizeof line2, "The program needs at least %d x %d: please enlarge it.",
+        char size[64], need[96];
+        std::snprintf(size, sizeof size, "This terminal is %d x %d.", columns, lines);
+        std::snprintf(need, sizeof need, "The program needs at least %d x %d: please enlarge it.",
                       SCREEN_COLS, rows);
+        std::vector<std::string> text = wrap_words(size, columns);
+        std::vector<std::string> instruction = wrap_words(need, columns);
+        if (text.size() + instruction.size() > size_t(lines))
+            text.clear();
+        text.insert(text.end(), instruction.begin(), instruction.end());
+        if (text.size() > size_t(lines))
+            text.resize(size_t(lines));
         out += "\x1b[0m\x1b[H\x1b[2J";
-        const char* text[] = {line1, line2};
-        int top = lines > 2 ? (lines - 2) / 2 : 0;
-        for (int i = 0; i < 2 && top + i < lines; i++) {
-            std::string t = text[i];
-            if (int(t.size()) > columns)
-                t.resize(size_t(columns));
-            int left = (columns - int(t.size())) / 2;
-            out += "\x1b[" + std::to_string(top + i + 1) + ";" + std::to_string(left + 1) + "H";
-            out += t;
+        int top = (lines - int(text.size())) / 2;
+        for (size_t i = 0; i < text.size(); i++) {
+            int left = (columns - int(text[i].size())) / 2;
+            out += "\x1b[" + std::to_string(top + int(i) + 1) + ";" + std::to_string(left + 1) + "H";
+            out += text[i];
         }
+    }
+
+    // s in lines of at most width characters, broken at blanks; a word
+    // longer than a line is broken where the line ends.
+    static std::vector<std::string> wrap_words(const std::string& s, int width)
+    {
+        std::vector<std::string> wrapped;
+        size_t w = size_t(width > 0 ? width : 1);
+        size_t at = 0;
+        while (at < s.size()) {
+            while (at < s.size() && s[at] == ' ')
+                at++;
+            if (at == s.size())
+                break;
+            size_t end = std::min(s.size(), at + w);
+            if (end < s.size() && s[end] != ' ') {
+                size_t blank = s.rfind(' ', end);
+                if (blank != std::string::npos && blank > at)
+                    end = blank;
+            }
+            wrapped.push_back(s.substr(at, end - at));
+            at = end;
+        }
+        return wrapped;
     }
 
     void send(const std::string& s)

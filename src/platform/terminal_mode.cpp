@@ -78,8 +78,12 @@ constexpr const char* end_key_reports = "\x1b[<u\x1b[>4m\x1b[?1036r";
 void session_strings(const terminal_caps& caps, bool linux_console, std::string* enter,
                      std::string* leave)
 {
-    *enter = caps.enter_alt_screen + caps.keypad_on;
-    *leave = "\x1b[0m";
+    // enacs after the alternate screen, which may reset the character
+    // sets: tmux and screen switch smacs to a set that only enacs makes
+    // the line-drawing one.
+    *enter = caps.enter_alt_screen + caps.enable_acs + caps.keypad_on;
+    // A frame cut short by a signal may have left the line-drawing set on.
+    *leave = caps.exit_acs + "\x1b[0m";
     if (!linux_console) {
         *enter += ask_key_reports;
         *leave += end_key_reports;

@@ -11,7 +11,8 @@
 // What is sent on entering and leaving, from the terminal's entry: the
 // alternate screen, the keypad's application mode, the hidden cursor and
 // (except on the Linux console, which knows neither) the request for full
-// modifier reports. leave undoes all of enter and shows the cursor.
+// modifier reports; the line-drawing set's enable sequence. leave undoes all
+// of enter, switches the line-drawing set off and shows the cursor.
 void session_strings(const terminal_caps& caps, bool linux_console, std::string* enter,
                      std::string* leave);
 

@@ -170,6 +170,10 @@ TEST_F(probe_in_tmux, a_locale_without_utf8_gets_line_drawing_and_ascii)
     for (unsigned char c : s)
         ascii = ascii && c < 0x80;
     EXPECT_TRUE(ascii) << s;
+    // ... and marks the cells that are in it with SO: the letters are
+    // lines on the screen, because enacs switched the set on.
+    std::string c = screen(true);
+    EXPECT_NE(c.find("\x0elqqqqqqqqqqqqqq"), std::string::npos) << c;
 }
 
 TEST_F(probe_in_tmux, a_terminal_without_colours_gets_bold_and_reverse)
@@ -294,6 +298,32 @@ TEST_F(probe_in_tmux, a_small_terminal_gets_a_message_until_it_is_enlarged)
     tmux("resize-window -t 0 -x 100 -y 30");
     ASSERT_TRUE(wait_for("READY")) << screen();
     EXPECT_NE(screen().find("BOTTOM-ROW"), std::string::npos);
+}
+
+TEST_F(probe_in_tmux, a_narrow_terminal_shows_the_whole_instruction)
+{
+    // The message wraps at the width; where it has not lines enough, the
+    // instruction stays and the size goes.
+    struct {
+        int cols, rows;
+        const char* size;
+    } cases[] = {{30, 20, "This terminal is 30 x 20."}, {12, 8, "This terminal is 12 x 8."}, {30, 2, ""}};
+    for (const auto& c : cases) {
+        SetUp();
+        start(c.cols, c.rows);
+        ASSERT_TRUE(wait_for("enlarge it.")) << c.cols << "x" << c.rows << "\n" << screen();
+        std::string words;
+        std::istringstream rows(screen());
+        for (std::string row; std::getline(rows, row);) {
+            size_t first = row.find_first_not_of(' ');
+            if (first != std::string::npos)
+                words += (words.empty() ? "" : " ") + row.substr(first, row.find_last_not_of(' ') + 1 - first);
+        }
+        std::string want = std::string(c.size) + (*c.size ? " " : "") +
+                           "The program needs at least 80 x 25: please enlarge it.";
+        EXPECT_EQ(words, want) << c.cols << "x" << c.rows << "\n" << screen();
+        TearDown();
+    }
 }
 
 TEST_F(probe_in_tmux, fifty_lines_need_fifty_rows)

@@ -33,6 +33,37 @@ TEST(terminal_caps, entries_without_a_screen_are_refused)
     }
 }
 
+TEST(terminal_caps, line_drawing_only_where_the_entry_can_switch_it_on)
+{
+    // screen and tmux designate the set with enacs; without it smacs
+    // shows letters.
+    terminal_caps tmux;
+    ASSERT_TRUE(load("screen", &tmux));
+    EXPECT_EQ(tmux.enable_acs, "\x1b(B\x1b)0");
+    std::string enter, leave;
+    session_strings(tmux, false, &enter, &leave);
+    EXPECT_NE(enter.find("\x1b(B\x1b)0"), std::string::npos);
+    ASSERT_NE(line_drawing_pairs(tmux), nullptr);
+    EXPECT_TRUE(glyph_set::fallback(line_drawing_pairs(tmux)).of(0xC4).line_drawing);
+
+    // Pairs but no way to switch to them: + - | instead.
+    const struct {
+        const char* missing;
+        std::string terminal_caps::*cap;
+    } cases[] = {{"smacs", &terminal_caps::enter_acs}, {"rmacs", &terminal_caps::exit_acs},
+                 {"acsc", &terminal_caps::acsc}};
+    for (const auto& [missing, cap] : cases) {
+        terminal_caps t = tmux;
+        (t.*cap).clear();
+        EXPECT_EQ(line_drawing_pairs(t), nullptr) << missing;
+        glyph_set g = glyph_set::fallback(line_drawing_pairs(t));
+        EXPECT_FALSE(g.of(0xC4).line_drawing) << missing;
+        EXPECT_EQ(g.of(0xC4).bytes[0], '-') << missing;
+        EXPECT_EQ(g.of(0xB3).bytes[0], '|') << missing;
+        EXPECT_EQ(g.of(0xC9).bytes[0], '+') << missing;
+    }
+}
+
 TEST(terminal_caps, xterm_keys_reach_the_parser)
 {
     terminal_caps caps;
@@ -85,6 +116,8 @@ TEST(terminal_session, leaving_undoes_everything_entering_did)
     caps.keypad_off = "<rmkx>";
     caps.hide_cursor = "<civis>";
     caps.show_cursor = "<cnorm>";
+    caps.enable_acs = "<enacs>";
+    caps.exit_acs = "<rmacs>";
     struct {
         const char* what;
         bool linux_console;
@@ -92,10 +125,10 @@ TEST(terminal_session, leaving_undoes_everything_entering_did)
         const char* enter;
         const char* leave;
     } cases[] = {
-        {"xterm-like", false, false, "<smcup><smkx>\x1b[?1036s\x1b[?1036h\x1b[>4;1m\x1b[>1u<civis>",
-         "\x1b[0m\x1b[<u\x1b[>4m\x1b[?1036r<rmkx><rmcup><cnorm>"},
-        {"Linux console", true, false, "<smcup><smkx><civis>", "\x1b[0m<rmkx><rmcup><cnorm>"},
-        {"no alternate screen", true, true, "<smkx><civis>", "\x1b[0m<rmkx>\x1b[H\x1b[2J<cnorm>"},
+        {"xterm-like", false, false, "<smcup><enacs><smkx>\x1b[?1036s\x1b[?1036h\x1b[>4;1m\x1b[>1u<civis>",
+         "<rmacs>\x1b[0m\x1b[<u\x1b[>4m\x1b[?1036r<rmkx><rmcup><cnorm>"},
+        {"Linux console", true, false, "<smcup><enacs><smkx><civis>", "<rmacs>\x1b[0m<rmkx><rmcup><cnorm>"},
+        {"no alternate screen", true, true, "<enacs><smkx><civis>", "<rmacs>\x1b[0m<rmkx>\x1b[H\x1b[2J<cnorm>"},
     };
     for (const auto& c : cases) {
         terminal_caps t = caps;
