@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int WIN_NAME_PROMPT = 7;
-constexpr int NAME_FIELD = 12;
+constexpr int NAME_FIELD = 12;   // cells; a longer name scrolls in them
 // Interior width of the result window (definition 30: 56 wide).
 constexpr int RESULT_ROOM = 55;
 
@@ -33,8 +33,8 @@ int name_prompt(bool with_help)
     w_xy(24, 2);
     if (with_help)
         help_bottom(1, loadhelp);
-    char typed[NAME_FIELD + 1] = {};
-    int n = w_getns(typed, NAME_FIELD);
+    char typed[FSPC_SIZE] = {};
+    int n = w_getns(typed, FSPC_SIZE - 1, NAME_FIELD);
     setwcolor(0);
     close_window();
     if (n < 0)

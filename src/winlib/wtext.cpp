@@ -206,23 +206,43 @@ uint16_t w_getch()
     return uint16_t(scan * 256 + ch);
 }
 
-int w_getns(char* s, int n)
+int w_getns(char* s, int n, int field)
 {
-    // Input up to 255 characters; the callers ask for file names.
     char typed[256];
     if (n > 255)
         n = 255;
     if (n < 0)
         n = 0;
     const int echo = tcolor;
+    // The field runs from the output position; the cell after it, where
+    // the cursor waits once the field is full, lies left of the last
+    // interior column.
+    const int x0 = cur().curx;
+    const int room = interior_cols() - 1 - x0;
+    if (field <= 0 || field > room)
+        field = room > 0 ? room : 0;
     int count = 0;
-    for (;;) {
-        int8_t ch = int8_t(w_getch() & 0xFF);
+    int shown = 0;   // field cells that show typed characters
+    // The end of the text, as much of it as the field holds.
+    auto show = [&] {
         window_frame& f = cur();
+        int first = count > field ? count - field : 0;
+        int len = count - first;
+        int y = f.starty + 1 + f.cury;
+        for (int i = 0; i < len; i++)
+            put(f.startx + 1 + x0 + i, y, uint8_t(typed[first + i]), echo);
+        for (int i = len; i < shown; i++)
+            put(f.startx + 1 + x0 + i, y, ' ', echo);
+        shown = len;
+        f.curx = int16_t(x0 + len);
+        goto_xy(f.startx + 1 + f.curx, y);
+    };
+    for (;;) {
+        uint8_t ch = uint8_t(w_getch() & 0xFF);
         if (ch == 13 || ch == 9) {
             std::memcpy(s, typed, size_t(count));
             s[count] = '\0';
-            if (f.cury >= interior_rows() - 1)
+            if (cur().cury >= interior_rows() - 1)
                 w_scroll(1);
             return count;
         }
@@ -231,21 +251,16 @@ int w_getns(char* s, int n)
         if (ch == 8) {
             if (count > 0) {
                 count--;
-                if (f.curx > 0)
-                    f.curx--;
-                put(f.startx + 1 + f.curx, f.starty + 1 + f.cury, ' ', echo);
-                goto_xy(f.startx + 1 + f.curx, f.starty + 1 + f.cury);
+                show();
             }
             continue;
         }
-        if (count >= n)
+        // Only text enters the buffer: arrows, function keys and ALT keys
+        // come without a character, and no control code is a name's.
+        if (ch < 0x20 || count >= n)
             continue;
         typed[count++] = char(ch);
-        if (f.curx < interior_cols() - 1) {
-            put(f.startx + 1 + f.curx, f.starty + 1 + f.cury, uint8_t(ch), echo);
-            f.curx++;
-            goto_xy(f.startx + 1 + f.curx, f.starty + 1 + f.cury);
-        }
+        show();
     }
 }
 

@@ -146,6 +146,28 @@ TEST_F(load_save_test, save_as_asks_for_the_name_and_esc_writes_nothing)
     EXPECT_EQ(num_onscreen, 1);
 }
 
+TEST_F(load_save_test, the_name_prompt_takes_a_linux_name_of_255_characters)
+{
+    // The longest name a Linux directory holds, typed with an arrow key in
+    // the middle: saved under exactly the name typed, its end in the field.
+    const std::string name = std::string(251, 'n') + ".DAT";
+    start();
+    con.push_text(name.substr(0, 100).c_str());
+    con.push_key("Left");
+    con.push_text(name.substr(100).c_str());
+    con.push_text("MORE");     // past 255: not taken
+    con.push_key("Enter");
+    con.push_key("Space");     // the "written." message
+    EXPECT_EQ(save_file(1), 0);
+    EXPECT_EQ(std::string(infspc), name);
+    EXPECT_EQ(read_file(dir.file(name)), image());
+
+    con.push_text(name.c_str());
+    EXPECT_THROW(save_file(1), headless_console::out_of_keys);
+    EXPECT_EQ(wtext(34, 9, 13), "nnnnnnnn.DAT ") << "the field shows the end of the name";
+    cleanup();
+}
+
 TEST_F(load_save_test, a_file_that_cannot_be_written_is_told_and_not_reported_written)
 {
     start();

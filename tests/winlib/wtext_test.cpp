@@ -224,13 +224,47 @@ TEST_F(getns_test, echo_and_backspace_on_screen)
     EXPECT_EQ(chr(13, 9), 'b');
 }
 
-TEST_F(getns_test, key_without_character_adds_a_zero_byte)
+TEST_F(getns_test, keys_without_a_character_never_enter_the_text)
 {
-    run({"a", "Up", "b", "Enter"});
-    EXPECT_EQ(result, 3);
-    EXPECT_EQ(s[0], 'a');
-    EXPECT_EQ(s[1], '\0');
-    EXPECT_EQ(s[2], 'b');
+    // "ABC", Left, "X" is "ABCX" as shown, not "ABC" and a hidden zero.
+    for (const char* key : {"Left", "Up", "F1", "Delete", "Home", "ALT-X", "CTRL-F10"}) {
+        w_cls();
+        run({"A", "B", "C", key, "X", "Enter"});
+        EXPECT_EQ(result, 4) << key;
+        EXPECT_STREQ(s, "ABCX") << key;
+        EXPECT_EQ(text(13, 9, 5), "ABCX ") << key;
+    }
+}
+
+TEST_F(getns_test, a_long_text_scrolls_within_its_field)
+{
+    // 40 characters into a field of 5 cells at (2, 1): the field shows the
+    // last five, the cell after it stays as it was; Backspace brings the
+    // characters before back into view.
+    const std::string typed = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
+    w_xy(2, 1);
+    tcolor = 12;
+    for (char c : typed)
+        con.push_key(std::string(1, c).c_str());
+    con.push_key("Backspace");
+    con.push_key("Backspace");
+    con.push_key("Enter");
+    char name[256];
+    EXPECT_EQ(w_getns(name, 255, 5), 38);
+    EXPECT_EQ(std::string(name), typed.substr(0, 38));
+    EXPECT_EQ(text(13, 9, 6), "xyzAB ");
+    EXPECT_EQ(attr(18, 9), 78);
+
+    // Without a field width: up to the last interior column but one.
+    w_cls();
+    w_xy(2, 1);
+    tcolor = 12;
+    for (char c : typed + typed)
+        con.push_key(std::string(1, c).c_str());
+    con.push_key("Enter");
+    EXPECT_EQ(w_getns(name, 255), 80);
+    EXPECT_EQ(text(13, 9, 56), (typed + typed).substr(80 - 56));
+    EXPECT_EQ(chr(69, 9), ' ');
 }
 
 TEST_F(getns_test, enter_on_the_last_row_scrolls)
