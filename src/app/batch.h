@@ -21,8 +21,8 @@ extern const int num_batch_verbs;
 bool is_batch_command(int argc, char** argv);
 
 // Runs the batch command of argv[1]: refuses unknown and combined verbs,
-// sets the defaults and reads the configuration file of the current
-// directory as start-up does, then runs the verb.
+// sets the defaults and reads the configuration file as start-up does,
+// then runs the verb.
 int run_batch(int argc, char** argv);
 
 int batch_report(int argc, char** argv);

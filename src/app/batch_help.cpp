@@ -19,6 +19,7 @@ int batch_help(int argc, char**)
         std::snprintf(left, sizeof left, "%s %s", v.name, v.args);
         std::printf("  %-40s %s\n", left, v.summary);
     }
-    std::puts("\nFiles are looked for in the current directory, RIR10.INI included.");
+    std::puts("\nFiles are looked for in the current directory. RIR10.INI is read from there,\n"
+              "else from $XDG_CONFIG_HOME/rir10 (by default ~/.config/rir10).");
     return 0;
 }

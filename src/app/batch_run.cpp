@@ -52,6 +52,6 @@ int run_batch(int argc, char** argv)
 
     set_default_settings();
     init_deltavalues(0);
-    read_config(CONFIG_FILE);
+    load_config();
     return verb->run(argc - 2, argv + 2);
 }

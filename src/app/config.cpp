@@ -6,7 +6,9 @@
 #include "ui/info.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -134,15 +136,51 @@ const config_key keys[] = {
     {"[COM4]", apply_com4},
 };
 
+// The folder of the user's configuration files, as the XDG base directory
+// rules name it; empty when the environment names none.
+std::string user_config_home()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0')
+        return "";
+    return std::string(home) + "/.config";
+}
+
 }  // namespace
+
+int find_config(char* out, size_t outsize)
+{
+    if (find_file(CONFIG_FILE, out, outsize) == 0)
+        return 0;
+    const std::string home = user_config_home();
+    if (!home.empty() && find_file((home + "/rir10/" + CONFIG_FILE).c_str(), out, outsize) == 0)
+        return 0;
+    if (outsize > 0)
+        out[0] = '\0';
+    return -1;
+}
+
+void load_config()
+{
+    char path[PATH_SIZE];
+    if (find_config(path, sizeof path) == 0)
+        read_config(path);
+    else
+        config_read[0] = '\0';
+}
 
 void read_config(const char* str)
 {
     char found[PATH_SIZE];
     find_file(str, found, sizeof found);
     std::FILE* fp = found[0] ? std::fopen(found, "rb") : nullptr;
+    config_read[0] = '\0';
     if (fp == nullptr)
         return;
+    std::snprintf(config_read, sizeof config_read, "%s", found);
     char keyline[PIECE_SIZE];
     while (std::fgets(keyline, sizeof keyline, fp) != nullptr) {
         if (keyline[0] != '[')

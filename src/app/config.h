@@ -24,8 +24,23 @@
 // the setting alone. A later pair for the same key wins.
 #pragma once
 
+#include <cstddef>
+
 inline constexpr const char* CONFIG_FILE = "RIR10.INI";
 
 // Reads the configuration file str (found whatever its letter case) into the
-// settings. A file that cannot be opened leaves every setting as it was.
+// settings and notes its name in config_read. A file that cannot be opened
+// leaves every setting as it was and config_read empty.
 void read_config(const char* str);
+
+// Where start-up looks for the configuration: RIR10.INI in the current
+// directory (in any letter case) and, when there is none, the user's one for
+// every folder, $XDG_CONFIG_HOME/rir10/RIR10.INI, or ~/.config/rir10/RIR10.INI
+// when XDG_CONFIG_HOME is unset, empty or not an absolute path. Puts the
+// path found into out and returns 0; an empty text and -1 when neither is
+// there.
+int find_config(char* out, size_t outsize);
+
+// Reads the file find_config finds, if any: the configuration of start-up
+// and of the batch commands.
+void load_config();

@@ -31,7 +31,7 @@ void menu(int argc, char** argv, settings_hook before_port)
     set_default_settings();
     init_deltavalues(0);
     int16_t before = fiftylines;
-    read_config(CONFIG_FILE);
+    load_config();
     if (fiftylines != before)
         read_command_words(argc, argv);
     if (before_port)

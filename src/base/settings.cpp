@@ -19,6 +19,7 @@ uint8_t radio_status_x = 40, radio_status_y = 20;
 int16_t ch_winsize = 15;
 char com_device[NUM_COMSLOTS][DEVICE_SIZE] = {
     "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
+char config_read[CONFIG_PATH_SIZE];
 
 void set_default_settings()
 {

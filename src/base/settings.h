@@ -28,6 +28,11 @@ extern int16_t ch_winsize;                // channel rows in the channel table
 // file replace them. Defaults /dev/ttyS0../dev/ttyS3.
 extern char com_device[NUM_COMSLOTS][DEVICE_SIZE];
 
+// The configuration file read at start-up, by the name it was opened under;
+// empty when none was read.
+inline constexpr int CONFIG_PATH_SIZE = 4096;
+extern char config_read[CONFIG_PATH_SIZE];
+
 // The defaults of start-up: file names, sort range, port, delays, options and
 // the COM slot devices. Does not touch the change flags, the probe results or
 // the port; start-up clears the change flags itself.

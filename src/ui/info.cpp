@@ -1,7 +1,9 @@
 #include "ui/info.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/settings.h"
 #include "base/ascii.h"
@@ -30,6 +32,19 @@ void info_line(int row, const char* label, const char* value)
     else
         std::snprintf(line, sizeof line, "%s...%s", label, value + len - (room - label_len - 3));
     w_puts_xy(2, row, line);
+}
+
+// The configuration file as the user knows it: a path under the home
+// folder starts with "~/"; "none" when no file was read.
+std::string config_shown()
+{
+    if (config_read[0] == '\0')
+        return "none";
+    const char* home = std::getenv("HOME");
+    const size_t n = home ? std::strlen(home) : 0;
+    if (n > 1 && std::strncmp(config_read, home, n) == 0 && config_read[n] == '/')
+        return std::string("~") + (config_read + n);
+    return config_read;
 }
 
 }  // namespace
@@ -108,6 +123,7 @@ void prog_info()
     // The device behind the COM slot: what COM2 means on this machine.
     const char* device = (portnum >= 0 && portnum < NUM_COMSLOTS) ? com_device[portnum] : "";
     info_line(3, "    Serial Device: ", device);
+    info_line(4, "      Config File: ", config_shown().c_str());
     io_prompt("");
     close_window();
 }

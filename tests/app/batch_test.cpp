@@ -82,6 +82,20 @@ TEST_F(Batch, ReportMatchesTheReportOfTheImage)
     EXPECT_EQ(read_file(dir_.file("configured.out")), read_file(expect_.file("expected")));
 }
 
+TEST_F(Batch, WithoutAConfigurationHereTheUsersOneIsRead)
+{
+    temp_dir user;
+    std::filesystem::create_directories(user.file("rir10"));
+    user.put("rir10/RIR10.INI", "[TEXTOUT]\nfrom-user.out\n");
+    setenv("XDG_CONFIG_HOME", user.path().c_str(), 1);
+    EXPECT_EQ(run_rir10(dir_, {"--report", "RIR10.DAT"}).status, 0);
+    EXPECT_TRUE(dir_.exists("from-user.out")) << dir_.listing();
+    dir_.put("RIR10.INI", "[TEXTOUT]\nfrom-here.out\n");
+    EXPECT_EQ(run_rir10(dir_, {"--report", "RIR10.DAT"}).status, 0);
+    EXPECT_TRUE(dir_.exists("from-here.out")) << dir_.listing();
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(Batch, ExportWritesTheChannelRange)
 {
     for (const auto& range : std::vector<std::vector<std::string>>{{}, {"100", "1199"}, {"40", "0"}}) {

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +128,74 @@ TEST_F(Config, MissingFileKeepsDefaultsAndNameIsFoundInAnyCase)
     dir_.put("rir10.ini", "[COMPORT]\nCOM4\n");
     read_config(dir_.file("RIR10.INI").c_str());
     EXPECT_EQ(portnum, 3);
+}
+
+// An environment variable set, or unset, for one scope.
+class scoped_env {
+public:
+    scoped_env(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~scoped_env() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    scoped_env(const scoped_env&) = delete;
+    scoped_env& operator=(const scoped_env&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(Config, CurrentDirectoryFirstThenTheUsersConfigFolder)
+{
+    enum xdg_setting { XDG_ABSOLUTE, XDG_UNSET, XDG_EMPTY, XDG_RELATIVE };
+    struct {
+        const char* name;
+        xdg_setting xdg;
+        std::vector<std::string> files;   // relative to the test's folder
+        int port;                         // portnum afterwards
+        std::string read;                 // config_read, relative to the folder
+    } cases[] = {
+        {"none", XDG_ABSOLUTE, {}, 1, ""},
+        {"current directory only", XDG_ABSOLUTE, {"cwd/RIR10.INI"}, 0, "RIR10.INI"},
+        {"XDG only, any letter case", XDG_ABSOLUTE, {"xdg/rir10/rir10.ini"}, 2, "xdg/rir10/rir10.ini"},
+        {"both: the current directory wins", XDG_ABSOLUTE, {"cwd/RIR10.INI", "xdg/rir10/RIR10.INI"}, 0, "RIR10.INI"},
+        {"XDG_CONFIG_HOME names its folder, not ~/.config", XDG_ABSOLUTE, {"home/.config/rir10/RIR10.INI"}, 1, ""},
+        {"XDG_CONFIG_HOME unset: ~/.config", XDG_UNSET, {"home/.config/rir10/RIR10.INI"}, 3,
+         "home/.config/rir10/RIR10.INI"},
+        {"XDG_CONFIG_HOME empty: ~/.config", XDG_EMPTY, {"home/.config/rir10/RIR10.INI"}, 3,
+         "home/.config/rir10/RIR10.INI"},
+        {"XDG_CONFIG_HOME relative is ignored", XDG_RELATIVE, {"cwd/xdg/rir10/RIR10.INI"}, 1, ""},
+    };
+    // Each file sets the port of its place: the current directory COM1,
+    // XDG_CONFIG_HOME COM3, ~/.config COM4.
+    auto content = [](const std::string& file) {
+        const char* port = file.rfind("cwd/RIR10", 0) == 0 ? "COM1" : file.rfind("xdg/", 0) == 0 ? "COM3" : "COM4";
+        return std::string("[COMPORT]\n") + port + "\n";
+    };
+    for (const auto& c : cases) {
+        temp_dir t;
+        for (const char* sub : {"cwd", "home", "xdg"})
+            std::filesystem::create_directories(t.file(sub));
+        for (const auto& f : c.files) {
+            std::filesystem::create_directories(std::filesystem::path(t.file(f)).parent_path());
+            t.put(f, content(f));
+        }
+        const std::string xdg = t.file("xdg");
+        scoped_env home("HOME", t.file("home").c_str());
+        scoped_env config_home("XDG_CONFIG_HOME", c.xdg == XDG_ABSOLUTE ? xdg.c_str()
+                                                  : c.xdg == XDG_EMPTY  ? ""
+                                                  : c.xdg == XDG_RELATIVE ? "xdg"
+                                                                          : nullptr);
+        in_directory cwd(t.file("cwd"));
+        set_default_settings();
+        load_config();
+        EXPECT_EQ(portnum, c.port) << c.name;
+        const std::string expected_read = c.read.empty() || c.read == "RIR10.INI" ? c.read : t.file(c.read);
+        EXPECT_EQ(config_read, expected_read) << c.name;
+    }
 }
 
 TEST_F(Config, VeryLongAndRandomFilesDoNotCrash)

@@ -157,6 +157,7 @@ TEST_F(tmux_run, key_help_pages_and_program_information)
     EXPECT_NE(screen().find("Serial Device: ..."), std::string::npos) << screen();
     EXPECT_NE(screen().find("no-such-com2"), std::string::npos) << screen();
     EXPECT_NE(screen().find("RIR10 Data File: RIR10.DAT"), std::string::npos);
+    EXPECT_NE(screen().find("Config File: RIR10.INI"), std::string::npos) << screen();
     keys("Enter");
     quit_question();
     keys("y");

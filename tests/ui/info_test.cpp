@@ -1,5 +1,8 @@
 #include "ui/info.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "base/notice.h"
 #include "tests/ui/info_fixture.h"
 #include "ui/help.h"
@@ -77,11 +80,38 @@ TEST_F(info_test, program_information_shows_port_device_and_file_names)
     } lines[] = {{8, "         COM Port: COM2"},
                  {9, "  RIR10 Data File: my.dat"},
                  {10, " Text Output File: Report.out"},
-                 {11, "    Serial Device: /dev/ttyUSB0"}};
+                 {11, "    Serial Device: /dev/ttyUSB0"},
+                 {12, "      Config File: none"}};
     for (auto& l : lines)
         EXPECT_EQ(con.text_at(15, l.row, int(strlen(l.line))), l.line);
     EXPECT_EQ(con.text_at(33, 7, 7), "CREDITS");
     EXPECT_EQ(num_onscreen, 1);
+}
+
+TEST_F(info_test, program_information_names_the_configuration_file_read)
+{
+    // HOME is the test program's own folder.
+    const std::string home = std::getenv("HOME");
+    struct {
+        std::string read;
+        std::string shown;
+    } cases[] = {
+        {"RIR10.INI", "RIR10.INI"},
+        {home + "/.config/rir10/RIR10.INI", "~/.config/rir10/RIR10.INI"},
+        {home + "x/.config/rir10/RIR10.INI", home + "x/.config/rir10/RIR10.INI"},
+    };
+    for (auto& c : cases) {
+        std::snprintf(config_read, CONFIG_PATH_SIZE, "%s", c.read.c_str());
+        con.push_key("Enter");
+        con.push_key("Enter");
+        prog_info();
+        const std::string line = "      Config File: " + c.shown;
+        if (line.size() <= 47)
+            EXPECT_EQ(con.text_at(15, 12, 47), line + std::string(47 - line.size(), ' ')) << c.read;
+        else
+            EXPECT_EQ(con.text_at(15, 12, 47), "      Config File: ..." + c.shown.substr(c.shown.size() - 25)) << c.read;
+    }
+    config_read[0] = '\0';
 }
 
 TEST_F(info_test, title_and_version_windows)

@@ -36,12 +36,13 @@ TEST_F(program_info_test, long_names_show_their_end_and_leave_the_next_line_alon
         {9, "  RIR10 Data File: ..." + long_dat.substr(long_dat.size() - 25)},
         {10, " Text Output File: " + exact_out},
         {11, "    Serial Device: ..." + long_dev.substr(long_dev.size() - 25)},
-        {12, std::string(47, ' ')},
+        {12, "      Config File: none" + std::string(24, ' ')},
+        {13, std::string(47, ' ')},
     };
     for (auto& l : lines)
         EXPECT_EQ(con.text_at(15, l.row, 47), l.line) << l.row;
     // Nothing wrapped into the first two columns of the rows below.
-    for (int row = 9; row <= 12; row++)
+    for (int row = 9; row <= 13; row++)
         EXPECT_EQ(con.text_at(13, row, 2), "  ") << row;
 }
 
