@@ -4,7 +4,6 @@
 
 #include "base/settings.h"
 #include "editors/channel_screen.h"
-#include "base/ascii.h"
 #include "image/channel_clear.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
@@ -78,11 +77,7 @@ void edit_frequency(term_state& t)
         w_puts_xy(index_x[COL_FREQ], cell_row(t), "         ");
         t.reset_freq = 0;
     }
-    size_t len = std::strlen(t.freqstr);
-    if (len < FREQ_ENTRY_MAX) {
-        t.freqstr[len] = static_cast<char>(t.ch);
-        t.freqstr[len + 1] = '\0';
-    }
+    entry_append(t.freqstr, FREQ_ENTRY_MAX, t.ch);
 
     channel_rec& c = current_record(t);
     if (t.ch == KEY_SPACE) {
@@ -115,19 +110,10 @@ void edit_mode(term_state& t)
     if (!typed_key(t))
         return;
     channel_rec& c = current_record(t);
-    if (t.ch == KEY_SPACE) {
+    if (t.ch == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOMODE);
-        c.mode = c.mode >= NUM_MODES - 1 ? 0 : static_cast<uint8_t>(c.mode + 1);
+    if (mode_key(c.mode, t.ch))
         delta_chan = 1;
-        select_row_color(t);
-        increment_mode(index_x[COL_MODE], cell_row(t), c.mode);
-        redraw_row(t);
-    }
-    int found = find_mode_by_char(c.mode, t.ch);
-    if (found >= 0) {
-        c.mode = static_cast<uint8_t>(found);
-        delta_chan = 1;
-    }
     redraw_row(t);
 }
 
@@ -138,19 +124,12 @@ void edit_step(term_state& t)
     if (!typed_key(t))
         return;
     channel_rec& c = current_record(t);
-    if (t.ch == KEY_SPACE) {
+    if (t.ch == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOSTEP);
-        c.step = c.step >= STEP_AUTO_CLEARED - 1 ? 0 : static_cast<uint8_t>(c.step + 1);
+    if (step_key(c.step, t.ch))
         delta_chan = 1;
-        select_row_color(t);
-        increment_step(index_x[COL_STEP], cell_row(t), c.step);
+    if (t.ch == KEY_SPACE)
         redraw_row(t);
-    }
-    int found = find_step_by_char(c.step, t.ch);
-    if (found >= 0) {
-        c.step = static_cast<uint8_t>(found);
-        delta_chan = 1;
-    }
     select_row_color(t);
     increment_step(index_x[COL_STEP], cell_row(t), c.step);
 }
@@ -183,21 +162,8 @@ void edit_switch(term_state& t, const switch_column& sw)
         return;
 
     channel_rec& c = current_record(t);
-    switch (t.ch) {
-    case KEY_SPACE:
-        c.flags ^= sw.bit;
-        break;
-    case 'Y':
-    case 'y':
-        c.flags |= sw.bit;
-        break;
-    case 'N':
-    case 'n':
-        c.flags &= static_cast<uint8_t>(~sw.bit);
-        break;
-    default:
+    if (!switch_key(c.flags, sw.bit, t.ch))
         return;
-    }
     delta_chan = 1;
 
     if (t.ch == KEY_SPACE && (sw.fills_step || sw.fills_mode)) {
@@ -276,58 +242,6 @@ void edit_label(term_state& t)
 }
 
 }  // namespace
-
-uint32_t entry_freq(const char* text)
-{
-    const uint32_t f = make_freq(text);
-    // The DJ-X10T cannot hold its cellular bands.
-    if (rir10t && ((f >= 82400000 && f < 84900000) || (f >= 86900000 && f < 89500000)))
-        return FREQ_MIN;
-    return f;
-}
-
-int increment_mode(int x, int y, int mode)
-{
-    w_puts_xy(x, y, "    ");
-    w_puts_xy(x, y, mode_text(static_cast<unsigned>(mode)));
-    return mode;
-}
-
-int increment_step(int x, int y, int step)
-{
-    w_puts_xy(x, y, "    ");
-    w_puts_xy(x, y, step_text(static_cast<unsigned>(step)));
-    return step;
-}
-
-namespace {
-
-// The circle over codes 0..count-1 after current, current tested last; a
-// code outside the circle visits every code once from 0.
-int find_by_first_char(int current, int ch, int count, const char* (*text)(unsigned))
-{
-    unsigned char wanted = static_cast<unsigned char>(ascii_upper(static_cast<char>(ch)));
-    bool inside = current >= 0 && current < count;
-    for (int k = 1; k <= count; k++) {
-        int code = inside ? (current + k) % count : k - 1;
-        if (static_cast<unsigned char>(text(static_cast<unsigned>(code))[0]) == wanted)
-            return code;
-    }
-    return -1;
-}
-
-}  // namespace
-
-int find_mode_by_char(int current, int ch)
-{
-    return find_by_first_char(current, ch, NUM_MODES, mode_text);
-}
-
-int find_step_by_char(int current, int ch)
-{
-    // Code 21 (the cleared channel's Auto) is never picked.
-    return find_by_first_char(current, ch, STEP_AUTO_CLEARED, step_text);
-}
 
 void run_field_editor(term_state& t)
 {

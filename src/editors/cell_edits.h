@@ -1,0 +1,40 @@
+// What every editor of a cell does with a typed key, in one place: the
+// frequency entry, the mode and step choice by SPACE or first character, and
+// the Yes/No switches. The channel table's column editors and the grid
+// editor both build on these.
+#pragma once
+
+#include <cstdint>
+
+// A typed frequency entry as a value (make_freq; the caller checks the
+// range). With rir10t set, the bands the DJ-X10T cannot hold give 0.1 MHz.
+uint32_t entry_freq(const char* text);
+
+// Appends ch to the entry text when it has fewer than max characters; false
+// when the text was full. text holds at least max + 1 bytes.
+bool entry_append(char* text, int max, int ch);
+// Removes the last character; false when the text was empty.
+bool entry_backspace(char* text);
+
+// The codes the mode and step editors pick for a typed character: the first
+// code after current (in a circle, current tested last) whose text begins
+// with the upper-cased character; -1 when none does.
+int find_mode_by_char(int current, int ch);
+int find_step_by_char(int current, int ch);
+
+// A typed key on a mode or step code: SPACE takes the next code (after the
+// last, and from a code beyond the cycle, comes 0; the step cycle ends at 20,
+// so the cleared code 21 is never reached), then the first character picks as
+// above. True when the key was SPACE or picked a code (maybe the same one);
+// a key that matches nothing keeps the code and gives false.
+bool mode_key(uint8_t& mode, int ch);
+bool step_key(uint8_t& step, int ch);
+
+// A Yes/No switch: SPACE toggles bit in flags, 'Y'/'y' sets it, 'N'/'n'
+// clears it. False for every other key (flags unchanged).
+bool switch_key(uint8_t& flags, uint8_t bit, int ch);
+
+// Write the text of a mode or step code into the current window at (x, y)
+// (4 blanks first) and return the code unchanged.
+int increment_mode(int x, int y, int mode);
+int increment_step(int x, int y, int step);
