@@ -52,11 +52,11 @@ int find_by_first_char(int current, int ch, int count, const char* (*text)(unsig
     return -1;
 }
 
-bool code_key(uint8_t& code, int ch, int count, int (*find)(int, int))
+bool code_key(uint8_t& code, int ch, int count, const char* (*text)(unsigned))
 {
     if (ch == KEY_SPACE)
         code = code >= count - 1 ? 0 : static_cast<uint8_t>(code + 1);
-    const int found = find(code, ch);
+    const int found = find_by_first_char(code, ch, count, text);
     if (found >= 0)
         code = static_cast<uint8_t>(found);
     return ch == KEY_SPACE || found >= 0;
@@ -72,17 +72,17 @@ int find_mode_by_char(int current, int ch)
 int find_step_by_char(int current, int ch)
 {
     // Code 21 (the cleared channel's Auto) is never picked.
-    return find_by_first_char(current, ch, STEP_AUTO_CLEARED, step_text);
+    return find_by_first_char(current, ch, STEP_CYCLE, step_text);
 }
 
 bool mode_key(uint8_t& mode, int ch)
 {
-    return code_key(mode, ch, NUM_MODES, find_mode_by_char);
+    return code_key(mode, ch, NUM_MODES, mode_text);
 }
 
-bool step_key(uint8_t& step, int ch)
+bool step_key(uint8_t& step, int ch, int count)
 {
-    return code_key(step, ch, STEP_AUTO_CLEARED, find_step_by_char);
+    return code_key(step, ch, count < STEP_CYCLE ? count : STEP_CYCLE, step_text);
 }
 
 bool switch_key(uint8_t& flags, uint8_t bit, int ch)

@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+#include "image/code_tables.h"
+
+// The step codes SPACE and the first digit run through: 0..20.
+inline constexpr int STEP_CYCLE = STEP_AUTO_CLEARED;
+
 // A typed frequency entry as a value (make_freq; the caller checks the
 // range). With rir10t set, the bands the DJ-X10T cannot hold give 0.1 MHz.
 uint32_t entry_freq(const char* text);
@@ -27,8 +32,9 @@ int find_step_by_char(int current, int ch);
 // so the cleared code 21 is never reached), then the first character picks as
 // above. True when the key was SPACE or picked a code (maybe the same one);
 // a key that matches nothing keeps the code and gives false.
+// count: the step codes in the cycle, 0..count-1 (at most 21).
 bool mode_key(uint8_t& mode, int ch);
-bool step_key(uint8_t& step, int ch);
+bool step_key(uint8_t& step, int ch, int count = STEP_CYCLE);
 
 // A Yes/No switch: SPACE toggles bit in flags, 'Y'/'y' sets it, 'N'/'n'
 // clears it. False for every other key (flags unchanged).

@@ -1,16 +1,13 @@
 #include "editors/vfo_editor.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "editors/cell_edits.h"
 #include "editors/channel_screen.h"
-#include "editors/field_editors.h"
+#include "editors/grid_editor.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
-#include "platform/pc_keys.h"
 #include "ui/help.h"
-#include "ui/info.h"
-#include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
@@ -23,221 +20,81 @@ constexpr int vfo_x[COLUMNS] = {8, 19, 25, 35, 40, 45};
 constexpr int vfo_size[COLUMNS] = {9, 4, 8, 3, 3, 3};
 constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2;
 constexpr uint8_t switch_bit[COLUMNS] = {0, 0, 0, FLAG_AUTOSTEP, FLAG_AUTOMODE, FLAG_ATT};
-
-// A typed entry of 10 characters and its mark reach two cells past the
-// frequency cell, into the gap before the mode.
-constexpr int ENTRY_WIDTH = 11;
-constexpr int MAX_ENTRY = 10;
-
-const char numericstr[] = "0123456789.";
-
-struct vfo_state {
-    int x_index = 0;
-    int y_index = 0;
-    int oldx = 0, oldy = 0;
-    int ch = 0;
-    char freqstr[MAX_ENTRY + 1] = {};
-    int reset_freq = 1;
-    int retval = 0;
-};
+const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp, autostephelp, automodehelp, atthelp};
+void (*const field_helps[COLUMNS])() = {help_freq, help_mode, help_step, help_autostep, help_automode, help_att};
 
 int row_of(int y)
 {
     return FIRST_ROW + y;
 }
 
-void blank_entry(int y)
+grid_cell vfo_cell(int row, int column, int /*line*/)
 {
-    w_puts_xy(vfo_x[FREQ_COL], row_of(y), "           ");
-}
-
-void show_stored_freq(int y)
-{
-    setwcolor(0);
-    blank_entry(y);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%9.4f", get_freq(x10.vfo[y].freq));
-    w_puts_xy(vfo_x[FREQ_COL], row_of(y), buf);
-}
-
-void show_entry(const vfo_state& s)
-{
-    setwcolor(0);
-    blank_entry(s.y_index);
-    w_puts_xy(vfo_x[FREQ_COL], row_of(s.y_index), s.freqstr);
-    w_putchar(LABEL_MARK);
-}
-
-void edit_frequency(vfo_state& s)
-{
-    if (extended) {
-        if (s.freqstr[0])
-            show_stored_freq(s.y_index);
-        return;
-    }
-    vfo_rec& v = x10.vfo[s.y_index];
-    if (s.reset_freq) {
-        delta_vfo = 1;
-        s.freqstr[0] = 0;
-        setwcolor(0);
-        blank_entry(s.y_index);
-        s.reset_freq = 0;
-    }
-    const size_t len = std::strlen(s.freqstr);
-    if (s.ch != 0 && std::strchr(numericstr, s.ch)) {
-        if (len < MAX_ENTRY) {
-            s.freqstr[len] = static_cast<char>(s.ch);
-            s.freqstr[len + 1] = 0;
-        }
-        show_entry(s);
-    } else if (s.ch == KEY_BACKSPACE) {
-        delta_vfo = 1;
-        if (len > 0) {
-            s.freqstr[len - 1] = 0;
-            show_entry(s);
-        }
-    }
-    // Whatever the key, the text is taken again: an entry out of range
-    // leaves the stored frequency as it was.
-    const uint32_t f = entry_freq(s.freqstr);
-    delta_vfo = 1;
-    v.flags = static_cast<uint8_t>((v.flags | FLAG_INUSE) & ~FLAG_BIT1);
-    if (freq_in_range(f))
-        insert_freq(v.freq, f);
-}
-
-// The mode and step columns: SPACE runs through codes 0..count-1 (a code
-// beyond goes to 0), a typed character picks the next code whose text
-// begins with it, and the cell shows the code afterwards.
-void edit_code(vfo_state& s, uint8_t& code, int count, int (*find)(int, int), int (*show)(int, int, int),
-               int column)
-{
-    s.reset_freq = 1;
-    if (extended)
-        return;
-    if (s.ch == KEY_SPACE) {
-        code = code >= count - 1 ? 0 : static_cast<uint8_t>(code + 1);
-        delta_vfo = 1;
-    }
-    const int found = find(code, s.ch);
-    if (found >= 0) {
-        code = static_cast<uint8_t>(found);
-        delta_vfo = 1;
-    }
-    show(vfo_x[column], row_of(s.y_index), code);
-}
-
-void edit_mode(vfo_state& s)
-{
-    edit_code(s, x10.vfo[s.y_index].mode, NUM_MODES, find_mode_by_char, increment_mode, MODE_COL);
-}
-
-// SPACE runs through 0..20; the cleared code 21 goes to 0 as well.
-void edit_step(vfo_state& s)
-{
-    edit_code(s, x10.vfo[s.y_index].step, STEP_AUTO_CLEARED, find_step_by_char, increment_step, STEP_COL);
-}
-
-void edit_switch(vfo_state& s)
-{
-    s.reset_freq = 1;
-    if (extended)
-        return;
-    vfo_rec& v = x10.vfo[s.y_index];
-    const uint8_t bit = switch_bit[s.x_index];
-    if (s.ch == KEY_SPACE)
-        v.flags ^= bit;
-    else if (s.ch == 'Y' || s.ch == 'y')
-        v.flags |= bit;
-    else if (s.ch == 'N' || s.ch == 'n')
-        v.flags = static_cast<uint8_t>(v.flags & ~bit);
-    delta_vfo = 1;
-    w_puts_xy(vfo_x[s.x_index], row_of(s.y_index), flag_text(v.flags, bit));
-}
-
-const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp, autostephelp, automodehelp, atthelp};
-
-void run_column_editor(vfo_state& s)
-{
-    help_bottom(1, help_lines[s.x_index]);
-    normalize_cell(vfo_x[s.oldx], row_of(s.oldy), vfo_size[s.oldx]);
-    switch (s.x_index) {
+    vfo_rec& v = x10.vfo[row];
+    grid_cell c;
+    c.x = vfo_x[column];
+    c.y = row_of(row);
+    c.width = vfo_size[column];
+    c.help = help_lines[column];
+    c.field_help = field_helps[column];
+    switch (column) {
     case FREQ_COL:
-        edit_frequency(s);
+        // Every entry marks the VFO as holding a frequency.
+        c.kind = cell_kind::frequency;
+        c.field = v.freq;
+        c.flags = &v.flags;
         break;
     case MODE_COL:
-        edit_mode(s);
+        // SPACE keeps the automatic switches, unlike the channel table.
+        c.kind = cell_kind::mode;
+        c.field = &v.mode;
         break;
     case STEP_COL:
-        edit_step(s);
+        c.kind = cell_kind::step;
+        c.field = &v.step;
         break;
     default:
-        edit_switch(s);
+        c.kind = cell_kind::toggle;
+        c.field = &v.flags;
+        c.bit = switch_bit[column];
+        c.yes_no = true;
         break;
     }
+    return c;
 }
 
-void show_field_help(int column)
+void vfo_redraw(int row, int column, int /*line*/)
 {
-    static void (*const helps[COLUMNS])() = {help_freq,     help_mode,     help_step,
-                                             help_autostep, help_automode, help_att};
-    open_window(WIN_HELP);
-    helps[column]();
-    w_puts_xy(2, 12, "Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
-    w_puts_xy(2, 13, "ESCAPE will save and return to the main screen.");
-    io_prompt("");
-    close_window();
-}
-
-void run_extended_key(vfo_state& s)
-{
-    switch (s.ch) {
-    case pc_scan::RIGHT:
-        s.x_index = s.x_index == COLUMNS - 1 ? 0 : s.x_index + 1;
+    const vfo_rec& v = x10.vfo[row];
+    setwcolor(0);
+    char buf[24];
+    switch (column) {
+    case FREQ_COL:
+        std::snprintf(buf, sizeof buf, "%9.4f", get_freq(v.freq));
+        w_puts_xy(vfo_x[FREQ_COL], row_of(row), buf);
         break;
-    case pc_scan::LEFT:
-    case pc_scan::TAB:   // SHIFT/TAB
-        s.x_index = s.x_index == 0 ? COLUMNS - 1 : s.x_index - 1;
+    case MODE_COL:
+        increment_mode(vfo_x[MODE_COL], row_of(row), v.mode);
         break;
-    case pc_scan::UP:
-    case pc_scan::PAGEUP:
-    case pc_scan::DOWN:
-    case pc_scan::PAGEDN:
-        s.y_index = 1 - s.y_index;
-        break;
-    case pc_scan::HOME:
-        s.y_index = 0;
-        break;
-    case pc_scan::END:
-        s.y_index = ROWS - 1;
-        break;
-    case pc_scan::F1:
-        show_field_help(s.x_index);
-        break;
-    case pc_scan::F1 + 9:   // F10
-        s.retval = -1;
+    case STEP_COL:
+        increment_step(vfo_x[STEP_COL], row_of(row), v.step);
         break;
     default:
+        w_puts_xy(vfo_x[column], row_of(row), flag_text(v.flags, switch_bit[column]));
         break;
     }
-    // No frequency entry goes on after a movement or function key.
-    s.reset_freq = 1;
 }
 
-// TAB, ENTER and ESC are the editor's; they reach no column editor.
-void run_loop_key(vfo_state& s)
+void vfo_draw(int /*top*/)
 {
-    if (s.ch == KEY_TAB) {
-        s.x_index = s.x_index == COLUMNS - 1 ? 0 : s.x_index + 1;
-    } else if (s.ch == KEY_ENTER) {
-        s.y_index = 1 - s.y_index;
-        s.reset_freq = 1;
-    } else if (s.ch == KEY_ESC) {
-        s.retval = -1;
-    } else {
-        return;
-    }
-    extended = 1;
+    tcolor = tableheadercolor2;
+    w_puts_xy(2, 1, "VFO   FREQUENCY  MODE  STEP      AS   AM   ATT");
+    setwcolor(1);
+    for (int y = 0; y < ROWS; y++)
+        for (int x = 0; x < COLUMNS; x++)
+            for (int k = 0; k < vfo_size[x]; k++)
+                w_putchar_xy(vfo_x[x] + k, row_of(y), ' ');
+    display_vfos();
 }
 
 }  // namespace
@@ -261,32 +118,16 @@ void display_vfos()
 
 void edit_vfo()
 {
-    open_window(WIN_VFO);
-    tcolor = tableheadercolor2;
-    w_puts_xy(2, 1, "VFO   FREQUENCY  MODE  STEP      AS   AM   ATT");
-    help_bottom(1, freqhelp);
-    setwcolor(1);
-    for (int y = 0; y < ROWS; y++)
-        for (int x = 0; x < COLUMNS; x++)
-            for (int k = 0; k < vfo_size[x]; k++)
-                w_putchar_xy(vfo_x[x] + k, row_of(y), ' ');
-    display_vfos();
-
-    vfo_state s;
-    hilite_cell(vfo_x[0], row_of(0), vfo_size[0]);
-    while (s.retval != -1) {
-        s.ch = get_keyboard();
-        s.oldx = s.x_index;
-        s.oldy = s.y_index;
-        if (extended)
-            run_extended_key(s);
-        else
-            run_loop_key(s);
-        if (s.oldx == FREQ_COL && (s.x_index != s.oldx || s.y_index != s.oldy))
-            show_stored_freq(s.oldy);
-        run_column_editor(s);
-        hilite_cell(vfo_x[s.x_index], row_of(s.y_index), vfo_size[s.x_index]);
-    }
-    close_window();
+    grid g;
+    g.window = WIN_VFO;
+    g.rows = ROWS;
+    g.columns = COLUMNS;
+    g.page_rows = ROWS;
+    g.changed = &delta_vfo;
+    g.every_key_changes = true;
+    g.cell = vfo_cell;
+    g.draw = vfo_draw;
+    g.redraw = vfo_redraw;
+    run_grid(g);
     show_vfos();
 }

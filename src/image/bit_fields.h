@@ -23,6 +23,9 @@ void toggle_link_bit(uint8_t* table, int group, int digit);
 // "On " or "Off".
 const char* on_off_text(bool on);
 
+// A timer whose first byte is TIMER_OFF is off.
+inline constexpr uint8_t TIMER_OFF = 0xFF;
+
 // A turn-on or turn-off timer: "Off" when its first byte is 0xFF, else
 // hours and minutes as "%02d%02d" written into buf (size bytes).
 const char* timer_text(const uint8_t* timer, char* buf, int size);

@@ -1,0 +1,483 @@
+#include "editors/grid_editor.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/ascii.h"
+#include "base/text_pad.h"
+#include "editors/cell_edits.h"
+#include "editors/channel_screen.h"
+#include "image/channel_clear.h"
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "listops/pmr_list.h"
+#include "platform/pc_keys.h"
+#include "ui/info.h"
+#include "winlib/screen.h"
+#include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int ENTRY_MAX = 10;
+constexpr int F10 = pc_scan::F1 + 9;
+// get_keyboard's codes for the '+' and '-' keys, which it marks extended.
+constexpr int PLUS_KEY = -2, MINUS_KEY = -3;
+
+struct grid_state {
+    int row = 0, column = 0, top = 0;
+    int ch = 0;
+    char entry[ENTRY_MAX + 1] = {};
+    bool reset = true;       // the next typed key starts a new entry
+    bool editing = false;    // a typed key reached the cell since the cursor came
+    bool edited = false;     // some cell changed the image
+    bool quit = false;
+};
+
+// The typed entry of a cell kind: its longest text, 0 for cells that take
+// keys one at a time.
+int entry_length(cell_kind k)
+{
+    switch (k) {
+    case cell_kind::frequency:
+        return 10;
+    case cell_kind::timer:
+        return 4;
+    case cell_kind::hex:
+        return 2;
+    case cell_kind::pmr:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+int field_size(cell_kind k)
+{
+    switch (k) {
+    case cell_kind::frequency:
+        return 4;
+    case cell_kind::label:
+        return LABEL_SIZE;
+    case cell_kind::timer:
+    case cell_kind::pmr:
+        return 2;
+    case cell_kind::reserved:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+bool is_digit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool entry_accepts(cell_kind k, int ch)
+{
+    switch (k) {
+    case cell_kind::frequency:
+        return is_digit(ch) || ch == '.';
+    case cell_kind::timer:
+        return is_digit(ch);
+    case cell_kind::hex:
+        return is_digit(ch) || (ascii_upper(static_cast<char>(ch)) >= 'A' && ascii_upper(static_cast<char>(ch)) <= 'F');
+    case cell_kind::pmr:
+        return is_digit(ch) || ch == '-' || ch == '*' ||
+               (ascii_upper(static_cast<char>(ch)) >= 'A' && ascii_upper(static_cast<char>(ch)) <= 'Z');
+    default:
+        return false;
+    }
+}
+
+grid_cell cell_at(const grid& g, const grid_state& s)
+{
+    return g.cell(s.row, s.column, s.row - s.top);
+}
+
+// The entry area: the typed text and the mark after it.
+void blank_entry(const grid_cell& c, int width)
+{
+    setwcolor(0);
+    for (int i = 0; i < width; i++)
+        w_putchar_xy(c.x + i, c.y, ' ');
+}
+
+void show_entry(const grid_cell& c, const char* text)
+{
+    blank_entry(c, entry_length(c.kind) + 1);
+    w_puts_xy(c.x, c.y, text);
+    w_putchar(LABEL_MARK);
+}
+
+// "HHMM" with hours 0..23 and minutes 0..59, or 2400 for off; false for a
+// text that is none of them (nothing stored).
+bool store_timer(uint8_t* timer, const char* text)
+{
+    if (std::strlen(text) != 4)
+        return false;
+    const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+    const int minutes = (text[2] - '0') * 10 + (text[3] - '0');
+    if (hours == 24 && minutes == 0) {
+        timer[0] = TIMER_OFF;
+        return true;
+    }
+    if (hours > 23 || minutes > 59)
+        return false;
+    timer[0] = static_cast<uint8_t>(hours);
+    timer[1] = static_cast<uint8_t>(minutes);
+    return true;
+}
+
+// A well-formed BANK-CHANNEL text, A0-00 to C9-39, gives its slot bytes;
+// anything else an empty slot.
+void store_pmr(uint8_t* slot, const char* text)
+{
+    const bool well_formed = std::strlen(text) == 5 && text[0] >= 'A' && text[0] <= 'C' && is_digit(text[1]) &&
+                             text[2] == '-' && is_digit(text[3]) && is_digit(text[4]);
+    if (well_formed) {
+        make_pmr_data(text, &slot[0], &slot[1]);
+    } else {
+        slot[0] = PMR_EMPTY;
+        slot[1] = PMR_EMPTY;
+    }
+}
+
+void store_entry(const grid_cell& c, const char* text)
+{
+    switch (c.kind) {
+    case cell_kind::frequency: {
+        const uint32_t f = entry_freq(text);
+        if (c.flags)
+            *c.flags = static_cast<uint8_t>((*c.flags | FLAG_INUSE) & ~FLAG_BIT1);
+        // An entry out of range keeps the frequency as it was.
+        if (freq_in_range(f))
+            insert_freq(c.field, f);
+        break;
+    }
+    case cell_kind::timer:
+        store_timer(c.field, text);
+        break;
+    case cell_kind::hex:
+        if (std::strlen(text) == 2)
+            c.field[0] = static_cast<uint8_t>(std::strtoul(text, nullptr, 16));
+        break;
+    case cell_kind::pmr:
+        store_pmr(c.field, text);
+        break;
+    default:
+        break;
+    }
+}
+
+// A typed key in an entry cell. Returns true when the cell is to be drawn
+// again from the image (the key cleared it).
+bool edit_entry(grid_state& s, const grid_cell& c)
+{
+    if (s.reset) {
+        s.entry[0] = '\0';
+        blank_entry(c, entry_length(c.kind) + 1);
+        s.reset = false;
+    }
+    // SPACE empties a pass slot or a PMR position at once.
+    if (s.ch == KEY_SPACE && ((c.kind == cell_kind::frequency && c.clearable) || c.kind == cell_kind::pmr)) {
+        if (c.kind == cell_kind::pmr)
+            store_pmr(c.field, "");
+        else
+            insert_freq(c.field, 0);
+        s.entry[0] = '\0';
+        s.reset = true;
+        return true;
+    }
+    bool shown = false;
+    if (entry_accepts(c.kind, s.ch)) {
+        char typed = static_cast<char>(s.ch);
+        if (c.kind == cell_kind::hex || c.kind == cell_kind::pmr)
+            typed = ascii_upper(typed);
+        // "B105" is taken as B1-05.
+        if (c.kind == cell_kind::pmr && std::strlen(s.entry) == 2 && is_digit(typed))
+            entry_append(s.entry, entry_length(c.kind), '-');
+        entry_append(s.entry, entry_length(c.kind), typed);
+        shown = true;
+    } else if (s.ch == KEY_BACKSPACE) {
+        shown = entry_backspace(s.entry);
+    }
+    if (shown)
+        show_entry(c, s.entry);
+    store_entry(c, s.entry);
+    return false;
+}
+
+void edit_choice(const grid_cell& c)
+{
+    const uint8_t current = c.field[0] & c.mask;
+    int next = 0;
+    for (int i = 0; i < c.count; i++)
+        if (c.values[i] == current)
+            next = (i + 1) % c.count;
+    c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | c.values[next]);
+}
+
+void edit_label(const grid_state& s, const grid_cell& c)
+{
+    char* label = reinterpret_cast<char*>(c.field);
+    const size_t len = strnlen(label, LABEL_SIZE);
+    if (s.ch == KEY_BACKSPACE) {
+        if (len > 0)
+            label[len - 1] = '\0';
+    } else if (std::memcmp(label, EMPTY_LABEL, LABEL_SIZE) == 0) {
+        std::memset(label, 0, LABEL_SIZE);
+        label[0] = static_cast<char>(s.ch);
+    } else if (len < LABEL_SIZE) {
+        label[len] = static_cast<char>(s.ch);
+    }
+}
+
+void edit_step(const grid_state& s, const grid_cell& c)
+{
+    uint8_t code = c.field[0] & c.mask;
+    if (s.ch == KEY_SPACE && c.flags)
+        *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
+    step_key(code, s.ch, c.mask + 1);
+    c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | (code & c.mask));
+}
+
+// The mark after a label's text while the cursor is on it.
+void draw_label_mark(const grid_cell& c)
+{
+    setwcolor(0);
+    w_putchar_xy(c.x + LABEL_SIZE, c.y, ' ');
+    w_putchar_xy(c.x + static_cast<int>(strnlen(reinterpret_cast<const char*>(c.field), LABEL_SIZE)), c.y,
+                 LABEL_MARK);
+}
+
+// A typed key on the cursor's cell; its change lands in x10 at once.
+void edit_cell(const grid& g, grid_state& s)
+{
+    const grid_cell c = cell_at(g, s);
+    uint8_t before[LABEL_SIZE] = {};
+    const int size = field_size(c.kind);
+    if (size > 0)
+        std::memcpy(before, c.field, static_cast<size_t>(size));
+    const uint8_t flags_before = c.flags ? *c.flags : 0;
+    s.editing = true;
+
+    bool redraw = true;
+    switch (c.kind) {
+    case cell_kind::frequency:
+    case cell_kind::timer:
+    case cell_kind::hex:
+    case cell_kind::pmr:
+        redraw = edit_entry(s, c);
+        if (redraw)
+            blank_entry(c, entry_length(c.kind) + 1);
+        break;
+    case cell_kind::mode:
+        if (s.ch == KEY_SPACE && c.flags)
+            *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
+        mode_key(c.field[0], s.ch);
+        break;
+    case cell_kind::step:
+        edit_step(s, c);
+        break;
+    case cell_kind::toggle:
+        if (c.yes_no)
+            switch_key(c.field[0], c.bit, s.ch);
+        else if (s.ch == KEY_SPACE)
+            c.field[0] ^= c.bit;
+        break;
+    case cell_kind::choice:
+        if (s.ch == KEY_SPACE)
+            edit_choice(c);
+        break;
+    case cell_kind::label:
+        edit_label(s, c);
+        break;
+    case cell_kind::reserved:
+        redraw = false;
+        break;
+    }
+
+    const bool changed = (size > 0 && std::memcmp(before, c.field, static_cast<size_t>(size)) != 0) ||
+                         (c.flags && *c.flags != flags_before);
+    if (changed)
+        s.edited = true;
+    if (changed || g.every_key_changes)
+        *g.changed = 1;
+    if (redraw)
+        g.redraw(s.row, s.column, s.row - s.top);
+}
+
+// The cursor leaves a cell (or a key ends its entry): a typed entry gives
+// way to the stored value, an edited label is filled out to 8 characters
+// and its mark goes.
+void finish_cell(const grid& g, grid_state& s, int row, int column, int top, bool moved)
+{
+    const grid_cell c = g.cell(row, column, row - top);
+    const bool entry = entry_length(c.kind) > 0;
+    if ((entry || c.kind == cell_kind::label) && (moved || s.editing)) {
+        if (c.kind == cell_kind::label && s.editing) {
+            char* label = reinterpret_cast<char*>(c.field);
+            char before[LABEL_SIZE];
+            std::memcpy(before, label, LABEL_SIZE);
+            pad(label, LABEL_SIZE);
+            if (std::memcmp(before, label, LABEL_SIZE) != 0) {
+                *g.changed = 1;
+                s.edited = true;
+            }
+        }
+        blank_entry(c, entry ? entry_length(c.kind) + 1 : LABEL_SIZE + 1);
+        g.redraw(row, column, row - top);
+    }
+    s.editing = false;
+    s.reset = true;
+}
+
+void show_field_help(const grid_cell& c)
+{
+    if (!c.field_help)
+        return;
+    open_window(WIN_HELP);
+    c.field_help();
+    grid_help_footer();
+    io_prompt("");
+    close_window();
+}
+
+void move_down(const grid& g, grid_state& s)
+{
+    s.row = s.row + 1 >= g.rows ? 0 : s.row + 1;
+}
+
+void move_up(const grid& g, grid_state& s)
+{
+    s.row = s.row == 0 ? g.rows - 1 : s.row - 1;
+}
+
+void run_extended_key(const grid& g, grid_state& s)
+{
+    const bool one_page = g.rows <= g.page_rows;
+    switch (s.ch) {
+    case pc_scan::RIGHT:
+        s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
+        break;
+    case pc_scan::LEFT:
+    case pc_scan::TAB:   // SHIFT/TAB
+        s.column = s.column == 0 ? g.columns - 1 : s.column - 1;
+        break;
+    case pc_scan::UP:
+        move_up(g, s);
+        break;
+    case pc_scan::DOWN:
+        move_down(g, s);
+        break;
+    case pc_scan::PAGEUP:
+        if (one_page)
+            move_up(g, s);
+        else if (s.top > 0)
+            s.row -= g.page_rows;
+        break;
+    case pc_scan::PAGEDN:
+        if (one_page)
+            move_down(g, s);
+        else if (s.top + g.page_rows < g.rows)
+            s.row = s.row + g.page_rows < g.rows ? s.row + g.page_rows : g.rows - 1;
+        break;
+    case pc_scan::HOME:
+        s.row = 0;
+        break;
+    case pc_scan::END:
+        s.row = g.rows - 1;
+        break;
+    case pc_scan::F1:
+        show_field_help(cell_at(g, s));
+        break;
+    case F10:
+        s.quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// TAB, ENTER and ESC are the grid's; they reach no cell. Returns false for
+// every other key.
+bool run_loop_key(const grid& g, grid_state& s)
+{
+    switch (s.ch) {
+    case KEY_TAB:
+        s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
+        return true;
+    case KEY_ENTER:
+        if (!g.enter || !g.enter(s.row, s.column))
+            move_down(g, s);
+        return true;
+    case KEY_ESC:
+        s.quit = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void highlight(const grid& g, const grid_state& s)
+{
+    const grid_cell c = cell_at(g, s);
+    help_bottom(1, c.help ? c.help : "");
+    if (c.kind == cell_kind::label)
+        draw_label_mark(c);
+    hilite_cell(c.x, c.y, c.width);
+}
+
+// One key: movement and the grid's own keys, or an edit of the cursor's
+// cell; afterwards the cell under the cursor is highlighted.
+void run_turn(const grid& g, grid_state& s)
+{
+    s.ch = get_keyboard();
+    const int oldrow = s.row, oldcolumn = s.column, oldtop = s.top;
+    // '+' and '-' are characters to a BANK-CHANNEL entry.
+    if (extended && (s.ch == PLUS_KEY || s.ch == MINUS_KEY) && cell_at(g, s).kind == cell_kind::pmr) {
+        s.ch = s.ch == PLUS_KEY ? '+' : '-';
+        extended = 0;
+    }
+    bool handled = extended != 0;
+    if (handled)
+        run_extended_key(g, s);
+    else
+        handled = run_loop_key(g, s);
+
+    if (handled) {
+        s.top = s.row - s.row % g.page_rows;
+        const grid_cell old = g.cell(oldrow, oldcolumn, oldrow - oldtop);
+        finish_cell(g, s, oldrow, oldcolumn, oldtop, s.row != oldrow || s.column != oldcolumn);
+        normalize_cell(old.x, old.y, old.width);
+        if (s.top != oldtop)
+            g.draw(s.top);
+    } else {
+        edit_cell(g, s);
+    }
+    highlight(g, s);
+}
+
+}  // namespace
+
+void grid_help_footer()
+{
+    w_puts_xy(2, 12, "Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
+    w_puts_xy(2, 13, "ESCAPE will save and return to the main screen.");
+}
+
+void run_grid(const grid& g)
+{
+    open_window(g.window);
+    g.draw(0);
+    grid_state s;
+    highlight(g, s);
+    while (!s.quit)
+        run_turn(g, s);
+    if (g.leave)
+        g.leave(s.edited);
+    close_window();
+}
