@@ -10,6 +10,7 @@
 #include "listops/pmr_list.h"
 #include "editors/load_save.h"
 #include "editors/message_window.h"
+#include "editors/section_editors.h"
 #include "editors/section_views.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"
@@ -174,7 +175,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         show_menu_bar();
         break;
     case pc_scan::F1 + 2:
-        view_system();
+        edit_system();
         break;
     case pc_scan::F1 + 4:
         view_all_pms();

@@ -9,6 +9,7 @@
 #include "editors/link_editors.h"
 #include "editors/load_save.h"
 #include "editors/report_dialog.h"
+#include "editors/section_editors.h"
 #include "editors/section_views.h"
 #include "editors/vfo_editor.h"
 #include "ui/info.h"
@@ -78,7 +79,7 @@ int set_edit_options()
         show_banner();
         break;
     case 3:
-        view_system();
+        edit_system();
         break;
     case 4:
         view_bandplan();

@@ -146,11 +146,6 @@ uint8_t sort_pmspass(int index)
     return static_cast<uint8_t>(used);
 }
 
-void view_system()
-{
-    run_view(WIN_SYSTEM, display_system);
-}
-
 void view_all_pms()
 {
     run_view(maxdispy == 49 ? WIN_PMS50 : WIN_PMS25, display_all_pms);

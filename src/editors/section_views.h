@@ -58,7 +58,6 @@ uint8_t sort_pmspass(int index);
 // The views as the EDIT menu and the function keys run them. view_all_pms
 // uses definition 5 in 50-line mode, 36 in 25-line mode, and refreshes the
 // scan pass counter of the channel screen after closing.
-void view_system();
 void view_all_pms();
 void view_bandplan();
 void view_pmrdata();

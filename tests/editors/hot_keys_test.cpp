@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(hot_keys_test, views_show_their_section_and_close_on_a_key)
+TEST_F(hot_keys_test, section_keys_open_their_window_and_esc_closes_it)
 {
     struct {
         const char* key;
@@ -50,7 +50,7 @@ TEST_F(hot_keys_test, views_show_their_section_and_close_on_a_key)
         open_window(main_window_def());
         start();
         keys({"Down"});
-        keys({c.key, "Space"});
+        keys({c.key, "Esc"});
         EXPECT_EQ(num_onscreen, 1) << c.key;
         EXPECT_EQ(current(), 1) << c.key;
     }

@@ -1,3 +1,4 @@
+#include "editors/section_editors.h"
 #include "editors/section_views.h"
 
 #include "listops/pmr_list.h"
@@ -21,11 +22,11 @@ void expect_cells(int window, std::initializer_list<cell_text> cells, const char
 
 TEST_F(section_views_test, system_view_of_an_all_zero_image)
 {
-    EXPECT_FALSE(run(view_system));
+    EXPECT_FALSE(run(edit_system));
     EXPECT_EQ(window_stack(), "35 24");
     EXPECT_EQ(wrow(WIN_SYSTEM, 0).substr(0, 9), " ON Timer");
     EXPECT_EQ(wattr(WIN_SYSTEM, 1, 0), wcolor(WIN_SYSTEM, WD_COLOR1));
-    EXPECT_EQ(wattr(WIN_SYSTEM, 10, 0), wcolor(WIN_SYSTEM, WD_COLOR0));
+    EXPECT_EQ(wattr(WIN_SYSTEM, 31, 0), wcolor(WIN_SYSTEM, WD_COLOR0));
     expect_cells(WIN_SYSTEM,
                  {{10, 0, "0000"}, {10, 1, "0000"}, {10, 2, "Busy "}, {10, 3, "Busy "},
                   {31, 0, "Off"}, {31, 1, "On "}, {31, 2, "Off"}, {31, 3, "All "},

@@ -1,0 +1,120 @@
+// The section editors over the main screen, with an image whose bytes are
+// all different and mostly set (so a bit an editor should keep shows when it
+// moves), and the simulated receiver on an in-process line for fast writes.
+#pragma once
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "base/settings.h"
+#include "clone/write_radio.h"
+#include "editors/section_editors.h"
+#include "tests/clone/clone_fixture.h"
+#include "tests/editors/dialog_screen.h"
+
+class section_editor_test : public dialog_screen {
+protected:
+    sim_receiver rx;
+    virtual_clock clk;
+    sim_line line{rx, clk};
+    recording_ui ui;
+    clock_source* old_clock = nullptr;
+    clone_ui* old_ui = nullptr;
+
+    void SetUp() override
+    {
+        dialog_screen::SetUp();
+        fill_image();
+        init_deltavalues(0);
+        prepare();
+        old_clock = set_clock(&clk);
+        old_ui = set_clone_ui(&ui);
+        attach_comline(&line);
+    }
+    void TearDown() override
+    {
+        attach_comline(nullptr);
+        set_clone_ui(old_ui);
+        set_clock(old_clock);
+        dialog_screen::TearDown();
+    }
+
+    // The test's own contents over the filled image.
+    virtual void prepare() {}
+
+    // A fresh start between the cases of a table: the main screen alone, the
+    // filled image with prepare's contents, nothing changed.
+    void restart()
+    {
+        cleanup();
+        open_window(main_window_def());
+        setup_screen();
+        fill_image();
+        prepare();
+        init_deltavalues(0);
+    }
+
+    static void fill_image()
+    {
+        auto* bytes = reinterpret_cast<uint8_t*>(&x10);
+        for (size_t i = 0; i < sizeof x10; i++)
+            bytes[i] = uint8_t(i * 97 + 5);
+    }
+    static std::string image() { return std::string(reinterpret_cast<const char*>(&x10), sizeof x10); }
+    static size_t offset_of(const void* p)
+    {
+        return size_t(static_cast<const uint8_t*>(p) - reinterpret_cast<const uint8_t*>(&x10));
+    }
+
+    // Runs the editor with a script of words: "'text" types text, any other
+    // word is a key name. Returns true when the editor returned.
+    bool edit(void (*editor)(), const std::string& script)
+    {
+        std::istringstream words(script);
+        std::string w;
+        while (words >> w) {
+            if (w[0] == '\'')
+                con.push_text(w.c_str() + 1);
+            else
+                con.push_key(w.c_str());
+        }
+        return run(editor);
+    }
+
+    // The nine change flags as digits, in the image's order.
+    static std::string flags()
+    {
+        std::string s;
+        for (uint8_t f : {delta_vfo, delta_pmr, delta_prio, delta_system, delta_chan, delta_pms, delta_bandplan,
+                          delta_banner, delta_linktable})
+            s += char('0' + f);
+        return s;
+    }
+
+    // A fast write into a receiver whose memory differs from x10 in every
+    // byte; returns the byte ranges of the receiver that now equal x10, as
+    // "from-to" pairs.
+    std::string fast_write_lands()
+    {
+        for (int i = 0; i < IMAGE_SIZE; i++)
+            rx.mem[i] = uint8_t(reinterpret_cast<const uint8_t*>(&x10)[i] ^ 0x5A);
+        fastclone = 1;
+        if (write_radio() != 0)
+            return "no receiver";
+        std::string out;
+        const auto* img = reinterpret_cast<const uint8_t*>(&x10);
+        for (int i = 0; i < IMAGE_SIZE;) {
+            if (rx.mem[i] != img[i]) {
+                i++;
+                continue;
+            }
+            int j = i;
+            while (j < IMAGE_SIZE && rx.mem[j] == img[j])
+                j++;
+            out += (out.empty() ? "" : " ") + std::to_string(i) + "-" + std::to_string(j - 1);
+            i = j;
+        }
+        return out;
+    }
+};
