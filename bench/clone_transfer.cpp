@@ -28,16 +28,17 @@ constexpr double BYTE_MS = 10.0 / 9.6;   // 10 bits at 9600 baud
 
 // Shows nothing: the protocol alone is measured.
 struct quiet_ui final : clone_ui {
-    int dialog(const clone_dialog& d) override
-    {
-        for (int i = 0; i < d.nlines; i++)
-            std::fprintf(stderr, "%s%s", i ? " " : "bench: ", d.lines[i].text);
-        std::fputc('\n', stderr);
-        return 'Y';
-    }
-    void stand_by(const clone_dialog*) override {}
+    bool confirm_transfer(const clone_transfer&) override { return true; }
+    void stand_by(const clone_transfer*) override {}
     void progress(const clone_progress&) override {}
     void transfer_done(bool) override {}
+    void radio_not_found(not_found_reason, const std::string& device) override
+    {
+        std::fprintf(stderr, "bench: no receiver on %s\n", device.c_str());
+    }
+    void message(const std::string& text) override { std::fprintf(stderr, "bench: %s\n", text.c_str()); }
+    bool confirm_factory_reset() override { return false; }
+    void reset_instructions() override {}
     void beep() override {}
 };
 

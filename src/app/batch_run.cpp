@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include "app/batch_clone_ui.h"
 #include "app/batch_util.h"
 #include "app/config.h"
 #include "base/settings.h"
@@ -53,5 +54,10 @@ int run_batch(int argc, char** argv)
     set_default_settings();
     init_deltavalues(0);
     load_config();
-    return verb->run(argc - 2, argv + 2);
+    // The transfers report on standard error while the command runs.
+    static batch_clone_ui ui;
+    clone_ui* const before = set_clone_ui(&ui);
+    const int status = verb->run(argc - 2, argv + 2);
+    set_clone_ui(before);
+    return status;
 }

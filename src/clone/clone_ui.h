@@ -1,31 +1,16 @@
-// What the clone transfers show and ask, without drawing anything: the
-// transfers describe each window (its definition number, its text lines, its
-// prompt) and hand their progress as a plain record to whoever shows it. The
-// editor implements this with the window library; the batch commands with
-// standard error (batch_clone_ui.h).
+// What the clone transfers show and ask, as events: the transfers say what
+// happens and hand their progress as a plain record; the texts, windows and
+// their order belong to whoever shows them. The editor implements this with
+// the window library (editors/transfer_dialogs.h), the batch commands with
+// standard error (app/batch_clone_ui.h).
 #pragma once
 
-struct clone_text_line {
-    int x, y;            // column and line inside the window
-    const char* text;
-    bool centred;        // centred on line y (x ignored)
-};
+#include <string>
 
-enum class clone_prompt {
-    none,        // nothing asked: the window is shown and closed again
-    key,         // one key is read and returned, no prompt line
-    io_prompt,   // io_prompt(prompt_text); "" gives its default prompt
-};
-
-struct clone_dialog {
-    int window;                      // window definition to open
-    const clone_text_line* lines;
-    int nlines;
-    clone_prompt prompt;
-    const char* prompt_text;
-    // The window must show above the transfer notice: raise num_onscreen by
-    // one before opening it and lower it again after closing it.
-    bool above_transfer;
+// A transfer about to run: which way, and what.
+struct clone_transfer {
+    bool writing;
+    const char* area;   // the area's name ("channels"); nullptr for the whole receiver
 };
 
 // One step of a transfer. done counts the records handled so far in this
@@ -34,36 +19,51 @@ struct clone_progress {
     const char* text;
     int done;
     int total;
-    // First record of a section: colour index 0, the status line at
-    // (radio_status_x, radio_status_y) cleared to its end, colour index 2.
-    // Every text is then written there over the previous one.
+    // First record of a new step (a section, or a bank of a write): what the
+    // previous step showed is cleared before text.
     bool section_start;
+};
+
+// Why the start handshake found no receiver on an open line.
+enum class not_found_reason {
+    no_echo,     // nothing came back, not even the start packets
+    no_answer,   // the start packets came back, the receiver did not answer
 };
 
 class clone_ui {
 public:
     virtual ~clone_ui() = default;
 
-    // Opens d.window, writes the lines, asks as d.prompt says, closes the
-    // window. Returns the key (its character code), 0 when nothing was asked.
-    virtual int dialog(const clone_dialog& d) = 0;
+    // Asks before transfer t; true when the user says yes.
+    virtual bool confirm_transfer(const clone_transfer& t) = 0;
 
-    // With a dialog: opens the transfer notice window with its lines and
-    // lowers num_onscreen by one, so that the progress lands on the main
-    // screen beneath it. With nullptr: raises num_onscreen and closes it.
-    virtual void stand_by(const clone_dialog* d) = 0;
+    // With a transfer: shows that it runs (until stand_by(nullptr)); the
+    // progress and the messages of the transfer come while it is shown.
+    virtual void stand_by(const clone_transfer* t) = 0;
 
     virtual void progress(const clone_progress& p) = 0;
 
-    // The transfer is over: the status line shows its idle state again
-    // (show_interface_status); when image_changed, the main screen and the
-    // banner are redrawn from the image (setup_screen, show_banner).
+    // The transfer is over: the idle state is shown again and, when
+    // image_changed, everything drawn from the image.
     virtual void transfer_done(bool image_changed) = 0;
+
+    // The handshake on device found no receiver.
+    virtual void radio_not_found(not_found_reason why, const std::string& device) = 0;
+
+    // A message to read before going on (a line error, the failures of a
+    // session).
+    virtual void message(const std::string& text) = 0;
+
+    // The factory reset: asks first (true for yes), and after the reset
+    // packet tells how to finish it.
+    virtual bool confirm_factory_reset() = 0;
+    virtual void reset_instructions() = 0;
 
     virtual void beep() = 0;
 };
 
-// The interface in use; the batch one until the editor installs its own.
+// The interface in use. Until a program installs its own, every question is
+// answered no and nothing is shown: nothing is sent without a user's yes.
 clone_ui& the_clone_ui();
-// Installs ui (nullptr restores the batch one); returns the previous one.
+// Installs ui (nullptr restores the silent one); returns the previous one.
 clone_ui* set_clone_ui(clone_ui* ui);

@@ -5,7 +5,6 @@
 #include "clone/transfer_confirm.h"
 #include "clone/write_radio.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -39,14 +38,10 @@ int16_t run_area(int area, bool writing)
 
 void ask_area(int area, bool writing)
 {
-    char line1[64];
-    if (writing) {
-        std::snprintf(line1, sizeof line1, "This will WRITE the %s of the computer", areas[area].name);
-        confirm_and_transfer(line1, "into the DJ-X10.", true, [](int a) { run_area(a, true); }, area);
-    } else {
-        std::snprintf(line1, sizeof line1, "This will READ the %s of the DJ-X10", areas[area].name);
-        confirm_and_transfer(line1, "into the computer.", false, [](int a) { run_area(a, false); }, area);
-    }
+    if (writing)
+        confirm_and_transfer({true, areas[area].name}, [](int a) { run_area(a, true); }, area);
+    else
+        confirm_and_transfer({false, areas[area].name}, [](int a) { run_area(a, false); }, area);
 }
 
 }  // namespace

@@ -12,6 +12,5 @@ int16_t read_radio()
 
 void ask_read_radio()
 {
-    confirm_and_transfer("This will READ the contents of the DJ-X10 into the", "computer.", false,
-                         [](int) { read_radio(); }, 0);
+    confirm_and_transfer({false, nullptr}, [](int) { read_radio(); }, 0);
 }

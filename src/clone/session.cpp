@@ -10,59 +10,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 clone_session session;
 
 namespace {
 
 start_outcome outcome = start_outcome::found;
-
-constexpr int MESSAGE_WINDOW = 0;
-constexpr int MESSAGE_WIDTH = 56;     // interior of the message window less margins
-constexpr int MESSAGE_ROWS = 3;       // rows above its prompt row
-const char* const CONTINUE_PROMPT = "Press any key to continue";
-
-// Breaks text into lines of at most width characters at blanks.
-std::vector<std::string> wrap(const std::string& text, size_t width)
-{
-    std::vector<std::string> out;
-    std::string line;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t j = text.find(' ', i);
-        if (j == std::string::npos)
-            j = text.size();
-        const std::string word = text.substr(i, j - i);
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            out.push_back(line);
-            line.clear();
-        }
-        line += line.empty() ? word : " " + word;
-        i = j + 1;
-    }
-    if (!line.empty())
-        out.push_back(line);
-    return out;
-}
-
-// A message in the message window, above the transfer notice, that waits
-// for a key. first, when given, is centred on line 1 and text follows it.
-void show_message(const char* first, const std::string& text)
-{
-    std::vector<std::string> rows = wrap(text, MESSAGE_WIDTH);
-    const int top = first ? 2 : 0;
-    if (int(rows.size()) > MESSAGE_ROWS - top)
-        rows.resize(size_t(MESSAGE_ROWS - top));
-    std::vector<clone_text_line> lines;
-    if (first)
-        lines.push_back({2, 1, first, true});
-    for (size_t r = 0; r < rows.size(); r++)
-        lines.push_back({2, top + int(r), rows[r].c_str(), true});
-    clone_dialog d{MESSAGE_WINDOW, lines.data(), int(lines.size()), clone_prompt::io_prompt,
-                   CONTINUE_PROMPT, true};
-    the_clone_ui().dialog(d);
-}
 
 void count_failure(clone_area area, const char* what, const std::string& why)
 {
@@ -174,17 +127,17 @@ int check_radio(int index)
 {
     if (index != -1)
         return 0;
-    const std::string dev = com_name();
+    clone_ui& ui = the_clone_ui();
     switch (outcome) {
     case start_outcome::no_port:
     case start_outcome::line_lost:
-        show_message(nullptr, com_error());
+        ui.message(com_error());
         break;
     case start_outcome::no_echo:
-        show_message("DJ-X10 not found.", "No echo on " + dev + ": check the cable.");
+        ui.radio_not_found(not_found_reason::no_echo, com_name());
         break;
     default:
-        show_message("DJ-X10 not found.", "Is it switched on and in clone mode?");
+        ui.radio_not_found(not_found_reason::no_answer, com_name());
         break;
     }
     return -1;
@@ -299,14 +252,15 @@ void report_session()
 {
     const std::string summary = failure_summary();
     // Each in a message window of its own: together they would not fit.
+    clone_ui& ui = the_clone_ui();
     if (session.line_lost) {
-        show_message(nullptr, com_error());
+        ui.message(com_error());
         if (!summary.empty())
-            show_message(nullptr, summary);
+            ui.message(summary);
     } else if (session.receiver_lost) {
-        show_message(nullptr, summary + " Is it still switched on and in clone mode?");
+        ui.message(summary + " Is it still switched on and in clone mode?");
     } else if (!summary.empty()) {
-        show_message(nullptr, summary + " First: " + session.first_failure + ".");
+        ui.message(summary + " First: " + session.first_failure + ".");
     }
     session.active = false;
 }

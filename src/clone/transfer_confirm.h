@@ -1,9 +1,8 @@
-// The dialog around every transfer: what goes where, the cable reminder and
-// "Do you want to do this? (Y/N)"; on Y the STAND BY notice while the
-// transfer runs, then the end of the transfer for the screen.
+// The course of every confirmed transfer: the question; on yes the notice
+// that the transfer runs, the transfer, the end of it for the screen.
 #pragma once
 
-// line1 and line2 say what is transferred; transfer(arg) runs the session.
-// Any answer but Y or y returns without a transfer.
-void confirm_and_transfer(const char* line1, const char* line2, bool writing,
-                          void (*transfer)(int arg), int arg);
+#include "clone/clone_ui.h"
+
+// transfer(arg) runs the session of t. A no returns without a transfer.
+void confirm_and_transfer(const clone_transfer& t, void (*transfer)(int arg), int arg);

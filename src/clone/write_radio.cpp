@@ -11,7 +11,6 @@
 #include "platform/clock.h"
 #include "serial/uart.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -29,21 +28,7 @@ int16_t write_radio()
 
 void ask_write_radio()
 {
-    confirm_and_transfer("This will WRITE the contents of the computer into the", "DJ-X10.", true,
-                         [](int) { write_radio(); }, 0);
-}
-
-uint8_t fail_clone()
-{
-    const clone_text_line warn[] = {
-        {2, 1, "*** WARNING ***", true},
-        {2, 3, "THIS WILL PERFORM A FULL RESET ON YOUR DJ-X10.", false},
-        {2, 4, "THIS RESET GOES BEYOND A KEYPAD SYSTEM/ALL OR HARDWARE", false},
-        {2, 5, "PUSHBUTTON RESET. THE UNIT WILL BE FACTORY RESET 100%.", false},
-        {2, 8, "ARE YOU SURE YOU WANT TO DO THIS? (Y/N)", false},
-    };
-    const int key = the_clone_ui().dialog({4, warn, 5, clone_prompt::key, "", false});
-    return uint8_t(std::toupper(key & 0xFF));
+    confirm_and_transfer({true, nullptr}, [](int) { write_radio(); }, 0);
 }
 
 void write_failure()
@@ -61,29 +46,16 @@ void write_failure()
     session.done++;
 }
 
-void reset_instructions()
-{
-    const clone_text_line text[] = {
-        {2, 1, "Power off your DJ-X10 after the display shows:", false},
-        {2, 3, "                CLONE", false},
-        {2, 4, "                  CMD ERR", false},
-        {2, 6, "Initialization will occur when the DJ-X10 is turned on.", false},
-    };
-    the_clone_ui().dialog({4, text, 4, clone_prompt::io_prompt, "", false});
-    init_deltavalues(1);
-}
-
 void ask_factory_reset()
 {
-    const uint8_t key = fail_clone();
-    if (key != 'Y')
+    clone_ui& ui = the_clone_ui();
+    if (!ui.confirm_factory_reset())
         return;
     if (check_radio(start_cloning()) == -1)
         return;
     begin_session(true, 1);
     write_failure();
     end_clone();
-    clone_ui& ui = the_clone_ui();
     if (session.line_lost || com_hungup()) {
         // The packet may have gone out: the next write must send everything.
         session.line_lost = true;
@@ -94,5 +66,6 @@ void ask_factory_reset()
     }
     session.active = false;
     ui.transfer_done(false);
-    reset_instructions();
+    ui.reset_instructions();
+    init_deltavalues(1);
 }

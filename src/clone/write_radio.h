@@ -10,12 +10,9 @@ void ask_write_radio();
 // two start packets were sent and the flags are unchanged).
 int16_t write_radio();
 
-// Factory reset: warning, the reset packet, the power-cycle instructions.
+// Factory reset: warning, the reset packet, the power-cycle instructions;
+// then every change flag is set.
 void ask_factory_reset();
-// The warning window; the key pressed, upper-cased.
-uint8_t fail_clone();
 // Sends the factory reset packet (banner packet of 36 letters A with the
 // checksum 00 where 0xDF belongs: the receiver answers CLONE / CMD ERR).
 void write_failure();
-// Tells the user to power-cycle the receiver; sets every change flag.
-void reset_instructions();

@@ -4,15 +4,47 @@
 #include "editors/channel_screen.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
+#include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+const char* const reset_instruction_lines[RESET_INSTRUCTION_LINES] = {
+    "Power off your DJ-X10 after the display shows:",
+    "                CLONE",
+    "                  CMD ERR",
+    "Initialization will occur when the DJ-X10 is turned on.",
+};
+
+std::string not_found_advice(not_found_reason why, const std::string& device)
+{
+    if (why == not_found_reason::no_echo)
+        return "No echo on " + device + ": check the cable.";
+    return "Is it switched on and in clone mode?";
+}
+
 namespace {
 
-void write_lines(const clone_dialog& d)
+constexpr int WIN_CONFIRM = 8;
+constexpr int WIN_STAND_BY = 9;
+constexpr int WIN_RESET = 4;
+constexpr int MESSAGE_WIDTH = 56;   // interior of the message window less margins
+constexpr int MESSAGE_ROWS = 3;     // rows above its prompt row
+const char* const CONTINUE_PROMPT = "Press any key to continue";
+
+struct text_line {
+    int x, y;
+    const char* text;
+    bool centred;   // centred on line y (x ignored)
+};
+
+void write_lines(const text_line* lines, int n)
 {
-    for (int i = 0; i < d.nlines; i++) {
-        const clone_text_line& l = d.lines[i];
+    for (int i = 0; i < n; i++) {
+        const text_line& l = lines[i];
         if (l.centred) {
             w_xy(0, l.y);
             w_c_puts(l.text);
@@ -22,42 +54,98 @@ void write_lines(const clone_dialog& d)
     }
 }
 
-}  // namespace
-
-int window_clone_ui::dialog(const clone_dialog& d)
+// Breaks text into lines of at most width characters at blanks.
+std::vector<std::string> wrap(const std::string& text, size_t width)
 {
-    // A message during a transfer goes above the notice window, whose slot
-    // is the one above the lowered current slot.
-    if (d.above_transfer)
-        num_onscreen++;
-    open_window(d.window);
-    write_lines(d);
-    int key = 0;
-    switch (d.prompt) {
-    case clone_prompt::none:
-        break;
-    case clone_prompt::key:
-        key = waitforkb();
-        break;
-    case clone_prompt::io_prompt:
-        key = io_prompt(d.prompt_text ? d.prompt_text : "");
-        break;
+    std::vector<std::string> out;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos)
+            j = text.size();
+        const std::string word = text.substr(i, j - i);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += line.empty() ? word : " " + word;
+        i = j + 1;
     }
-    close_window();
-    if (d.above_transfer)
-        num_onscreen--;
-    return key;
+    if (!line.empty())
+        out.push_back(line);
+    return out;
 }
 
-void window_clone_ui::stand_by(const clone_dialog* d)
+// A message in the message window that waits for a key. While a transfer
+// runs it goes above the transfer notice, whose slot is the one above the
+// lowered current slot. first, when given, is centred on line 1 and text
+// follows it.
+void show_message(bool above_notice, const char* first, const std::string& text)
 {
-    if (d) {
-        open_window(d->window);
-        write_lines(*d);
+    std::vector<std::string> rows = wrap(text, MESSAGE_WIDTH);
+    const int top = first ? 2 : 0;
+    if (int(rows.size()) > MESSAGE_ROWS - top)
+        rows.resize(size_t(MESSAGE_ROWS - top));
+    std::vector<text_line> lines;
+    if (first)
+        lines.push_back({2, 1, first, true});
+    for (size_t r = 0; r < rows.size(); r++)
+        lines.push_back({2, top + int(r), rows[r].c_str(), true});
+    num_onscreen += above_notice;
+    open_window(WIN_ERROR);
+    write_lines(lines.data(), int(lines.size()));
+    io_prompt(CONTINUE_PROMPT);
+    close_window();
+    num_onscreen -= above_notice;
+}
+
+}  // namespace
+
+bool window_clone_ui::confirm_transfer(const clone_transfer& t)
+{
+    char line1[64];
+    const char* line2;
+    if (!t.area) {
+        std::snprintf(line1, sizeof line1, "%s",
+                      t.writing ? "This will WRITE the contents of the computer into the"
+                                : "This will READ the contents of the DJ-X10 into the");
+        line2 = t.writing ? "DJ-X10." : "computer.";
+    } else {
+        std::snprintf(line1, sizeof line1, t.writing ? "This will WRITE the %s of the computer"
+                                                     : "This will READ the %s of the DJ-X10",
+                      t.area);
+        line2 = t.writing ? "into the DJ-X10." : "into the computer.";
+    }
+    const text_line ask[] = {
+        {2, 1, line1, false},
+        {2, 2, line2, false},
+        {2, 4, "Make sure your interface cable is connected before", false},
+        {2, 5, "you continue.", false},
+    };
+    open_window(WIN_CONFIRM);
+    write_lines(ask, 4);
+    const int key = io_prompt("Do you want to do this? (Y/N)");
+    close_window();
+    return key == 'Y' || key == 'y';
+}
+
+// While the notice is up, the slot is lowered so that the progress lands on
+// the main screen beneath it.
+void window_clone_ui::stand_by(const clone_transfer* t)
+{
+    if (t) {
+        const text_line note = {2, 2,
+                                t->writing ? "Data is being written to the DJ-X10." : "Data is being read from the DJ-X10.",
+                                false};
+        open_window(WIN_STAND_BY);
+        write_lines(&note, 1);
         num_onscreen--;
+        notice_up_ = true;
     } else {
         num_onscreen++;
         close_window();
+        notice_up_ = false;
     }
 }
 
@@ -81,6 +169,46 @@ void window_clone_ui::transfer_done(bool image_changed)
         setup_screen();
         show_banner();
     }
+}
+
+void window_clone_ui::radio_not_found(not_found_reason why, const std::string& device)
+{
+    show_message(notice_up_, NOT_FOUND_TITLE, not_found_advice(why, device));
+}
+
+void window_clone_ui::message(const std::string& text)
+{
+    show_message(notice_up_, nullptr, text);
+}
+
+bool window_clone_ui::confirm_factory_reset()
+{
+    const text_line warn[] = {
+        {2, 1, "*** WARNING ***", true},
+        {2, 3, "THIS WILL PERFORM A FULL RESET ON YOUR DJ-X10.", false},
+        {2, 4, "THIS RESET GOES BEYOND A KEYPAD SYSTEM/ALL OR HARDWARE", false},
+        {2, 5, "PUSHBUTTON RESET. THE UNIT WILL BE FACTORY RESET 100%.", false},
+        {2, 8, "ARE YOU SURE YOU WANT TO DO THIS? (Y/N)", false},
+    };
+    open_window(WIN_RESET);
+    write_lines(warn, 5);
+    const int key = waitforkb();
+    close_window();
+    return std::toupper(key & 0xFF) == 'Y';
+}
+
+void window_clone_ui::reset_instructions()
+{
+    const text_line text[] = {
+        {2, 1, reset_instruction_lines[0], false},
+        {2, 3, reset_instruction_lines[1], false},
+        {2, 4, reset_instruction_lines[2], false},
+        {2, 6, reset_instruction_lines[3], false},
+    };
+    open_window(WIN_RESET);
+    write_lines(text, 4);
+    io_prompt("");
+    close_window();
 }
 
 void window_clone_ui::beep()

@@ -1,19 +1,35 @@
-// The windows of the radio transfers: the clone routines describe what to
-// show and ask (clone/clone_ui.h), this draws it with the window library
-// over the channel screen, and puts the progress on the main screen's
-// interface status line.
+// The windows of the radio transfers: the clone routines say what happens
+// (clone/clone_ui.h), this shows it with the window library over the
+// channel screen, puts the progress on the main screen's interface status
+// line, and holds the words of every transfer dialog.
 #pragma once
 
 #include "clone/clone_ui.h"
 
+#include <string>
+
 class window_clone_ui final : public clone_ui {
 public:
-    int dialog(const clone_dialog& d) override;
-    void stand_by(const clone_dialog* d) override;
+    bool confirm_transfer(const clone_transfer& t) override;
+    void stand_by(const clone_transfer* t) override;
     void progress(const clone_progress& p) override;
     void transfer_done(bool image_changed) override;
+    void radio_not_found(not_found_reason why, const std::string& device) override;
+    void message(const std::string& text) override;
+    bool confirm_factory_reset() override;
+    void reset_instructions() override;
     void beep() override;
+
+private:
+    bool notice_up_ = false;   // stand_by() has the transfer notice open
 };
 
 // Makes the transfers use the windows; called once the main screen is up.
 void install_transfer_dialogs();
+
+// The words the batch commands print as well.
+inline constexpr const char* NOT_FOUND_TITLE = "DJ-X10 not found.";
+std::string not_found_advice(not_found_reason why, const std::string& device);
+// The power-cycle instructions after a factory reset, line by line.
+inline constexpr int RESET_INSTRUCTION_LINES = 4;
+extern const char* const reset_instruction_lines[RESET_INSTRUCTION_LINES];

@@ -15,25 +15,26 @@
 #include <string>
 #include <vector>
 
-// Answers every question with `answer` and keeps what it was shown.
+// Answers every question with `answer` and keeps what it was told.
 struct recording_ui final : clone_ui {
     int answer = 'Y';
-    std::vector<std::string> messages;       // every dialog's lines, joined
+    std::vector<std::string> confirms;       // "READ channels", "WRITE everything"
+    std::vector<std::string> not_found;      // the device of each
+    std::vector<std::string> messages;
     std::vector<std::string> texts;          // every progress text
     std::vector<int> section_starts;         // indexes into texts
     int last_done = 0, last_total = 0;
     int stand_by_opened = 0, stand_by_closed = 0, done_calls = 0, beeps = 0;
+    int reset_warnings = 0, reset_instructions_shown = 0;
     bool redrawn = false;
 
-    int dialog(const clone_dialog& d) override
+    bool yes() const { return answer == 'Y' || answer == 'y'; }
+    bool confirm_transfer(const clone_transfer& t) override
     {
-        std::string all;
-        for (int i = 0; i < d.nlines; i++)
-            all += std::string(all.empty() ? "" : " ") + d.lines[i].text;
-        messages.push_back(all);
-        return d.prompt == clone_prompt::none ? 0 : answer;
+        confirms.push_back(std::string(t.writing ? "WRITE " : "READ ") + (t.area ? t.area : "everything"));
+        return yes();
     }
-    void stand_by(const clone_dialog* d) override { (d ? stand_by_opened : stand_by_closed)++; }
+    void stand_by(const clone_transfer* t) override { (t ? stand_by_opened : stand_by_closed)++; }
     void progress(const clone_progress& p) override
     {
         if (p.section_start)
@@ -47,15 +48,15 @@ struct recording_ui final : clone_ui {
         done_calls++;
         redrawn = image_changed;
     }
-    void beep() override { beeps++; }
-
-    bool said(const char* part) const
+    void radio_not_found(not_found_reason, const std::string& device) override { not_found.push_back(device); }
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool confirm_factory_reset() override
     {
-        for (auto& m : messages)
-            if (m.find(part) != std::string::npos)
-                return true;
-        return false;
+        reset_warnings++;
+        return yes();
     }
+    void reset_instructions() override { reset_instructions_shown++; }
+    void beep() override { beeps++; }
 };
 
 struct CloneOnSimLine : ::testing::Test {

@@ -70,8 +70,7 @@ TEST_F(Exchange, StartHandshakeFindsTheAnswerBehindTheEchoes)
     EXPECT_EQ(start_cloning(), -1);
     EXPECT_EQ(last_start_outcome(), start_outcome::no_echo);
     EXPECT_EQ(check_radio(-1), -1);
-    EXPECT_TRUE(ui.said("DJ-X10 not found."));
-    EXPECT_TRUE(ui.said("/dev/dead"));
+    EXPECT_EQ(ui.not_found, std::vector<std::string>{"/dev/dead"});
     attach_comline(&line);
 }
 

@@ -71,7 +71,7 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
     // No port open yet: start_cloning opens the COM slot's device itself.
     sim.locked([](sim_receiver& r) { r.silent = true; });
     EXPECT_EQ(read_radio(), -1);
-    EXPECT_TRUE(ui.said("DJ-X10 not found."));
+    EXPECT_EQ(ui.not_found, std::vector<std::string>{sim.path()});
     sim.locked([](sim_receiver& r) {
         ASSERT_EQ(r.packets.size(), 2u);
         r.silent = false;

@@ -89,7 +89,7 @@ TEST_F(ReadRadio, NoReceiverChangesNothingAndSendsOnlyTheStartPackets)
     const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
     EXPECT_TRUE(std::all_of(img, img + IMAGE_SIZE, [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(delta_chan, 1);
-    EXPECT_TRUE(ui.said("DJ-X10 not found."));
+    EXPECT_EQ(ui.not_found.size(), 1u);
 }
 
 TEST_F(ReadRadio, BadAnswersAreAskedForAgain)
@@ -170,7 +170,7 @@ TEST_F(ReadRadio, AnsweringNoSendsNothing)
     EXPECT_EQ(ui.stand_by_opened, 1);
     EXPECT_EQ(ui.stand_by_closed, 1);
     EXPECT_TRUE(ui.redrawn);
-    EXPECT_TRUE(ui.said("This will READ the contents of the DJ-X10 into the"));
+    EXPECT_EQ(ui.confirms, (std::vector<std::string>{"READ everything", "READ everything"}));
 }
 
 // A receiver switched off after 700 records while the cable still echoes:

@@ -144,7 +144,7 @@ TEST_F(WriteRadio, FactoryResetPacketAndFlags)
     EXPECT_EQ(rx.packets[2], expect);
     EXPECT_EQ(std::vector<uint8_t>(writebanner, writebanner + 40), expect);
     EXPECT_EQ(rx.display, "CLONE / CMD ERR");
-    EXPECT_TRUE(ui.said("Power off your DJ-X10 after the display shows:"));
+    EXPECT_EQ(ui.reset_instructions_shown, 1);
     const uint8_t all = delta_vfo & delta_pmr & delta_prio & delta_system & delta_chan & delta_pms &
                         delta_bandplan & delta_banner & delta_linktable;
     EXPECT_EQ(all, 1);
@@ -223,7 +223,5 @@ TEST_F(WriteRadio, ConfirmationsOfAreas)
     ask_read_radio_section(3);
     ask_write_radio();
     EXPECT_TRUE(rx.packets.empty());
-    EXPECT_TRUE(ui.said("This will WRITE the channels of the computer"));
-    EXPECT_TRUE(ui.said("This will READ the PMS data of the DJ-X10"));
-    EXPECT_TRUE(ui.said("This will WRITE the contents of the computer into the"));
+    EXPECT_EQ(ui.confirms, (std::vector<std::string>{"WRITE channels", "READ PMS data", "WRITE everything"}));
 }

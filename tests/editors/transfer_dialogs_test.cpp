@@ -42,43 +42,54 @@ protected:
     }
 };
 
-TEST_F(transfer_dialogs_test, a_dialog_writes_its_lines_and_asks_as_it_says)
+TEST_F(transfer_dialogs_test, the_confirmation_says_what_moves_which_way_and_only_y_goes_on)
 {
-    const clone_text_line lines[] = {{2, 1, "left aligned", false}, {9, 2, "centred", true}};
-    con.push_text("y");
-    EXPECT_EQ(ui.dialog({8, lines, 2, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false}), 'y');
-    EXPECT_EQ(window_stack(), "35");
-
-    EXPECT_FALSE(run([&] { ui.dialog({8, lines, 2, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false}); }));
-    EXPECT_EQ(window_stack(), "35 8");
-    EXPECT_EQ(wrow(8, 1), "  left aligned");
-    EXPECT_EQ(wrow(8, 2), std::string(26, ' ') + "centred");
-    EXPECT_EQ(wrow(8, 7), std::string(15, ' ') + "Do you want to do this? (Y/N)");
-    EXPECT_EQ(wattr(8, 14, 7), wcolor(8, WD_COLOR1));
-    cleanup();
-    open_window(main_window_def());
-
-    // A key dialog reads one key without a prompt line; none asks nothing.
-    con.push_key("ALT-Y");
-    EXPECT_EQ(ui.dialog({4, lines, 1, clone_prompt::key, "", false}), 'Y');
-    EXPECT_EQ(ui.dialog({4, lines, 1, clone_prompt::none, "", false}), 0);
-    EXPECT_EQ(window_stack(), "35");
+    struct {
+        clone_transfer t;
+        const char* line1;
+        const char* line2;
+    } const cases[] = {
+        {{false, nullptr}, "This will READ the contents of the DJ-X10 into the", "computer."},
+        {{true, nullptr}, "This will WRITE the contents of the computer into the", "DJ-X10."},
+        {{false, "PMS data"}, "This will READ the PMS data of the DJ-X10", "into the computer."},
+        {{true, "channels"}, "This will WRITE the channels of the computer", "into the DJ-X10."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(run([&] { ui.confirm_transfer(c.t); }));
+        EXPECT_EQ(window_stack(), "35 8");
+        EXPECT_EQ(wrow(8, 1), std::string("  ") + c.line1);
+        EXPECT_EQ(wrow(8, 2), std::string("  ") + c.line2);
+        EXPECT_EQ(wrow(8, 4), "  Make sure your interface cable is connected before");
+        EXPECT_EQ(wrow(8, 5), "  you continue.");
+        EXPECT_EQ(wrow(8, 7), std::string(15, ' ') + "Do you want to do this? (Y/N)");
+        EXPECT_EQ(wattr(8, 14, 7), wcolor(8, WD_COLOR1));
+        cleanup();
+        open_window(main_window_def());
+    }
+    for (const char* key : {"y", "Y", "n", "x"}) {
+        con.push_text(key);
+        EXPECT_EQ(ui.confirm_transfer({false, nullptr}), *key == 'y' || *key == 'Y') << key;
+        EXPECT_EQ(window_stack(), "35");
+    }
 }
 
 TEST_F(transfer_dialogs_test, stand_by_lowers_the_slot_and_messages_go_above_it)
 {
-    const clone_text_line note[] = {{2, 2, "Data is being read from the DJ-X10.", false}};
-    const clone_dialog notice{9, note, 1, clone_prompt::none, "", false};
-    ui.stand_by(&notice);
+    const clone_transfer writing{true, nullptr};
+    ui.stand_by(&writing);
+    EXPECT_EQ(wrow(9, 2), "  Data is being written to the DJ-X10.");
+    ui.stand_by(nullptr);
+    const clone_transfer reading{false, "VFOs"};
+    ui.stand_by(&reading);
     EXPECT_EQ(num_onscreen, 1);
     EXPECT_EQ(wstack[2], 9);
     EXPECT_EQ(wrow(9, 2), "  Data is being read from the DJ-X10.");
 
-    const clone_text_line msg[] = {{2, 1, "DJ-X10 not found.", true}};
-    EXPECT_FALSE(run([&] { ui.dialog({0, msg, 1, clone_prompt::io_prompt, "Press any key to continue", true}); }));
+    EXPECT_FALSE(run([&] { ui.radio_not_found(not_found_reason::no_answer, "/dev/x"); }));
     EXPECT_EQ(num_onscreen, 3);
     EXPECT_EQ(window_stack(), "35 9 0");
     EXPECT_EQ(wrow(0, 1), std::string(21, ' ') + "DJ-X10 not found.");
+    EXPECT_EQ(wrow(0, 2), std::string(11, ' ') + "Is it switched on and in clone mode?");
     EXPECT_EQ(wrow(0, 4), std::string(17, ' ') + "Press any key to continue");
     // The notice survives the message; closing the message leaves the slot
     // lowered again.
@@ -86,6 +97,26 @@ TEST_F(transfer_dialogs_test, stand_by_lowers_the_slot_and_messages_go_above_it)
     num_onscreen--;
     ui.stand_by(nullptr);
     EXPECT_EQ(window_stack(), "35");
+}
+
+// Outside a transfer (the factory reset finding no receiver) the message
+// sits on the current window: no slot is skipped.
+TEST_F(transfer_dialogs_test, a_long_message_wraps_at_blanks_and_keeps_three_rows)
+{
+    std::string text;
+    for (int i = 0; i < 30; i++)
+        text += "word" + std::to_string(i % 10) + " ";
+    EXPECT_FALSE(run([&] { ui.message(text); }));
+    EXPECT_EQ(window_stack(), "35 0");
+    for (int row = 0; row < 3; row++) {
+        const std::string r = wrow(0, row);
+        EXPECT_LE(r.size(), 58u) << row;
+        EXPECT_NE(r.find("word"), std::string::npos) << row;
+    }
+    EXPECT_EQ(wrow(0, 3), "");
+    EXPECT_NE(wrow(0, 4).find("Press any key to continue"), std::string::npos);
+    cleanup();
+    open_window(main_window_def());
 }
 
 TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_shows_idle)

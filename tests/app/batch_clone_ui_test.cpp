@@ -1,4 +1,4 @@
-#include "clone/batch_clone_ui.h"
+#include "app/batch_clone_ui.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -25,17 +25,20 @@ TEST(BatchCloneUi, PlainLinesQuestionsAnsweredYes)
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     batch_clone_ui ui(f);
-    const clone_text_line ask[] = {{2, 1, "This will READ the contents", false}};
-    EXPECT_EQ(ui.dialog({8, ask, 1, clone_prompt::io_prompt, "Do you want to do this? (Y/N)", false}), 'Y');
-    EXPECT_EQ(ui.dialog({4, ask, 1, clone_prompt::key, "", false}), 'Y');
+    EXPECT_TRUE(ui.confirm_transfer({false, nullptr}));
+    EXPECT_TRUE(ui.confirm_factory_reset());
     ui.progress({"Reading Bank A0:00  (0000)", 1, 10, true});
     ui.progress({"Reading Bank A0:01  (0001)", 2, 10, false});
     ui.progress({"Reading Banner\x01\x1b", 3, 10, true});
-    const clone_text_line msg[] = {{2, 1, "DJ-X10 not found.", true}, {2, 2, "  Is it on?", true}};
-    ui.dialog({0, msg, 2, clone_prompt::io_prompt, "Press any key to continue", true});
+    ui.radio_not_found(not_found_reason::no_answer, "/dev/x");
+    ui.radio_not_found(not_found_reason::no_echo, "/dev/x");
+    ui.message("1 record was not read: banner 1.");
     ui.transfer_done(true);
     // Not a terminal: one line per section, the messages on a line of their
     // own, no control bytes.
-    EXPECT_EQ(contents(f), "Reading Bank A0:00  (0000)\nReading Banner??\nrir10: DJ-X10 not found. Is it on?\n");
+    EXPECT_EQ(contents(f), "Reading Bank A0:00  (0000)\nReading Banner??\n"
+                           "rir10: DJ-X10 not found. Is it switched on and in clone mode?\n"
+                           "rir10: DJ-X10 not found. No echo on /dev/x: check the cable.\n"
+                           "rir10: 1 record was not read: banner 1.\n");
     std::fclose(f);
 }

@@ -1,5 +1,6 @@
-#include "clone/batch_clone_ui.h"
+#include "app/batch_clone_ui.h"
 
+#include "editors/transfer_dialogs.h"
 #include "platform/clock.h"
 
 #include <cstring>
@@ -28,16 +29,12 @@ void batch_clone_ui::end_line()
     }
 }
 
-int batch_clone_ui::dialog(const clone_dialog& d)
+void batch_clone_ui::say(const char* const* words, int n)
 {
-    // Questions are answered yes; everything else is a message to read.
-    if (d.prompt == clone_prompt::key ||
-        (d.prompt == clone_prompt::io_prompt && d.prompt_text && std::strstr(d.prompt_text, "(Y/N)")))
-        return 'Y';
     end_line();
     bool any = false;
-    for (int i = 0; i < d.nlines; i++) {
-        const char* t = d.lines[i].text;
+    for (int i = 0; i < n; i++) {
+        const char* t = words[i];
         while (*t == ' ')
             t++;
         if (!*t)
@@ -49,10 +46,25 @@ int batch_clone_ui::dialog(const clone_dialog& d)
     if (any)
         std::fputc('\n', out_);
     std::fflush(out_);
-    return d.prompt == clone_prompt::none ? 0 : ' ';
 }
 
-void batch_clone_ui::stand_by(const clone_dialog*) {}
+void batch_clone_ui::radio_not_found(not_found_reason why, const std::string& device)
+{
+    const std::string advice = not_found_advice(why, device);
+    const char* const words[] = {NOT_FOUND_TITLE, advice.c_str()};
+    say(words, 2);
+}
+
+void batch_clone_ui::message(const std::string& text)
+{
+    const char* const words[] = {text.c_str()};
+    say(words, 1);
+}
+
+void batch_clone_ui::reset_instructions()
+{
+    say(reset_instruction_lines, RESET_INSTRUCTION_LINES);
+}
 
 void batch_clone_ui::progress(const clone_progress& p)
 {

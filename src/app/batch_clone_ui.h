@@ -11,14 +11,20 @@
 class batch_clone_ui final : public clone_ui {
 public:
     explicit batch_clone_ui(std::FILE* out = stderr);
-    int dialog(const clone_dialog& d) override;
-    void stand_by(const clone_dialog* d) override;
+    bool confirm_transfer(const clone_transfer&) override { return true; }
+    void stand_by(const clone_transfer*) override {}
     void progress(const clone_progress& p) override;
     void transfer_done(bool image_changed) override;
+    void radio_not_found(not_found_reason why, const std::string& device) override;
+    void message(const std::string& text) override;
+    bool confirm_factory_reset() override { return true; }
+    void reset_instructions() override;
     void beep() override {}
 
 private:
     void end_line();
+    // "rir10: " and the words, each without its leading blanks, on one line.
+    void say(const char* const* words, int n);
 
     std::FILE* out_;
     bool tty_;
