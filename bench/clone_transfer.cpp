@@ -2,11 +2,15 @@
 // at 9600 baud, at the default delays and at delays 0. For each: the time
 // measured, the time the protocol's own timing gives (the configured delays,
 // the bytes' wire time, the end packet's wait), their ratio, and the
-// processor time of this process as a share of the wall time.
+// processor time of this process as a share of the wall time. Then the fast
+// write of 1 and of 40 edited channels after the receiver was given the
+// image, at the default delays, from the start packet to the end packet's
+// wait.
 //
-//   bench_clone_transfer [zero|default|all]     (default: all)
+//   bench_clone_transfer [zero|default|fast|all]     (default: all)
 #include "base/settings.h"
 #include "clone/clone_ui.h"
+#include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/sections.h"
 #include "clone/session.h"
@@ -79,6 +83,13 @@ double expected_write_ms(int d)
     return t;
 }
 
+// A fast write of the given channels, each with one byte of its label
+// changed: the handshake, one write exchange per channel, the end.
+double expected_fast_ms(int d, int channels)
+{
+    return session_frame_ms() + channels * ((sizeof(channel_rec) + 4) * BYTE_MS + d + BYTE_MS + d);
+}
+
 double cpu_ms()
 {
     rusage ru;
@@ -102,6 +113,25 @@ bool run(const char* what, bool writing, int delay)
                 r == 0 && session_failures() == 0 ? "" : "  (FAILED)");
     std::fflush(stdout);
     return r == 0 && session_failures() == 0;
+}
+
+bool run_fast(int channels)
+{
+    rddelayfactor = 75;
+    wrdelayfactor = 55;
+    fastclone = 1;
+    for (int i = 0; i < channels; i++)
+        x10.channel[i * 29 % NUM_CHANNELS].label[0] ^= 0x20;
+    delta_chan = 1;
+    const int64_t t0 = monotonic_us();
+    const int16_t r = write_radio();
+    const double wall = double(monotonic_us() - t0) / 1000.0;
+    const double expect = expected_fast_ms(55, channels);
+    const bool ok = r == 0 && session_failures() == 0 && session.total == channels;
+    std::printf("fast write of %2d channels, delays 55 ms: measured %7.1f ms, expected %7.1f ms, ratio %.4f%s\n",
+                channels, wall, expect, wall / expect, ok ? "" : "  (FAILED)");
+    std::fflush(stdout);
+    return ok;
 }
 
 }  // namespace
@@ -132,6 +162,14 @@ int main(int argc, char** argv)
     for (int d : delays) {
         ok &= run("read", false, d < 0 ? 75 : d);
         ok &= run("write", true, d < 0 ? 55 : d);
+    }
+    if (which == "fast" || which == "all") {
+        // The receiver is given the image first (quickly), so that it holds
+        // every record the fast writes then leave out.
+        if (which == "fast")
+            ok &= run("write", true, 0);
+        ok &= run_fast(1);
+        ok &= run_fast(40);
     }
     closeport();
     stop_sim_child(sim);

@@ -2,12 +2,14 @@
 
 #include "app/batch_util.h"
 #include "base/settings.h"
+#include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"
 #include "image/data_file.h"
 #include "serial/uart.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -41,18 +43,32 @@ int batch_read(int argc, char** argv)
 
 int batch_write(int argc, char** argv)
 {
+    static const char usage[] = "--write takes DATAFILE [--fast [--since OLDFILE]]";
     bool fast = false;
     const char* file = nullptr;
+    const char* since = nullptr;
     for (int i = 0; i < argc; i++) {
         if (std::strcmp(argv[i], "--fast") == 0)
             fast = true;
+        else if (std::strcmp(argv[i], "--since") == 0 && i + 1 < argc && !since)
+            since = argv[++i];
         else if (!file)
             file = argv[i];
         else
-            return batch_fail("--write takes DATAFILE [--fast]");
+            return batch_fail(usage);
     }
     if (!file)
-        return batch_fail("--write takes DATAFILE [--fast]");
+        return batch_fail(usage);
+    if (since && !fast)
+        return batch_fail("--since works with --fast: a full write sends every record");
+    if (since) {
+        // What the receiver held: only the records that differ go out.
+        static radio_image old;
+        errno = 0;
+        if (read_image_file(since, old) != 0)
+            return batch_fail("can't read data file %s: %s", since, errno ? std::strerror(errno) : "not a file");
+        receiver_holds_image(old);
+    }
     if (batch_load(file) != 0)
         return 1;
     if (fast)

@@ -5,7 +5,10 @@
 // (only when the receiver was found). 0 when every record came, else 1.
 int batch_read(int argc, char** argv);
 
-// rir10 --write DATAFILE [--fast]: loads DATAFILE, one full write (with
-// --fast only the flagged sections; a freshly loaded file flags them all).
-// 0 when every packet went through, else 1.
+// rir10 --write DATAFILE [--fast [--since OLDFILE]]: loads DATAFILE, one
+// full write (with --fast only the records not known to be in the receiver;
+// a freshly loaded file flags every section, and nothing is known, so all
+// go; with --since OLDFILE the receiver is taken to hold OLDFILE, so only
+// the records where the two differ go). 0 when every packet went through,
+// else 1.
 int batch_write(int argc, char** argv);

@@ -4,6 +4,7 @@
 #include "app/batch_util.h"
 #include "app/config.h"
 #include "base/settings.h"
+#include "clone/known_memory.h"
 #include "image/radio_image.h"
 
 #include <cstring>
@@ -24,11 +25,17 @@ const batch_verb* find_verb(const char* name)
     return nullptr;
 }
 
-// A verb's own options are named in its argument text, as "[--fast]".
+// A verb's own options are named in its argument text, as "[--fast]" or
+// "[--since OLDFILE]".
 bool verb_takes(const batch_verb* verb, const char* word)
 {
-    const std::string named = std::string("[") + word + "]";
-    return std::strstr(verb->args, named.c_str()) != nullptr;
+    const std::string named = std::string("[") + word;
+    for (const char* at = std::strstr(verb->args, named.c_str()); at; at = std::strstr(at + 1, named.c_str())) {
+        const char after = at[named.size()];
+        if (after == ']' || after == ' ')
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ int run_batch(int argc, char** argv)
 
     set_default_settings();
     init_deltavalues(0);
+    forget_receiver();
     load_config();
     // The transfers report on standard error while the command runs.
     static batch_clone_ui ui;

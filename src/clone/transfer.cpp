@@ -1,5 +1,6 @@
 #include "clone/transfer.h"
 
+#include "clone/known_memory.h"
 #include "clone/packet.h"
 #include "clone/session.h"
 
@@ -33,7 +34,12 @@ int read_section_record(section_id s, int record, bool section_start)
     const record_names n = names_of(sec, record, false, section_start);
     uint8_t request[HEADERLEN + 1] = {sec.command(record, false), 0, sec.index(record), 0};
     put_checksum(request);
-    return read_record(request, sec.bytes(record), sec.size, sec.area, n.what);
+    const int r = read_record(request, sec.bytes(record), sec.size, sec.area, n.what);
+    if (r == 0)
+        receiver_holds(s, record);
+    else
+        receiver_unsure(s, record);
+    return r;
 }
 
 int write_section_record(section_id s, int record, bool section_start)
@@ -43,7 +49,13 @@ int write_section_record(section_id s, int record, bool section_start)
     uint8_t packet[HEADERLEN + MAX_RECORD + 1] = {sec.command(record, true), uint8_t(sec.size), sec.index(record)};
     std::memcpy(packet + HEADERLEN, sec.bytes(record), size_t(sec.size));
     put_checksum(packet);
-    return write_record(packet, sec.area, n.what);
+    const int r = write_record(packet, sec.area, n.what);
+    // A packet that did not come back may or may not have been taken.
+    if (r == 0)
+        receiver_holds(s, record);
+    else
+        receiver_unsure(s, record);
+    return r;
 }
 
 void read_sections(unsigned mask)
@@ -57,15 +69,23 @@ void read_sections(unsigned mask)
 }
 
 // A write shows each command of several records (a channel bank, a pass
-// bank) as a step of its own: the batch log lists every bank sent.
-void write_sections(unsigned mask)
+// bank) as a step of its own: the batch log lists every bank sent. With
+// only_changed the records the receiver already holds are left out; the
+// first record sent of a step starts it.
+void write_sections(unsigned mask, bool only_changed)
 {
     for (int s = 0; s < NUM_SECTIONS; s++) {
         if (!(mask & section_bit(section_id(s))))
             continue;
         const int per = sections[s].per_command();
-        for (int r = 0; r < sections[s].records(); r++)
-            write_section_record(section_id(s), r, r % per == 0 && (r == 0 || per > 1));
+        int step = -1;
+        for (int r = 0; r < sections[s].records(); r++) {
+            if (only_changed && !record_changed(section_id(s), r))
+                continue;
+            const int this_step = per > 1 ? r / per : 0;
+            write_section_record(section_id(s), r, this_step != step);
+            step = this_step;
+        }
     }
 }
 
@@ -81,13 +101,15 @@ int write_command(section_id s, uint8_t cmd)
     return 0;
 }
 
-int16_t transfer_session(bool writing, unsigned mask, unsigned settle)
+int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only_changed)
 {
+    // Counted before the handshake: what is sent does not depend on it.
+    const int total = only_changed ? changed_records(mask) : records_in(mask);
     if (check_radio(start_cloning()) == -1)
         return -1;
-    begin_session(writing, records_in(mask));
+    begin_session(writing, total);
     if (writing)
-        write_sections(mask);
+        write_sections(mask, only_changed);
     else
         read_sections(mask);
     end_clone();

@@ -16,8 +16,10 @@ int write_section_record(section_id s, int record, bool section_start);
 
 // Every record of the sections in mask (bit per section_id), in table order,
 // inside the session begun.
+// A write with only_changed sends only the records that may differ from
+// what the receiver holds (clone/known_memory.h).
 void read_sections(unsigned mask);
-void write_sections(unsigned mask);
+void write_sections(unsigned mask, bool only_changed = false);
 
 // The records of one write command of s (a channel bank, a pass bank): 0,
 // or -1 when cmd is not one of the section's write commands (nothing sent).
@@ -27,7 +29,8 @@ int write_command(section_id s, uint8_t cmd);
 // the end packet, the report; then the change flags in settle (bit per
 // clone_area) settle as settle_flags() says. 0, or -1 when the receiver was
 // not found (then only the start packets were sent and no flag changed).
-int16_t transfer_session(bool writing, unsigned mask, unsigned settle);
+// only_changed: a write of the changed records of mask only.
+int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only_changed = false);
 
 // Every change flag, for the sessions that settle them all.
 inline constexpr unsigned ALL_AREAS = (1u << NUM_AREAS) - 1;

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/exchange.h"
+#include "clone/known_memory.h"
 #include "clone/packet.h"
 #include "clone/session.h"
 #include "clone/transfer.h"
@@ -23,7 +24,8 @@ int16_t write_radio()
         for (int s = 0; s < NUM_SECTIONS; s++)
             if (!*area_flag(sections[s].area))
                 mask &= ~section_bit(section_id(s));
-    return transfer_session(true, mask, ALL_AREAS);
+    // ...and then only the records the receiver does not hold already.
+    return transfer_session(true, mask, ALL_AREAS, fastclone != 0);
 }
 
 void ask_write_radio()
@@ -62,10 +64,12 @@ void ask_factory_reset()
         report_session();
         ui.transfer_done(false);
         init_deltavalues(1);
+        forget_receiver();
         return;
     }
     session.active = false;
     ui.transfer_done(false);
     ui.reset_instructions();
     init_deltavalues(1);
+    forget_receiver();
 }

@@ -9,7 +9,15 @@
 #include <cstdio>
 #include <cstring>
 
-int read_struct(const char* name)
+namespace {
+
+// The image as the data file last loaded or saved holds it (zeros before
+// any): what quitting would not lose.
+radio_image file_copy;
+
+}  // namespace
+
+int read_image_file(const char* name, radio_image& into)
 {
     char found[PATH_SIZE];
     find_file(name, found, sizeof found);
@@ -31,9 +39,22 @@ int read_struct(const char* name)
         errno = err;
         return -1;
     }
-    std::memcpy(&x10, buf, n);
-    init_deltavalues(1);
+    std::memcpy(&into, buf, n);
     return 0;
+}
+
+int read_struct(const char* name)
+{
+    if (read_image_file(name, x10) != 0)
+        return -1;
+    init_deltavalues(1);
+    file_copy = x10;
+    return 0;
+}
+
+bool image_saved()
+{
+    return std::memcmp(&file_copy, &x10, sizeof x10) == 0;
 }
 
 int write_struct(const char* name)
@@ -42,5 +63,6 @@ int write_struct(const char* name)
         notice("Can't open save file.");
         return -1;
     }
+    file_copy = x10;
     return 0;
 }

@@ -2,6 +2,12 @@
 // bytes with no header.
 #pragma once
 
+struct radio_image;
+
+// Reads the data file name into into, as read_struct does for x10 (a short
+// file fills it from its start); the change flags are not touched. 0 or -1.
+int read_image_file(const char* name, radio_image& into);
+
 // Loads the data file name into x10 and sets every change flag. A file that
 // cannot be opened or read changes nothing and gives -1 (errno says why). A shorter file fills
 // x10 from its start (the bytes beyond its end keep their values); of a
@@ -12,3 +18,7 @@ int read_struct(const char* name);
 // then stays). On failure "Can't open save file." goes to notice() and the
 // result is -1; else 0. The change flags are not touched.
 int write_struct(const char* name);
+
+// x10 is as the data file last loaded or saved in this run holds it (or,
+// before any, all zero).
+bool image_saved();

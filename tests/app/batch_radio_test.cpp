@@ -78,6 +78,29 @@ TEST_F(BatchRadio, ReadSavesTheImageAndWriteSendsItBack)
     });
 }
 
+TEST_F(BatchRadio, SinceSendsOnlyTheRecordsThatDifferFromTheOldFile)
+{
+    ASSERT_EQ(run({"--read", "old.dat"}), 0);
+    std::string img = file("old.dat");
+    img[252 + 16 * 1199 + 8] ^= 0x20;   // the label of C9:39
+    img[7 + 4] ^= 1;                     // the mode of VFO B
+    {
+        std::ofstream f("new.dat", std::ios::binary);
+        f.write(img.data(), std::streamsize(img.size()));
+    }
+    sim.locked([](sim_receiver& r) { r.packets.clear(); });
+    ASSERT_EQ(run({"--write", "new.dat", "--fast", "--since", "old.dat"}), 0);
+    sim.locked([&](sim_receiver& r) {
+        ASSERT_EQ(r.packets.size(), 5u);   // two start packets, VFO B, C9:39, the end
+        EXPECT_EQ(r.packets[2][0], 0x91);
+        EXPECT_EQ(r.packets[3][0], 0xBD);
+        EXPECT_EQ(r.packets[3][2], 0x01);
+        EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
+    });
+    EXPECT_EQ(run({"--write", "new.dat", "--since", "old.dat"}), 1);    // needs --fast
+    EXPECT_EQ(run({"--write", "new.dat", "--fast", "--since", "gone.dat"}), 1);
+}
+
 TEST_F(BatchRadio, FailuresGiveExitStatusOne)
 {
     {

@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "clone/clone_ui.h"
+#include "clone/known_memory.h"
 #include "clone/packet.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
@@ -73,6 +74,7 @@ struct CloneOnSimLine : ::testing::Test {
         reset_templates();
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
+        forget_receiver();
         fill_pattern(rx.mem, 7);
         old_clock = set_clock(&clk);
         old_ui = set_clone_ui(&ui);

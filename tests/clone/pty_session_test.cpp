@@ -24,6 +24,7 @@ struct CloneOverPty : ::testing::Test {
         noisy = 0;
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(1);
+        forget_receiver();
         CloneOnSimLine::fill_pattern(sim.receiver.mem, 3);
         ASSERT_TRUE(sim.start());
         portnum = 3;

@@ -1,3 +1,4 @@
+#include "clone/known_memory.h"
 #include "clone/radio_areas.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
@@ -72,6 +73,44 @@ TEST_F(WriteRadio, FastWriteSendsTheFlaggedSections)
     }
 }
 
+TEST_F(WriteRadio, FastWriteSendsOnlyTheChangedRecords)
+{
+    ASSERT_EQ(read_radio(), 0);
+    uint8_t before[IMAGE_SIZE];
+    std::memcpy(before, rx.mem, sizeof before);
+    x10.channel[45].label[0] ^= 0x20;
+    x10.channel[1000].freq[3] ^= 1;
+    x10.vfo[1].mode ^= 1;
+    x10.pmspass[999].freq[0] ^= 1;
+    x10.pms[3].label[1] ^= 1;
+    x10.bandplan[7].mode ^= 1;          // bandplan not flagged: stays behind
+    delta_chan = delta_vfo = delta_pms = 1;
+    fastclone = 1;
+    rx.packets.clear();
+    ASSERT_EQ(write_radio(), 0);
+    const std::vector<std::string> all = headers();
+    const std::vector<std::string> sent(all.begin() + 2, all.end() - 1);
+    // In the order of a full write: VFO B, A1 index 40 - 5, BA index 40 - 0,
+    // PMS P3, pass bank p9 slot 49.
+    EXPECT_EQ(sent, (std::vector<std::string>{"91 07 01", "a1 10 23", "b9 10 28", "c1 16 01", "e5 04 01"}));
+    EXPECT_EQ(session.total, 5);
+    // Every other record of the receiver is as it was.
+    std::memcpy(before + offsetof(radio_image, channel) + 45 * 16, &x10.channel[45], 16);
+    std::memcpy(before + offsetof(radio_image, channel) + 1000 * 16, &x10.channel[1000], 16);
+    std::memcpy(before + 7, &x10.vfo[1], 7);
+    std::memcpy(before + offsetof(radio_image, pmspass) + 999 * 4, &x10.pmspass[999], 4);
+    std::memcpy(before + offsetof(radio_image, pms) + 3 * 22, &x10.pms[3], 22);
+    EXPECT_EQ(0, std::memcmp(before, rx.mem, sizeof before));
+    EXPECT_TRUE(record_changed(sec_bandplan, 7));
+
+    // Undoing an edit by hand un-marks it; nothing but the bandplan is left.
+    rx.packets.clear();
+    delta_bandplan = 1;
+    x10.bandplan[7].mode ^= 1;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.packets.size(), 3u);
+}
+
 TEST_F(WriteRadio, BankRangesAreChecked)
 {
     ASSERT_GE(start_cloning(), 0);
@@ -91,7 +130,8 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
 {
     image_pattern();
     // Lost once: sent again. Always spoilt: reported, and the section stays
-    // flagged for the next fast write.
+    // flagged and the record changed for the next fast write, which sends it
+    // alone.
     rx.faults = {{sim_fault::drop, 0xA1, 0x23, 1}, {sim_fault::corrupt, 0x95, 0x64, 0}};
     ASSERT_EQ(write_radio(), 0);
     EXPECT_EQ(0, std::memcmp(rx.mem + 252 + 45 * 16, &x10.channel[45], 16));
@@ -107,7 +147,8 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
     rx.faults.clear();
     fastclone = 1;
     ASSERT_EQ(write_radio(), 0);
-    EXPECT_EQ(rx.packets.size(), 103u);
+    ASSERT_EQ(rx.packets.size(), 4u);
+    EXPECT_EQ(headers()[2], "95 10 64");
     EXPECT_EQ(0, std::memcmp(rx.mem, &x10, 25528));
     EXPECT_EQ(delta_bandplan, 0);
 }
