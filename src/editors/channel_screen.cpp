@@ -116,7 +116,7 @@ void show_vfos()
         std::snprintf(line, sizeof line, "VFO %c", 'A' + v);
         setwcolor(0);
         w_puts_xy(40, maxdispy - 6 + v, line);
-        std::snprintf(line, sizeof line, "%9.04f  %4s  %8s", get_freq(vfo.freq),
+        std::snprintf(line, sizeof line, "%s  %4s  %8s", freq_cell(vfo.freq).s,
                       mode_text(vfo.mode), step_text(vfo.step));
         setwcolor(1);
         w_puts_xy(47, maxdispy - 6 + v, line);
@@ -182,7 +182,7 @@ void display_channel_data(int chan)
     strncpypad(label, c.label, LABEL_SIZE);
     char freq[16];
     if (c.flags & FLAG_INUSE)
-        std::snprintf(freq, sizeof freq, "%9.04f", get_freq(c.freq));
+        std::snprintf(freq, sizeof freq, "%s", freq_cell(c.freq).s);
     else
         std::snprintf(freq, sizeof freq, "%9s", "");
     char text[96];

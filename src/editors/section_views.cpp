@@ -44,8 +44,8 @@ void display_pms(int slot)
     char label[LABEL_SIZE + 1] = {};
     strncpypad(label, p.label, LABEL_SIZE);
     char line[96];
-    std::snprintf(line, sizeof line, "%9.04f  %9.04f  %4s  %8s  %3s %3s %3s   %-8s    ScanPass",
-                  get_freq(p.lowfreq), get_freq(p.highfreq), mode_text(p.mode), step_text(p.step),
+    std::snprintf(line, sizeof line, "%s  %s  %4s  %8s  %3s %3s %3s   %-8s    ScanPass",
+                  freq_cell(p.lowfreq).s, freq_cell(p.highfreq).s, mode_text(p.mode), step_text(p.step),
                   flag_text(p.flags, FLAG_AUTOSTEP), flag_text(p.flags, FLAG_AUTOMODE),
                   flag_text(p.flags, FLAG_ATT), label);
     setwcolor(0);
@@ -70,7 +70,7 @@ void display_bandplan(int bookmark)
         setwcolor(1);
         w_puts_xy(2, row, num);
         char line[48];
-        std::snprintf(line, sizeof line, "%9.04f  %4s  %8s", get_freq(b.lowfreq), mode_text(b.mode),
+        std::snprintf(line, sizeof line, "%s  %4s  %8s", freq_cell(b.lowfreq).s, mode_text(b.mode),
                       step_text(b.step));
         setwcolor(0);
         w_puts_xy(7, row, line);
@@ -114,7 +114,7 @@ void display_pmspass_bank(int topslot, int maxentries)
         if (slot < 0 || slot >= NUM_PASS)
             continue;
         char line[32];
-        std::snprintf(line, sizeof line, "%2d:  %9.4f", slot % PASS_PER_BANK, get_freq(x10.pmspass[slot].freq));
+        std::snprintf(line, sizeof line, "%2d:  %s", slot % PASS_PER_BANK, freq_cell(x10.pmspass[slot].freq).s);
         w_puts_xy(1, i, line);
     }
 }

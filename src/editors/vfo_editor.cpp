@@ -70,7 +70,7 @@ void vfo_redraw(int row, int column, int /*line*/)
     char buf[24];
     switch (column) {
     case FREQ_COL:
-        std::snprintf(buf, sizeof buf, "%9.4f", get_freq(v.freq));
+        std::snprintf(buf, sizeof buf, "%s", freq_cell(v.freq).s);
         w_puts_xy(vfo_x[FREQ_COL], row_of(row), buf);
         break;
     case MODE_COL:
@@ -108,7 +108,7 @@ void display_vfos()
         setwcolor(1);
         w_puts_xy(3, row_of(y), letter);
         char line[64];
-        std::snprintf(line, sizeof line, "%9.4f  %4s  %8s  %3s  %3s  %3s", get_freq(v.freq), mode_text(v.mode),
+        std::snprintf(line, sizeof line, "%s  %4s  %8s  %3s  %3s  %3s", freq_cell(v.freq).s, mode_text(v.mode),
                       step_text(v.step), flag_text(v.flags, FLAG_AUTOSTEP),
                       flag_text(v.flags, FLAG_AUTOMODE), flag_text(v.flags, FLAG_ATT));
         setwcolor(0);

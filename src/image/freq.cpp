@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 
+#include <cstdio>
 #include <cstring>
 
 double get_freq(const uint8_t* freqstr)
@@ -21,6 +22,15 @@ void insert_freq(uint8_t* freqval, uint32_t freq)
     freqval[1] = static_cast<uint8_t>(freq >> 16);
     freqval[2] = static_cast<uint8_t>(freq >> 8);
     freqval[3] = static_cast<uint8_t>(freq);
+}
+
+freq_cell_text freq_cell(const uint8_t* freqstr)
+{
+    freq_cell_text t{};
+    char wide[24];
+    int n = std::snprintf(wide, sizeof wide, "%9.04f", get_freq(freqstr));
+    std::snprintf(t.s, sizeof t.s, "%s", n == FREQ_CELL ? wide : ">9999.999");
+    return t;
 }
 
 namespace {

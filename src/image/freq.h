@@ -22,6 +22,16 @@ uint32_t get_long_freq(const uint8_t* freqstr);
 // Stores freq into the 4 bytes at freqval, most significant first.
 void insert_freq(uint8_t* freqval, uint32_t freq);
 
+// The frequency as a nine-character screen cell shows it: MHz with four
+// decimals, right-aligned, or ">9999.999" from 10,000 MHz up, which only a
+// file or the receiver can hold (the 32-bit field reaches 42,949 MHz) and
+// which would otherwise push the rest of its row along by a cell.
+inline constexpr int FREQ_CELL = 9;
+struct freq_cell_text {
+    char s[FREQ_CELL + 1];
+};
+freq_cell_text freq_cell(const uint8_t* freqstr);
+
 // Decimal MHz text to the 32-bit value: the integer part and at most five
 // fraction digits, filled up to five with zeros, read as a decimal number
 // after leading blanks up to the first character that is not a digit (no

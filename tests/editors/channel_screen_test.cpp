@@ -66,6 +66,7 @@ TEST_F(channel_screen_test, rows_show_name_data_and_the_colour_of_their_state)
     set_channel(1199, 200000000, 7, 21, FLAG_INUSE | FLAG_AUTOSTEP | FLAG_AUTOMODE, "12345678");
     set_channel(400, 10000, 3, 0, FLAG_INUSE, "");
     set_channel(401, 10000, 3, 0, 0, "");
+    set_channel(2, 0xFFFFFFFF, 1, 5, FLAG_INUSE, "FROMFILE");   // only a file holds it
     sort_pmr();                       // the all-zero list names A0-00 everywhere: empty it
     for (int s = 1; s <= 100; s++)
         x10.pmrdata[s].bank[0] = x10.pmrdata[s].bank[1] = 0xFF;
@@ -83,6 +84,7 @@ TEST_F(channel_screen_test, rows_show_name_data_and_the_colour_of_their_state)
         {1199, {"C9:39 1199", "2000.0000", "Auto", "Auto    ", "No ", "Yes", "Yes", "No ", "12345678"}, 31},
         {400, {"B0:00 0400", "   0.1000", "WFM ", "Auto    ", "No ", "No ", "No ", "No ", "        "}, 26},
         {401, {"B0:01 0401", "         ", "WFM ", "Auto    ", "No ", "No ", "No ", "No ", "        "}, 26},
+        {2, {"A0:02 0002", ">9999.999", "AM  ", "5 KHz   ", "No ", "No ", "No ", "No ", "FROMFILE"}, 31},
     };
     for (auto& c : cases) {
         display_channel(c.chan, 3);
@@ -96,6 +98,8 @@ TEST_F(channel_screen_test, rows_show_name_data_and_the_colour_of_their_state)
     // Between the cells only blanks: the row is exactly 70 characters.
     display_channel(1, 3);
     EXPECT_EQ(row(3).substr(10, 13), std::string(13, ' '));
+    EXPECT_EQ(chr(70, 4), ' ');
+    display_channel(2, 3);
     EXPECT_EQ(chr(70, 4), ' ');
 }
 
@@ -135,7 +139,7 @@ TEST_F(channel_screen_test, vfo_banner_and_scan_pass_panels_follow_the_image)
     insert_freq(x10.vfo[0].freq, 14550000);
     x10.vfo[0].mode = 2;
     x10.vfo[0].step = 9;
-    insert_freq(x10.vfo[1].freq, 10000);
+    insert_freq(x10.vfo[1].freq, 1000000000);   // 10,000 MHz: from a file only
     x10.vfo[1].mode = 200;           // no text: stays visible as question marks
     x10.vfo[1].step = 0;
     x10.pms[0].lastpointer = 12;
@@ -144,7 +148,7 @@ TEST_F(channel_screen_test, vfo_banner_and_scan_pass_panels_follow_the_image)
     setup_screen();
     show_banner();
     EXPECT_EQ(wtext(47, maxdispy - 6, 25), " 145.5000  NFM   12.5 KHz");
-    EXPECT_EQ(wtext(47, maxdispy - 5, 25), "   0.1000  ????  Auto    ");
+    EXPECT_EQ(wtext(47, maxdispy - 5, 26), ">9999.999  ????  Auto     ");
     EXPECT_EQ(wtext(23, maxdispy - 2, 4), "0061");
     EXPECT_EQ(wtext(2, maxdispy - 6, 12), "FIRST LINE..");
     EXPECT_EQ(wtext(2, maxdispy - 4, 12), "THIRD LINE..");

@@ -71,7 +71,7 @@ TEST_F(section_views_test, pms_view_shows_all_twenty_ranges_in_either_line_mode)
     std::memcpy(p0.label, "2M BAND", 7);
     pms_rec& p19 = x10.pms[19];
     insert_freq(p19.lowfreq, 10000);
-    insert_freq(p19.highfreq, 200000000);
+    insert_freq(p19.highfreq, 1000000000);   // 10,000 MHz: only from a file
     std::memcpy(p19.label, "ABCDEFGH", 8);
 
     for (int fifty : {0, 1}) {
@@ -91,7 +91,7 @@ TEST_F(section_views_test, pms_view_shows_all_twenty_ranges_in_either_line_mode)
         EXPECT_EQ(wattr(w, 5, 1), wcolor(w, WD_COLOR0));
         EXPECT_EQ(wrow(w, 11).substr(0, 3), " p0");
         EXPECT_EQ(wrow(w, 20),
-                  " p9     0.1000  2000.0000  All   Auto      No  No  No    ABCDEFGH    ScanPass");
+                  " p9     0.1000  >9999.999  All   Auto      No  No  No    ABCDEFGH    ScanPass");
     }
 }
 

@@ -42,6 +42,13 @@ TEST_F(vfo_editor_test, opens_with_title_both_rows_and_the_frequency_help)
         EXPECT_TRUE(highlighted(x, 2)) << x;
 }
 
+TEST_F(vfo_editor_test, a_frequency_from_a_file_beyond_9999_mhz_keeps_its_row)
+{
+    set_vfo(0, 0xFFFFFFFF, 1, 9, FLAG_INUSE);
+    EXPECT_FALSE(run(edit_vfo, {"Down", "Up"}));   // the cell drawn again on leaving it
+    EXPECT_EQ(wrow(W, 2), "   A    >9999.999  AM    12.5 KHz  No   No   No");
+}
+
 TEST_F(vfo_editor_test, a_typed_frequency_is_stored_key_by_key_and_shown_formatted_once_left)
 {
     struct {

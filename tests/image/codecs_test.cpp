@@ -57,14 +57,17 @@ TEST(PackedFreq, BytesAndTextForms)
         uint32_t value;
         uint8_t bytes[4];
         const char* shown;   // "%9.04f" of get_freq
+        const char* cell;    // freq_cell: never wider than nine
     };
     const packed_case cases[] = {
-        {14550000, {0x00, 0xDE, 0x03, 0xF0}, " 145.5000"},
-        {10000, {0x00, 0x00, 0x27, 0x10}, "   0.1000"},
-        {200000000, {0x0B, 0xEB, 0xC2, 0x00}, "2000.0000"},
-        {0xFFFFFFFF, {0xFF, 0xFF, 0xFF, 0xFF}, "42949.6730"},
-        {0, {0, 0, 0, 0}, "   0.0000"},
-        {12345678, {0x00, 0xBC, 0x61, 0x4E}, " 123.4568"},   // 10 Hz digit rounds away
+        {14550000, {0x00, 0xDE, 0x03, 0xF0}, " 145.5000", " 145.5000"},
+        {10000, {0x00, 0x00, 0x27, 0x10}, "   0.1000", "   0.1000"},
+        {200000000, {0x0B, 0xEB, 0xC2, 0x00}, "2000.0000", "2000.0000"},
+        {999999940, {0x3B, 0x9A, 0xC9, 0xC4}, "9999.9994", "9999.9994"},
+        {1000000000, {0x3B, 0x9A, 0xCA, 0x00}, "10000.0000", ">9999.999"},
+        {0xFFFFFFFF, {0xFF, 0xFF, 0xFF, 0xFF}, "42949.6730", ">9999.999"},
+        {0, {0, 0, 0, 0}, "   0.0000", "   0.0000"},
+        {12345678, {0x00, 0xBC, 0x61, 0x4E}, " 123.4568", " 123.4568"},   // 10 Hz digit rounds away
     };
     for (const auto& c : cases) {
         uint8_t b[4] = {1, 2, 3, 4};
@@ -74,6 +77,7 @@ TEST(PackedFreq, BytesAndTextForms)
         char text[32];
         std::snprintf(text, sizeof text, "%9.04f", get_freq(c.bytes));
         EXPECT_STREQ(text, c.shown) << c.value;
+        EXPECT_STREQ(freq_cell(c.bytes).s, c.cell) << c.value;
     }
 }
 
