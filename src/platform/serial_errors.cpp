@@ -5,20 +5,20 @@
 #include <grp.h>
 #include <sys/stat.h>
 
-namespace {
-
-// The group that owns the device node, as the system names it.
-std::string device_group(const char* path)
+std::string serial_permission_text(const char* path, const struct stat* st)
 {
-    struct stat st;
-    if (stat(path, &st) != 0)
-        return {};
-    if (const group* g = getgrgid(st.st_gid))
-        return g->gr_name;
-    return std::to_string(st.st_gid);
+    const std::string dev = path;
+    // Joining the node's group helps only where that group may read and
+    // write it; and nobody should be told to join root.
+    if (st && (st->st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP) && st->st_gid != 0) {
+        const group* g = getgrgid(st->st_gid);
+        std::string name = g ? g->gr_name : std::to_string(st->st_gid);
+        return "Permission denied on " + dev + ". It belongs to group " + name +
+               ". Join it with: sudo usermod -aG " + name + " $USER, then log in again.";
+    }
+    return "Permission denied on " + dev +
+           ". Ask the administrator for read and write access to it (a udev rule).";
 }
-
-}  // namespace
 
 std::string serial_open_error_text(const char* path, int err)
 {
@@ -29,11 +29,8 @@ std::string serial_open_error_text(const char* path, int err)
                      "this COM slot ([COM1] to [COM4] in RIR10.INI, e.g. /dev/ttyUSB0).";
     case EACCES:
     case EPERM: {
-        std::string g = device_group(path);
-        if (g.empty())
-            g = "dialout";
-        return "Permission denied on " + dev + ". It belongs to group " + g +
-               ". Join it with: sudo usermod -aG " + g + " $USER, then log in again.";
+        struct stat st;
+        return serial_permission_text(path, stat(path, &st) == 0 ? &st : nullptr);
     }
     case EBUSY:
         return serial_busy_text(path);
