@@ -1,6 +1,5 @@
 #include "sim/sim_pty.h"
 
-#include "base/settings.h"
 
 #include <cerrno>
 #include <csignal>
@@ -172,15 +171,6 @@ void child_signal(int)
     }
 }
 
-pid_t demo_pid = -1;
-
-void stop_demo()
-{
-    if (demo_pid > 0)
-        stop_sim_child(demo_pid);
-    demo_pid = -1;
-}
-
 }  // namespace
 
 pid_t start_sim_child(const sim_child_options& opt, std::string* path, std::string* error)
@@ -246,25 +236,4 @@ void stop_sim_child(pid_t pid)
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-}
-
-bool start_demo_receiver(int slot, std::string* error)
-{
-    if (slot < 0 || slot >= NUM_COMSLOTS)
-        slot = 0;
-    std::string path;
-    sim_child_options opt;
-    opt.pace = true;
-    const pid_t pid = start_sim_child(opt, &path, error);
-    if (pid < 0)
-        return false;
-    stop_demo();
-    demo_pid = pid;
-    static bool registered = false;
-    if (!registered) {
-        std::atexit(stop_demo);
-        registered = true;
-    }
-    std::snprintf(com_device[slot], sizeof com_device[slot], "%s", path.c_str());
-    return true;
 }

@@ -71,8 +71,3 @@ struct sim_child_options {
 pid_t start_sim_child(const sim_child_options& opt, std::string* path, std::string* error);
 // Ends the child and waits for it (the line hangs up).
 void stop_sim_child(pid_t pid);
-
-// For rir10 --demo: starts a paced simulator and points COM slot `slot`
-// (com_device) at it; it is ended when the program exits. False with a
-// reason when it cannot be started.
-bool start_demo_receiver(int slot, std::string* error);

@@ -3,7 +3,7 @@
 #include "base/settings.h"
 #include "base/ascii.h"
 #include "base/file_lookup.h"
-#include "ui/info.h"
+#include "base/text_pad.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -78,6 +78,9 @@ int run_editor(int argc, char** argv, settings_hook before_port)
 
 int run_screen_program(int argc, char** argv, settings_hook before_port)
 {
+    // A fault or a break ends the program from inside the window library:
+    // the port is released there too.
+    add_cleanup_hook(closeport);
     initialize();
     fiftylines = 0;
     read_command_words(argc, argv);

@@ -1,5 +1,7 @@
 #include "base/text_pad.h"
 
+#include "base/ascii.h"
+
 #include <cstring>
 
 void pad(char* dstr, int len)
@@ -17,4 +19,12 @@ void strncpypad(char* dstr, const char* sstr, int len)
         dstr[i] = sstr[i];
     for (; i < len; i++)
         dstr[i] = ' ';
+}
+
+void strip_cr(char* str)
+{
+    int len = int(std::strlen(str));
+    while (len > 0 && !ascii_is_alnum(str[len - 1]))
+        len--;
+    str[len] = '\0';
 }

@@ -1,5 +1,5 @@
 // Fixed-width texts, for the 8-byte labels that carry no terminator of their
-// own.
+// own, and the trimming of texts read from files.
 #pragma once
 
 // Blanks from the end of the text in dstr (its first zero byte) up to
@@ -11,3 +11,6 @@ void pad(char* dstr, int len);
 // fills with blanks up to len. dstr holds len + 1 bytes zeroed by the caller,
 // so the result is a text of exactly len characters.
 void strncpypad(char* dstr, const char* sstr, int len);
+
+// Cuts str after its last letter or digit.
+void strip_cr(char* str);

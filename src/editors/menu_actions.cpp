@@ -1,6 +1,6 @@
 // What the entries of the FILE, EDIT and RADIO menus run, and the run of
 // the menus with Left and Right from one to the next.
-#include "ui/menus.h"
+#include "editors/menu_actions.h"
 
 #include "clone/radio_areas.h"
 #include "clone/write_radio.h"

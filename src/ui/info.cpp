@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/settings.h"
-#include "base/ascii.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -126,12 +125,4 @@ void prog_info()
     info_line(4, "      Config File: ", config_shown().c_str());
     io_prompt("");
     close_window();
-}
-
-void strip_cr(char* str)
-{
-    int len = int(std::strlen(str));
-    while (len > 0 && !ascii_is_alnum(str[len - 1]))
-        len--;
-    str[len] = '\0';
 }

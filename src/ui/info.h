@@ -17,6 +17,3 @@ int ask_exit();
 void title();
 void show_info();
 void prog_info();
-
-// Cuts str after its last letter or digit.
-void strip_cr(char* str);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "serial/uart.h"
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 
@@ -52,6 +51,10 @@ const char default_message[] =
     "GENERAL ERROR.  THIS IS THE DEFAULT.\n"
     "Recommendation: If this error appears, make a specific one\n"
     "                in ERRORS\n";
+
+constexpr int MAX_HOOKS = 8;
+cleanup_hook hooks[MAX_HOOKS] = {};
+int num_hooks = 0;
 
 bool screen_up = false;
 std::string kept;
@@ -109,9 +112,19 @@ void fatal_error()
                  "error has been corrected, run the program again.\n");
 }
 
+void add_cleanup_hook(cleanup_hook fn)
+{
+    for (int i = 0; i < num_hooks; i++)
+        if (hooks[i] == fn)
+            return;
+    if (fn && num_hooks < MAX_HOOKS)
+        hooks[num_hooks++] = fn;
+}
+
 void fault_exit(int code)
 {
-    closeport();
+    for (int i = 0; i < num_hooks; i++)
+        hooks[i]();
     console_shutdown();
     screen_up = false;
     flush_kept();

@@ -7,12 +7,18 @@ void doerror(int num);
 // Beeps and prints the three-line fatal notice; does not end the program.
 void fatal_error();
 // The control-break handler: closes every window, prints the two break
-// lines, releases the serial port and ends with exit status 1.
+// lines and ends as fault_exit(1) does.
 [[noreturn]] void c_break();
 
-// Ends the program after a fault: releases the serial port, gives the
+// Ends the program after a fault: runs the clean-up hooks, gives the
 // terminal back, then prints what the faults left for the user to read.
 [[noreturn]] void fault_exit(int code);
+
+// What the program must release when it ends after a fault (the serial
+// port): hooks run in the order added, each once, before the terminal is
+// given back. Adding a hook again does nothing.
+using cleanup_hook = void (*)();
+void add_cleanup_hook(cleanup_hook fn);
 
 // Console text of the faults and the break lines. While the screen is up
 // the text is kept and printed once the terminal has been given back;

@@ -1,4 +1,4 @@
-#include "ui/menus.h"
+#include "editors/menu_actions.h"
 
 #include <climits>
 #include <cstdio>

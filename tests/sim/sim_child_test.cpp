@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 #include "sim/sim_pty.h"
@@ -31,12 +30,14 @@ bool answers_start(const char* path)
 
 }  // namespace
 
-TEST(SimChild, DemoReceiverSitsBehindTheComSlot)
+TEST(SimChild, PacedChildAnswersOnItsPseudoTerminal)
 {
-    std::string err;
-    ASSERT_TRUE(start_demo_receiver(2, &err)) << err;
-    EXPECT_EQ(std::string(com_device[2]).rfind("/dev/pts/", 0), 0u) << com_device[2];
-    EXPECT_TRUE(answers_start(com_device[2]));
+    std::string path, err;
+    const pid_t pid = start_sim_child({true, "", ""}, &path, &err);
+    ASSERT_GT(pid, 0) << err;
+    EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    EXPECT_TRUE(answers_start(path.c_str()));
+    stop_sim_child(pid);
 }
 
 TEST(SimChild, StoppingTheChildHangsUpTheLine)

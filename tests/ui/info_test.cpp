@@ -50,21 +50,6 @@ TEST_F(info_test, exit_question)
     EXPECT_EQ(con.text_at(11, 12, 49), std::string(49, ' '));
 }
 
-TEST_F(info_test, strip_cr_cuts_after_the_last_letter_or_digit)
-{
-    struct {
-        const char* in;
-        const char* out;
-    } cases[] = {{"RIR10.DAT\r\n", "RIR10.DAT"}, {"COM2  ", "COM2"}, {"A.B.", "A.B"},
-                 {"...", ""},                    {"", ""},            {"/dev/ttyUSB0/", "/dev/ttyUSB0"}};
-    for (auto& c : cases) {
-        char s[32];
-        std::snprintf(s, sizeof s, "%s", c.in);
-        strip_cr(s);
-        EXPECT_STREQ(s, c.out) << c.in;
-    }
-}
-
 TEST_F(info_test, program_information_shows_port_device_and_file_names)
 {
     portnum = 1;

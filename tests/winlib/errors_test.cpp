@@ -1,7 +1,5 @@
 #include "winlib/errors.h"
 
-#include "platform/serial_line.h"
-#include "serial/uart.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
@@ -10,18 +8,16 @@ namespace {
 
 using errors_test = window_screen_test;
 
-// A line that takes nothing and sends nowhere: enough to have a port open.
-class idle_line : public serial_line {
-public:
-    bool send(const uint8_t*, int) override { return true; }
-    int receive(uint8_t*, int) override { return 0; }
-    line_wait wait_input(int64_t, int) override { return line_wait::timeout; }
-    void flush_input() override {}
-    void set_dtr(bool) override {}
-    void set_rts(bool) override {}
-    bool hung_up() const override { return false; }
-    const char* name() const override { return "idle"; }
-};
+// The clean-up hooks that ran, in order.
+std::string hook_runs;
+void first_hook()
+{
+    hook_runs += "1";
+}
+void second_hook()
+{
+    hook_runs += "2";
+}
 
 const char fatal_notice[] =
     "This error is a so-called 'FATAL ERROR.'  There is no way the program\n"
@@ -113,9 +109,10 @@ TEST_F(errors_test, control_break_closes_every_window_and_prints_its_lines)
     open_window(WIN_MAIN25);
     open_window(13);
     open_window(WIN_EXIT);
-    idle_line line;
-    attach_comline(&line);
-    ASSERT_TRUE(com_isopen());
+    hook_runs.clear();
+    add_cleanup_hook(first_hook);
+    add_cleanup_hook(second_hook);
+    add_cleanup_hook(first_hook);
     set_screen_up(true);
     testing::internal::CaptureStdout();
     try {
@@ -126,8 +123,7 @@ TEST_F(errors_test, control_break_closes_every_window_and_prints_its_lines)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Tarnwick control-break handler activated.\n"
               "Program terminated by operator.\n");
-    EXPECT_FALSE(com_isopen());
-    attach_comline(nullptr);
+    EXPECT_EQ(hook_runs, "12");   // in order, once each
     EXPECT_EQ(num_onscreen, 0);
     for (int i = 1; i < MAX_FRAME; i++)
         EXPECT_EQ(goob[i], nullptr) << i;
