@@ -11,6 +11,8 @@ const batch_verb batch_verbs[] = {
     {"--write", "DATAFILE [--fast [--since OLDFILE]]",
      "write DATAFILE into the receiver (--fast: only the changed records)",
      batch_write},
+    {"--ports", "", "list the COM slots and USB serial adapters, and whether each can be opened",
+     batch_ports},
     {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},
     {"--help", "", "show this text", batch_help},
     {"--version", "", "show the version", batch_version},

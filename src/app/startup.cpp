@@ -9,6 +9,7 @@
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
+#include "serial/cable_finder.h"
 #include "serial/uart.h"
 #include "ui/info.h"
 #include "ui/notice_window.h"
@@ -40,6 +41,7 @@ void menu(int argc, char** argv, settings_hook before_port)
     c2 = check_comport(1);
     c3 = check_comport(2);
     c4 = check_comport(3);
+    find_cable();
 }
 
 // 50 lines where the terminal can show them; otherwise 25, and the user is

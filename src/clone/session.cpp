@@ -6,6 +6,7 @@
 #include "clone/packet.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
+#include "serial/cable_finder.h"
 #include "serial/uart.h"
 
 #include <cstdio>
@@ -92,6 +93,9 @@ start_outcome last_start_outcome()
 int start_cloning()
 {
     if (!com_isopen() || com_hungup()) {
+        // The adapter may have been plugged in since start-up.
+        if (find_cable() == cable_find::adapter_taken)
+            the_clone_ui().progress({cable_status().c_str(), 0, 0, true});
         initport(portnum);
         set_baud(9600);
     }
@@ -130,6 +134,9 @@ int check_radio(int index)
     clone_ui& ui = the_clone_ui();
     switch (outcome) {
     case start_outcome::no_port:
+        // With several adapters plugged in, the note names them.
+        ui.message(cable_note().empty() ? std::string(com_error()) : cable_note());
+        break;
     case start_outcome::line_lost:
         ui.message(com_error());
         break;

@@ -8,6 +8,7 @@
 #include "base/ascii.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "serial/cable_finder.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
@@ -154,6 +155,13 @@ void show_interface_status()
     w_puts("Interface Status: ");
     setwcolor(1);
     w_puts_xy(40, maxdispy - 4, "Idle");
+    // A USB adapter found in place of the slot's missing device, or several
+    // to choose from.
+    if (!cable_status().empty()) {
+        setwcolor(0);
+        w_puts("  ");
+        w_puts(cable_status().c_str());
+    }
 }
 
 int channel_row_color(int chan)

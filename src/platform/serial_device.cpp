@@ -2,9 +2,11 @@
 
 #include "platform/clock.h"
 #include "platform/serial_errors.h"
+#include "platform/port_probe.h"
 #include "platform/sys_root.h"
 
 #include <cerrno>
+#include <fstream>
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
@@ -106,7 +108,40 @@ bool serial_device::open(const char* path)
     }
     fd_ = fd;
     vmin_ = 1;
+    set_latency_timer(path);
     return true;
+}
+
+// USB adapters with a latency timer (the FTDI family) hold received bytes
+// back for that many milliseconds, 16 unless told: every answer of the
+// receiver would come late. Lowered to 1 ms while the port is open and put
+// back when it closes. Only root may write it on most systems; a refusal
+// leaves it as it was, and the low-latency flag set above may do the same.
+void serial_device::set_latency_timer(const char* path)
+{
+    latency_file_.clear();
+    const std::string name = tty_name(path);
+    if (name.empty())
+        return;
+    const std::string file = sys_path("/sys/class/tty/" + name + "/device/latency_timer");
+    std::ifstream in(file);
+    std::string old;
+    if (!std::getline(in, old) || old.empty() || old == "1")
+        return;
+    std::ofstream out(file);
+    if (!(out << "1\n" << std::flush))
+        return;
+    latency_file_ = file;
+    old_latency_ = old;
+}
+
+void serial_device::restore_latency_timer()
+{
+    if (latency_file_.empty())
+        return;
+    std::ofstream out(latency_file_);
+    out << old_latency_ << "\n";
+    latency_file_.clear();
 }
 
 void serial_device::close()
@@ -128,6 +163,7 @@ void serial_device::close()
     flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
+    restore_latency_timer();
     have_old_ = false;
     low_latency_set_ = false;
 }

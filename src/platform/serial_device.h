@@ -40,6 +40,9 @@ private:
     void set_wake_count(int want);
     void mark_hangup();
 
+    void set_latency_timer(const char* path);
+    void restore_latency_timer();
+
     int fd_ = -1;
     bool hung_up_ = false;
     bool have_old_ = false;
@@ -49,4 +52,6 @@ private:
     termios raw_{};            // the settings in force while open
     std::string path_;
     std::string error_;
+    std::string latency_file_;   // the adapter's sysfs latency_timer, when it was lowered
+    std::string old_latency_;    // its value before
 };

@@ -12,10 +12,12 @@ std::string sys_root()
 std::string sys_path(const std::string& path)
 {
     const std::string root = sys_root();
-    if (root.empty())
+    // Pseudo-terminals are always the system's own: the simulated receiver
+    // makes real ones, under any root.
+    if (root.empty() || path.rfind("/dev/pts/", 0) == 0 || path == "/dev/ptmx")
         return path;
-    for (const char* top : {"/dev/", "/sys/", "/proc/"})
-        if (path.rfind(top, 0) == 0)
+    for (const std::string top : {"/dev", "/sys", "/proc"})
+        if (path == top || path.rfind(top + "/", 0) == 0)
             return root + path;
     return path;
 }

@@ -9,6 +9,7 @@
 
 // path as the program must use it: under the root folder for a path in
 // /dev, /sys or /proc when RIR10_SYSROOT is set, path itself otherwise.
+// Pseudo-terminals (/dev/pts/N) are never moved.
 std::string sys_path(const std::string& path);
 
 // The root folder in use; "" for the real root.

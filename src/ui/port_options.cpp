@@ -1,9 +1,15 @@
 #include "ui/port_options.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/settings.h"
+#include "platform/usb_adapters.h"
+#include "serial/cable_finder.h"
 #include "serial/uart.h"
+#include "ui/info.h"
 #include "ui/select_list.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -11,13 +17,72 @@
 
 uint8_t comport = 0;
 
+namespace {
+
+constexpr int ADAPTER_ROWS = 4;          // rows 5 to 8 of the chooser
+constexpr int DETAIL_X = 8;              // where a row's device is written
+constexpr int DETAIL_WIDTH = 60;
+const char* const chooser_help = "1-4: COM slot  5-8: USB adapter for the slot in use  ESC: leave";
+
+std::string cut(std::string s)
+{
+    if (s.size() > size_t(DETAIL_WIDTH))
+        s.resize(size_t(DETAIL_WIDTH));
+    return s;
+}
+
+// A slot's device and what the probe makes of it.
+std::string slot_detail(int slot)
+{
+    std::string s = com_device[slot];
+    if (check_comport(int16_t(slot)) == 0)
+        s += "  (not there)";
+    if (slot == portnum)
+        s += "  in use";
+    return cut(s);
+}
+
+// An adapter by its by-id name, the stable one; else by its node.
+std::string adapter_detail(const std::string& path)
+{
+    const std::string by_id = adapter_by_id_name(path.c_str());
+    return cut(by_id.empty() ? path : by_id);
+}
+
+}  // namespace
+
 uint8_t set_comport()
 {
-    char rows[NUM_COMSLOTS][ITEM_SIZE] = {};
+    std::vector<std::string> adapters = adapter_paths();
+    if (adapters.size() > size_t(ADAPTER_ROWS))
+        adapters.resize(size_t(ADAPTER_ROWS));
+    const int adapter_rows = std::max(1, int(adapters.size()));
+    const int total = NUM_COMSLOTS + adapter_rows;
+
+    char rows[NUM_COMSLOTS + ADAPTER_ROWS][ITEM_SIZE] = {};
     for (int i = 0; i < NUM_COMSLOTS; i++)
         std::snprintf(rows[i], ITEM_SIZE, " COM%d: ", i + 1);
+    for (int i = 0; i < adapter_rows; i++)
+        std::snprintf(rows[NUM_COMSLOTS + i], ITEM_SIZE, " USB:  ");
+
     open_window(WIN_PORT);
-    int result = get_resp(0, 0, rows, NUM_COMSLOTS, 1, 0, 1, "PORT", "", "1234");
+    for (int i = 0; i < NUM_COMSLOTS; i++)
+        w_puts_xy(DETAIL_X, i, slot_detail(i).c_str());
+    if (adapters.empty())
+        w_puts_xy(DETAIL_X, NUM_COMSLOTS, "no USB serial adapter found");
+    for (size_t i = 0; i < adapters.size(); i++)
+        w_puts_xy(DETAIL_X, NUM_COMSLOTS + int(i), adapter_detail(adapters[i]).c_str());
+    help_bottom(1, chooser_help);
+
+    const std::string keys = std::string("12345678").substr(0, size_t(total));
+    int result = get_resp(0, 0, rows, total, 1, 0, 1, "PORT", "", keys.c_str());
+    if (result >= NUM_COMSLOTS && result < total) {
+        // An adapter row gives the slot in use that adapter for this run.
+        const int a = result - NUM_COMSLOTS;
+        result = a < int(adapters.size()) ? portnum : RESP_ESC;
+        if (result != RESP_ESC)
+            assign_slot_device(adapters[size_t(a)].c_str());
+    }
     if (result >= 0 && result < NUM_COMSLOTS)
         comport = uint8_t(result);
     close_window();
@@ -32,6 +97,7 @@ void program_options()
     // The new slot's device is opened when a transfer starts.
     closeport();
     portnum = choice;
+    find_cable();
     char number[8];
     std::snprintf(number, sizeof number, "%d", portnum + 1);
     status_top(69, number, 62);

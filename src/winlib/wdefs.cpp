@@ -25,7 +25,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     78,  75,  73,  75,  75,  6,  7, 66, 8,     // 18 READ THIS
     30,  78,  31,  27,  27,  51, 7, 8,  4,     // 19
     113, 14,  124, 127, 120, 14, 1, 18, 4,     // 20 RADIO menu
-    113, 14,  124, 127, 120, 60, 1, 8,  5,     // 21 port chooser
+    113, 14,  124, 127, 120, 8,  1, 70, 9,     // 21 port chooser: slots and USB adapters
     112, 30,  113, 127, 112, 20, 7, 20, 4,     // 22 FREE MEMORY
     113, 31,  12,  127, 120, 20, 7, 32, 10,    // 23 OPENING BANNER
     113, 126, 12,  127, 120, 3,  4, 73, 6,     // 24 RADIO SET DATA

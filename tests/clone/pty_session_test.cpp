@@ -5,6 +5,7 @@
 #include "clone/write_radio.h"
 #include "clone_fixture.h"
 #include "sim/sim_pty.h"
+#include "tests/support/fake_root.h"
 
 #include <thread>
 
@@ -88,4 +89,19 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
     EXPECT_NE(ui.messages[0].find(sim.path()), std::string::npos) << ui.messages[0];
     EXPECT_EQ(delta_chan, 1);
     EXPECT_GT(session_failures(), 1900);
+}
+
+// The slot names a device that is not there; the one USB adapter plugged in
+// (the simulated receiver behind it) is found, said and used.
+TEST_F(CloneOverPty, MissingSlotDeviceUsesTheOnlyUsbAdapter)
+{
+    fake_sysroot root;
+    root.adapter(sim.path(), "ttyUSB0", "usb-FTDI_FT232R_USB_UART_A1-if00-port0");
+    std::snprintf(com_device[3], DEVICE_SIZE, "/dev/ttyS3");
+    ASSERT_EQ(read_radio(), 0) << (ui.messages.empty() ? "" : ui.messages[0]);
+    EXPECT_STREQ(com_device[3], "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0");
+    ASSERT_FALSE(ui.texts.empty());
+    EXPECT_EQ(ui.texts[0], "COM4 is " + sim.path().substr(sim.path().rfind('/') + 1) + " (found)");
+    sim.locked([](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(&x10, r.mem, 25528)); });
+    EXPECT_FALSE(com_isopen());   // the port is closed again after the transfer
 }

@@ -3,7 +3,7 @@
 // entries. Nothing here opens a serial port.
 #include "platform/port_probe.h"
 #include "platform/sys_root.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/fake_root.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -17,40 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A pseudo-terminal pair; the slave side's path is a character device that
-// stands in for a USB adapter's node.
-struct pty_pair {
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    std::string slave;
-    pty_pair()
-    {
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            slave = ptsname(master);
-    }
-    ~pty_pair()
-    {
-        if (master >= 0)
-            close(master);
-    }
-};
-
 struct fake_root : ::testing::Test {
-    temp_dir root;
-    pty_pair pty;
+    fake_sysroot sysroot;
+    const temp_dir& root = sysroot.dir;
+    test_pty pty;
 
     void SetUp() override
     {
-        ASSERT_FALSE(pty.slave.empty());
-        setenv("RIR10_SYSROOT", root.path().c_str(), 1);
+        ASSERT_FALSE(pty.path.empty());
         fs::create_directories(root.file("dev/serial/by-id"));
         fs::create_directories(root.file("proc"));
     }
-    void TearDown() override { unsetenv("RIR10_SYSROOT"); }
 
-    void link(const std::string& target, const std::string& name) const
-    {
-        fs::create_symlink(target, root.file(name));
-    }
+    void link(const std::string& target, const std::string& name) const { sysroot.link(target, name); }
     void sysfs(const std::string& name, const std::string& attr, const std::string& value) const
     {
         fs::create_directories(root.file("sys/class/tty/" + name));
@@ -67,7 +46,9 @@ TEST_F(fake_root, paths_under_dev_sys_and_proc_move_into_the_root)
     EXPECT_EQ(sys_path("/sys/class/tty"), root.path() + "/sys/class/tty");
     EXPECT_EQ(sys_path("/proc/locks"), root.path() + "/proc/locks");
     EXPECT_EQ(sys_path("/home/x/cable"), "/home/x/cable");
+    EXPECT_EQ(sys_path("/dev"), root.path() + "/dev");
     EXPECT_EQ(sys_path("/devices"), "/devices");
+    EXPECT_EQ(sys_path(pty.path), pty.path);   // pseudo-terminals stay the system's
     unsetenv("RIR10_SYSROOT");
     EXPECT_EQ(sys_path("/dev/ttyUSB0"), "/dev/ttyUSB0");
 }
@@ -76,7 +57,7 @@ TEST_F(fake_root, probe_counts_character_devices_with_a_port_behind_them)
 {
     root.put("dev/ttyS0", "");                       // a regular file
     ASSERT_EQ(mkfifo(root.file("dev/ttyS2").c_str(), 0600), 0);
-    link(pty.slave, "dev/ttyUSB0");                  // the adapter's node
+    link(pty.path, "dev/ttyUSB0");                  // the adapter's node
     link("../../ttyUSB0", "dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0");
     link(root.file("dev/gone"), "dev/ttyS3");         // a link to nothing
     struct {
@@ -90,7 +71,7 @@ TEST_F(fake_root, probe_counts_character_devices_with_a_port_behind_them)
         EXPECT_EQ(probe_serial_device(c.path), c.expect) << c.path;
     // The by-id link names the kernel's device; the pty's name is its number.
     EXPECT_EQ(tty_name("/dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0"),
-              pty.slave.substr(pty.slave.rfind('/') + 1));
+              pty.path.substr(pty.path.rfind('/') + 1));
     EXPECT_EQ(tty_name("/dev/ttyS1"), "");
 }
 
@@ -116,7 +97,7 @@ TEST_F(fake_root, sysfs_tells_ports_from_empty_nodes)
 TEST_F(fake_root, open_check_names_what_stands_in_the_way)
 {
     root.put("dev/ttyS0", "");
-    link(pty.slave, "dev/ttyUSB0");
+    link(pty.path, "dev/ttyUSB0");
     EXPECT_EQ(port_open_check("/dev/ttyS1"), "does not exist");
     EXPECT_EQ(port_open_check("/dev/ttyS0"), "is not a serial device");
     EXPECT_EQ(port_open_check("/dev/ttyUSB0"), "");
@@ -124,7 +105,7 @@ TEST_F(fake_root, open_check_names_what_stands_in_the_way)
     // Another program's flock() on the node, as the kernel's lock table
     // lists it, with the holder's name from its process entry.
     struct stat st;
-    ASSERT_EQ(stat(pty.slave.c_str(), &st), 0);
+    ASSERT_EQ(stat(pty.path.c_str(), &st), 0);
     char line[128];
     std::snprintf(line, sizeof line, "1: FLOCK  ADVISORY  WRITE 4242 %02x:%02x:%lu 0 EOF\n",
                   major(st.st_dev), minor(st.st_dev), (unsigned long)st.st_ino);
@@ -138,7 +119,7 @@ TEST_F(fake_root, open_check_tells_a_refused_permission)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root may open anything";
-    link(pty.slave, "dev/ttyUSB0");
-    ASSERT_EQ(chmod(pty.slave.c_str(), 0), 0);
+    link(pty.path, "dev/ttyUSB0");
+    ASSERT_EQ(chmod(pty.path.c_str(), 0), 0);
     EXPECT_EQ(port_open_check("/dev/ttyUSB0").rfind("permission denied (group ", 0), 0u);
 }

@@ -6,7 +6,7 @@
 #include "serial/uart.h"
 #include "sim/sim_line.h"
 #include "sim/sim_pty.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/fake_root.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -92,13 +92,12 @@ TEST_F(UartOnSimLine, OverflowDropsTheExcessAndKeepsTheRing)
 
 // The slots' devices under a temporary folder standing for "/".
 struct UartSlots : ::testing::Test {
-    temp_dir root;
+    fake_sysroot sysroot;
+    const temp_dir& root = sysroot.dir;
     std::string keep[NUM_COMSLOTS];
 
     void SetUp() override
     {
-        setenv("RIR10_SYSROOT", root.path().c_str(), 1);
-        std::filesystem::create_directories(root.file("dev"));
         root.put("dev/null", "");
         for (int i = 0; i < NUM_COMSLOTS; i++)
             keep[i] = com_device[i];
@@ -106,7 +105,6 @@ struct UartSlots : ::testing::Test {
     void TearDown() override
     {
         closeport();
-        unsetenv("RIR10_SYSROOT");
         for (int i = 0; i < NUM_COMSLOTS; i++)
             std::snprintf(com_device[i], DEVICE_SIZE, "%s", keep[i].c_str());
     }

@@ -1,8 +1,9 @@
 // Every test program starts from the same environment, whatever its caller's
 // holds: no locale variables (the C locale), TERM=dumb, no tmux client, no
 // forced screen size, none of the program's own variables and no XDG
-// folders, and a fresh empty folder as HOME and current directory, removed
-// at exit. A test that needs a locale, a terminal or a variable sets it
+// folders, an empty folder standing for "/" where serial ports are looked
+// for (RIR10_SYSROOT), and a fresh empty folder as HOME and current
+// directory, removed at exit. A test that needs a locale, a terminal or a variable sets it
 // itself, so that it passes on a fresh machine as on a developer's.
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ struct pinned_environment {
             unsetenv(name.c_str());
         setenv("TERM", "dumb", 1);
         setenv("HOME", home.path().c_str(), 1);
+        // An empty folder stands for "/" where the program looks for serial
+        // ports: no test finds, or opens, the machine's own.
+        setenv("RIR10_SYSROOT", home.file("no-devices").c_str(), 1);
         if (chdir(home.path().c_str()) != 0)
             std::abort();
     }

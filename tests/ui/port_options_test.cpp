@@ -1,6 +1,8 @@
 #include "ui/port_options.h"
 
+#include "serial/cable_finder.h"
 #include "serial/uart.h"
+#include "tests/support/fake_root.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
@@ -45,9 +47,38 @@ TEST_F(port_options_test, chooser_results)
         EXPECT_EQ(comport, c.comport) << c.key;
         EXPECT_EQ(num_onscreen, 1);
     }
-    EXPECT_EQ(con.text_at(61, 2, 7), " COM1: ");
-    EXPECT_EQ(con.text_at(61, 5, 7), " COM4: ");
-    EXPECT_EQ(con.attr_at(61, 5), 14);      // Up from COM1 highlighted COM4
+    EXPECT_EQ(con.text_at(9, 2, 7), " COM1: ");
+    EXPECT_EQ(con.text_at(9, 5, 7), " COM4: ");
+    EXPECT_EQ(con.text_at(9, 6, 7), " USB:  ");
+    EXPECT_EQ(con.attr_at(9, 6), 14);       // Up from COM1 highlighted the last row
+}
+
+// Each slot's device beside it, then the adapters by their by-id names; an
+// adapter picked goes to the slot in use for this run.
+TEST_F(port_options_test, adapters_are_listed_and_one_can_be_given_to_the_slot)
+{
+    fake_sysroot root;
+    test_pty a, b;
+    ASSERT_FALSE(a.path.empty() || b.path.empty());
+    root.adapter(a.path, "ttyUSB0", "usb-FTDI_FT232R_USB_UART_A1-if00-port0");
+    root.adapter(b.path, "ttyUSB1", "usb-Prolific_PL2303-if00-port0");
+    con.push_key("6");
+    EXPECT_EQ(set_comport(), 1);
+    EXPECT_EQ(con.text_at(17, 2, 37), "/nonexistent/rir10-com1  (not there) ");
+    EXPECT_EQ(con.text_at(17, 3, 44), "/nonexistent/rir10-com2  (not there)  in use");
+    EXPECT_EQ(con.text_at(17, 6, 39), "usb-FTDI_FT232R_USB_UART_A1-if00-port0 ");
+    EXPECT_EQ(con.text_at(17, 7, 30), "usb-Prolific_PL2303-if00-port0");
+    EXPECT_STREQ(com_device[1], "/dev/serial/by-id/usb-Prolific_PL2303-if00-port0");
+    EXPECT_STREQ(com_device[0], "/nonexistent/rir10-com1");
+    EXPECT_EQ(cable_status(), "COM2 is " + b.kernel_name());
+}
+
+TEST_F(port_options_test, without_adapters_the_fifth_line_says_so)
+{
+    con.push_key("5");
+    EXPECT_EQ(set_comport(), 255);
+    EXPECT_EQ(con.text_at(17, 6, 27), "no USB serial adapter found");
+    EXPECT_STREQ(com_device[1], "/nonexistent/rir10-com2");
 }
 
 TEST_F(port_options_test, a_choice_switches_the_port_and_the_bar)
