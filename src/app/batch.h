@@ -16,6 +16,10 @@ struct batch_verb {
 extern const batch_verb batch_verbs[];
 extern const int num_batch_verbs;
 
+// True when -h or --help stands anywhere on the command line: the help is
+// shown instead of running anything.
+bool asks_for_help(int argc, char** argv);
+
 // True when the command line asks for a batch command (its first word
 // starts with "--").
 bool is_batch_command(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include "base/file_errors.h"
 #include "app/batch_util.h"
 #include "report/csv_export.h"
 
@@ -21,6 +22,6 @@ int batch_export(int argc, char** argv)
     if (batch_load(argv[0]) != 0)
         return 1;
     if (write_export_file(argv[1], first, last) != 0)
-        return batch_fail("can't write CSV file %s: %s", argv[1], std::strerror(errno));
+        return batch_fail("can't write CSV file %s: %s", argv[1], file_error_text(errno));
     return 0;
 }

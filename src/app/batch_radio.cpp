@@ -1,12 +1,14 @@
 #include "app/batch_radio.h"
 
 #include "app/batch_util.h"
+#include "base/file_errors.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"
 #include "image/data_file.h"
+#include "image/radio_image.h"
 #include "serial/uart.h"
 
 #include <cerrno>
@@ -36,8 +38,8 @@ int batch_read(int argc, char** argv)
     closeport();
     if (found != 0)
         return 1;
-    if (write_struct(argv[0]) != 0)
-        return 1;
+    if (save_image(argv[0]) != 0)
+        return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
     return session_status();
 }
 
@@ -66,11 +68,16 @@ int batch_write(int argc, char** argv)
         static radio_image old;
         errno = 0;
         if (read_image_file(since, old) != 0)
-            return batch_fail("can't read data file %s: %s", since, errno ? std::strerror(errno) : "not a file");
+            return batch_fail("can't read data file %s: %s", since, file_error_text(errno));
         receiver_holds_image(old);
     }
-    if (batch_load(file) != 0)
+    long long size = 0;
+    if (batch_load(file, &size) != 0)
         return 1;
+    // Anything else (an empty file, a report) would go into the receiver's
+    // memory as if it were an image.
+    if (size != IMAGE_SIZE)
+        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file; nothing was sent", file, size);
     if (fast)
         fastclone = 1;
     const int16_t found = write_radio();

@@ -5,7 +5,8 @@
 // (only when the receiver was found). 0 when every record came, else 1.
 int batch_read(int argc, char** argv);
 
-// rir10 --write DATAFILE [--fast [--since OLDFILE]]: loads DATAFILE, one
+// rir10 --write DATAFILE [--fast [--since OLDFILE]]: loads DATAFILE (which
+// must be exactly 25,656 bytes long, or nothing is sent), one
 // full write (with --fast only the records not known to be in the receiver;
 // a freshly loaded file flags every section, and nothing is known, so all
 // go; with --since OLDFILE the receiver is taken to hold OLDFILE, so only

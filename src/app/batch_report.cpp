@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include "base/file_errors.h"
 #include "app/batch_util.h"
 #include "base/settings.h"
 #include "report/report.h"
@@ -16,6 +17,6 @@ int batch_report(int argc, char** argv)
         return 1;
     const char* out = argc == 2 ? argv[1] : textoutfspc;
     if (write_report(out) != 0)
-        return batch_fail("can't write report file %s: %s", out, std::strerror(errno));
+        return batch_fail("can't write report file %s: %s", out, file_error_text(errno));
     return 0;
 }

@@ -62,6 +62,8 @@ int run_batch(int argc, char** argv)
     init_deltavalues(0);
     forget_receiver();
     load_config();
+    if (config_problem()[0] != '\0')
+        batch_fail("%s", config_problem());
     // The transfers report on standard error while the command runs.
     static batch_clone_ui ui;
     clone_ui* const before = set_clone_ui(&ui);

@@ -1,5 +1,6 @@
 #include "app/batch_util.h"
 
+#include "base/file_errors.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 
@@ -19,11 +20,11 @@ int batch_fail(const char* fmt, ...)
     return 1;
 }
 
-int batch_load(const char* name)
+int batch_load(const char* name, long long* size)
 {
     errno = 0;
-    if (read_struct(name) != 0) {
-        batch_fail("can't read data file %s: %s", name, errno ? std::strerror(errno) : "not a file");
+    if (read_struct(name, size) != 0) {
+        batch_fail("can't read data file %s: %s", name, file_error_text(errno));
         return -1;
     }
     return 0;

@@ -7,7 +7,8 @@
 
 // Loads the data file name into x10; a file that cannot be read is a
 // failure here (the editor would start empty instead). 0 or -1 (reported).
-int batch_load(const char* name);
+// size, when given, receives the file's length.
+int batch_load(const char* name, long long* size = nullptr);
 
 // A channel index 0..1199 written in decimal digits only; -1 otherwise.
 int batch_channel(const char* text);

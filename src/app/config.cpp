@@ -2,15 +2,21 @@
 
 #include "base/settings.h"
 #include "base/ascii.h"
+#include "base/file_errors.h"
 #include "base/file_lookup.h"
+#include "base/input_open.h"
 #include "base/text_pad.h"
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
+
+const char* config_name = CONFIG_FILE;   // the file being read, for the problems
 
 constexpr int PIECE_SIZE = 80;   // 79 characters and the terminator
 
@@ -55,6 +61,19 @@ void option_value(const char* text, T& option)
         option = 0;
 }
 
+// The first problem of the last read, for the user; "" when none.
+char problem[PATH_SIZE + 128] = "";
+
+[[gnu::format(printf, 1, 2)]] void tell_problem(const char* fmt, ...)
+{
+    if (problem[0] != '\0')
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(problem, sizeof problem, fmt, ap);
+    va_end(ap);
+}
+
 void set_file_name(char* setting, const char* text)
 {
     if (text[0] != '\0')
@@ -65,10 +84,12 @@ void set_file_name(char* setting, const char* text)
 // without the trailing line end and blanks.
 void set_device(int slot, value_line& v)
 {
-    char path[DEVICE_SIZE];
+    // Room for the whole line end too: the path is measured without it.
+    char path[DEVICE_SIZE + PIECE_SIZE];
     std::snprintf(path, sizeof path, "%s", v.text);
     size_t n = std::strlen(path);
     bool line_ended = n > 0 && path[n - 1] == '\n';
+    bool too_long = false;
     char piece[PIECE_SIZE];
     while (!line_ended && std::fgets(piece, sizeof piece, v.fp) != nullptr) {
         const size_t len = std::strlen(piece);
@@ -76,11 +97,19 @@ void set_device(int slot, value_line& v)
         if (n + len < sizeof path) {
             std::memcpy(path + n, piece, len + 1);
             n += len;
+        } else {
+            too_long = true;
         }
     }
     while (n > 0 && (path[n - 1] == '\n' || path[n - 1] == '\r' || path[n - 1] == ' ' || path[n - 1] == '\t'))
         n--;
     path[n] = '\0';
+    // A path cut short would name another device: the slot keeps its own.
+    if (too_long || n >= DEVICE_SIZE) {
+        tell_problem("%s: the [COM%d] device path is longer than %d characters; COM%d keeps %s.", config_name,
+                     slot + 1, DEVICE_SIZE - 1, slot + 1, com_device[slot]);
+        return;
+    }
     if (n > 0)
         std::snprintf(com_device[slot], DEVICE_SIZE, "%s", path);
 }
@@ -166,20 +195,30 @@ int find_config(char* out, size_t outsize)
 void load_config()
 {
     char path[PATH_SIZE];
-    if (find_config(path, sizeof path) == 0)
+    if (find_config(path, sizeof path) == 0) {
         read_config(path);
-    else
+    } else {
         config_read[0] = '\0';
+        problem[0] = '\0';
+    }
 }
 
 void read_config(const char* str)
 {
+    problem[0] = '\0';
+    config_name = str;
+    config_read[0] = '\0';
     char found[PATH_SIZE];
     find_file(str, found, sizeof found);
-    std::FILE* fp = found[0] ? std::fopen(found, "rb") : nullptr;
-    config_read[0] = '\0';
-    if (fp == nullptr)
+    std::FILE* fp = open_input_file(str);
+    if (fp == nullptr) {
+        // A missing file is the usual case and says nothing; one that is
+        // there but is no file is named, or the user wonders why it is
+        // not taken.
+        if (errno != ENOENT && errno != ENOTDIR)
+            tell_problem("%s: %s; the settings are the defaults.", str, file_error_text(errno));
         return;
+    }
     std::snprintf(config_read, sizeof config_read, "%s", found);
     char keyline[PIECE_SIZE];
     while (std::fgets(keyline, sizeof keyline, fp) != nullptr) {
@@ -197,4 +236,9 @@ void read_config(const char* str)
         }
     }
     std::fclose(fp);
+}
+
+const char* config_problem()
+{
+    return problem;
 }

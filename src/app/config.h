@@ -17,7 +17,8 @@
 // characters, each piece counting as a line. Values lose their trailing
 // characters that are not letters or digits (line ends, blanks,
 // punctuation); device paths lose only trailing line ends and blanks, and
-// are read to the end of their line however long (up to 255 characters).
+// are read to the end of their line; one longer than 255 characters is
+// refused, never cut (config_problem tells).
 // An option value counts as YES when its first three characters are "YES"
 // in any case and as NO when the whole value is "NO" in any case; any other
 // value leaves the option alone. An empty file name or device path leaves
@@ -44,3 +45,9 @@ int find_config(char* out, size_t outsize);
 // Reads the file find_config finds, if any: the configuration of start-up
 // and of the batch commands.
 void load_config();
+
+// What the user should hear about the last read_config, as one line (""
+// when all is well): a file that is there but is no regular file, or a
+// [COMn] device path too long to hold, which leaves the slot as it was.
+// The caller shows it: the screen is not up while the file is read.
+const char* config_problem();

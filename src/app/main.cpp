@@ -1,10 +1,13 @@
-// rir10: a word starting with "--" runs one batch command without a screen;
-// anything else (no word, or one of the editor's words) starts the editor.
+// rir10: -h or --help anywhere shows the help; a first word starting with
+// "--" runs one batch command without a screen; anything else (no word, or
+// one of the editor's words) starts the editor.
 #include "app/batch.h"
 #include "app/editor_start.h"
 
 int main(int argc, char** argv)
 {
+    if (asks_for_help(argc, argv))
+        return batch_help(0, nullptr);
     if (is_batch_command(argc, argv))
         return run_batch(argc, argv);
     return run_editor(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/config.h"
+#include "base/atomic_file.h"
 #include "base/notice.h"
 #include "base/settings.h"
 #include "editors/main_loop.h"
@@ -17,6 +18,9 @@
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -71,10 +75,19 @@ void finish_screen()
 
 int run_editor(int argc, char** argv, settings_hook before_port)
 {
-    // Without a terminal there is no console, and the text-mode check of
-    // videoinit reports it.
-    if (open_terminal_console() == 0)
+    // The editor draws on the terminal and reads its keys there; a pipe or
+    // a file would get screen output and give no keys.
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "rir10: the editor needs a terminal; standard %s is not one (rir10 -h)\n",
+                     isatty(STDOUT_FILENO) ? "input" : "output");
+        return 1;
+    }
+    // A terminal the console cannot drive is reported by the text-mode
+    // check of videoinit.
+    if (open_terminal_console() == 0) {
         set_screen_up(true);
+        standard_output_is_screen = true;
+    }
     return run_screen_program(argc, argv, before_port);
 }
 
@@ -95,6 +108,8 @@ int run_screen_program(int argc, char** argv, settings_hook before_port)
     install_transfer_dialogs();
     if (refused)
         notice("This terminal has fewer than 50 lines: using 25 lines.");
+    if (config_problem()[0] != '\0')
+        notice(config_problem());
     title();
 
     if (norun) {

@@ -1,14 +1,20 @@
 #include "base/atomic_file.h"
 
+#include "base/file_errors.h"
+
 #include <cerrno>
-#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool standard_output_is_screen = false;
+
 namespace {
+
+constexpr int MAX_LINK_HOPS = 40;   // as the kernel's own limit
 
 // The mode a new file gets from open(..., 0666): what the umask leaves.
 mode_t new_file_mode()
@@ -42,64 +48,200 @@ void sync_directory(const char* path)
     }
 }
 
-}  // namespace
-
-std::FILE* atomic_open(atomic_file& f, const char* name)
+// The kernel's protected-symlink rule, which binds open() even for root: in
+// a sticky world-writable directory (/tmp) a link is followed only when it
+// belongs to the caller or to the directory's owner. Otherwise anyone could
+// plant a link there that sends another user's output over their files.
+bool may_follow(const char* link, const struct stat& lst)
 {
-    f = atomic_file{};
-    char found[PATH_SIZE];
-    find_file(name, found, sizeof found);
-    if (found[0] == '\0') {
-        f.error = name[0] ? ENAMETOOLONG : ENOENT;
-        return nullptr;
-    }
+    if (lst.st_uid == geteuid())
+        return true;
+    char dir[PATH_SIZE];
+    directory_of(link, dir, sizeof dir);
+    struct stat ds;
+    if (stat(dir, &ds) != 0)
+        return false;
+    const bool shared = (ds.st_mode & S_ISVTX) && (ds.st_mode & S_IWOTH);
+    return !shared || lst.st_uid == ds.st_uid;
+}
 
+// Follows path through symbolic links to the name that is written: on
+// return path holds it, and exists tells whether something is there (st
+// then describes it; a dangling link's target is created). 0, or an error.
+int resolve_links(char* path, bool& exists, struct stat& st)
+{
+    for (int hop = 0; hop <= MAX_LINK_HOPS; hop++) {
+        if (lstat(path, &st) != 0) {
+            exists = false;
+            return errno == ENOENT ? 0 : errno;
+        }
+        exists = true;
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        if (!may_follow(path, st))
+            return E_FILE_LINK_REFUSED;
+        char to[PATH_SIZE];
+        const ssize_t n = readlink(path, to, sizeof to - 1);
+        if (n < 0)
+            return errno;
+        if (n >= static_cast<ssize_t>(sizeof to) - 1)
+            return ENAMETOOLONG;
+        to[n] = '\0';
+        char dir[PATH_SIZE];
+        directory_of(path, dir, sizeof dir);
+        // A relative link is relative to the directory holding it.
+        int len;
+        if (to[0] == '/' || std::strcmp(dir, ".") == 0)
+            len = std::snprintf(path, PATH_SIZE, "%s", to);
+        else
+            len = std::snprintf(path, PATH_SIZE, "%s/%s", std::strcmp(dir, "/") == 0 ? "" : dir, to);
+        if (len >= PATH_SIZE)
+            return ENAMETOOLONG;
+    }
+    return ELOOP;
+}
+
+// Opens a device or a FIFO for writing where it is. O_NONBLOCK keeps the
+// open from waiting for a FIFO's reader or a line's carrier; writes block
+// as usual afterwards. O_NOFOLLOW and the check of what was opened keep a
+// file swapped in meanwhile from being written over in place.
+int open_in_place(atomic_file& f, bool fifo)
+{
+    const int fd = open(f.target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENXIO && fifo ? E_FILE_NO_READER : errno;
     struct stat st;
-    mode_t mode = new_file_mode();
-    const bool exists = lstat(found, &st) == 0;
-    if (exists && S_ISLNK(st.st_mode)) {
-        char real[PATH_MAX];
-        if (realpath(found, real) != nullptr && std::strlen(real) < sizeof f.target)
-            std::snprintf(found, sizeof found, "%s", real);
-    }
-    if (stat(found, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            f.error = EISDIR;
-            return nullptr;
-        }
-        // A file its owner has made read-only is not replaced behind their
-        // back, as a DOS file with the read-only attribute could not be
-        // opened for writing.
-        if (access(found, W_OK) != 0) {
-            f.error = errno;
-            return nullptr;
-        }
-        mode = st.st_mode & 07777;
-    }
-    std::snprintf(f.target, sizeof f.target, "%s", found);
+    int err = 0;
+    if (fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        err = E_FILE_CHANGED;
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err == 0 && (f.fp = fdopen(fd, "wb")) == nullptr)
+        err = errno;
+    if (err != 0)
+        close(fd);
+    f.in_place = err == 0;
+    return err;
+}
 
+int open_standard_output(atomic_file& f)
+{
+    if (standard_output_is_screen)
+        return E_FILE_SCREEN;
+    std::snprintf(f.target, sizeof f.target, "standard output");
+    // A stream of its own, so that closing it leaves standard output open.
+    const int fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    f.fp = fdopen(fd, "wb");
+    if (f.fp == nullptr) {
+        const int err = errno;
+        close(fd);
+        return err;
+    }
+    f.in_place = true;
+    return 0;
+}
+
+// Checks an existing regular file before it is replaced; the mode, owner
+// and group it has are given to the new one.
+int check_replaced_file(const atomic_file& f, const struct stat& st)
+{
+    const input_role replaced = static_cast<input_role>(f.replaces);
+    if (input_clash(st, f.replaces >= 0 ? &replaced : nullptr) != nullptr)
+        return E_FILE_OWN_INPUT;
+    // A file its owner has made read-only is not replaced behind their
+    // back, as a DOS file with the read-only attribute could not be opened
+    // for writing; that holds for root too, who passes every access test.
+    if (!(st.st_mode & S_IWUSR))
+        return E_FILE_READ_ONLY;
+    if (faccessat(AT_FDCWD, f.target, W_OK, AT_EACCESS) != 0)
+        return errno;
+    return 0;
+}
+
+int make_temporary(atomic_file& f, bool exists, const struct stat& st)
+{
     char dir[PATH_SIZE];
     directory_of(f.target, dir, sizeof dir);
     if (std::snprintf(f.temp, sizeof f.temp, "%s/.rir10-XXXXXX", dir) >= static_cast<int>(sizeof f.temp)) {
-        f.error = ENAMETOOLONG;
         f.temp[0] = '\0';
-        return nullptr;
+        return ENAMETOOLONG;
     }
     const int fd = mkostemp(f.temp, O_CLOEXEC);
     if (fd < 0) {
-        f.error = errno;
         f.temp[0] = '\0';
-        return nullptr;
+        return errno;
+    }
+    int err = 0;
+    if (exists && st.st_uid != geteuid()) {
+        // Only root can give a file away; anyone else would turn another
+        // user's file into their own.
+        if (fchown(fd, st.st_uid, st.st_gid) != 0)
+            err = E_FILE_OTHER_OWNER;
+    } else if (exists && st.st_gid != getegid() && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // The caller is not in the old file's group: the group is the one
+        // a new file of the caller's gets.
     }
     // mkstemp makes the file private; give it the mode the old file had, or
-    // the one a plain new file would get. A failure only leaves it private.
-    fchmod(fd, mode);
-    f.fp = fdopen(fd, "wb");
-    if (f.fp == nullptr) {
-        f.error = errno;
+    // the one a plain new file would get. After fchown, which clears the
+    // set-id bits. A failure only leaves it private.
+    if (err == 0)
+        fchmod(fd, exists ? st.st_mode & 07777 : new_file_mode());
+    if (err == 0 && (f.fp = fdopen(fd, "wb")) == nullptr)
+        err = errno;
+    if (err != 0) {
         close(fd);
         unlink(f.temp);
         f.temp[0] = '\0';
+    }
+    return err;
+}
+
+int open_target(atomic_file& f, const char* name)
+{
+    // A write beyond the file-size limit must fail with EFBIG, so that the
+    // temporary file is removed, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    if (std::strcmp(name, "-") == 0)
+        return open_standard_output(f);
+    find_file(name, f.target, sizeof f.target);
+    if (f.target[0] == '\0')
+        return name[0] ? ENAMETOOLONG : ENOENT;
+
+    bool exists = false;
+    struct stat st;
+    if (const int err = resolve_links(f.target, exists, st))
+        return err;
+    if (!exists)
+        return make_temporary(f, false, st);
+    if (S_ISREG(st.st_mode)) {
+        if (const int err = check_replaced_file(f, st))
+            return err;
+        return make_temporary(f, true, st);
+    }
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return open_in_place(f, S_ISFIFO(st.st_mode));
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (S_ISBLK(st.st_mode))
+        return E_FILE_BLOCK_DEVICE;
+    return E_FILE_SOCKET;
+}
+
+}  // namespace
+
+std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces)
+{
+    f = atomic_file{};
+    f.replaces = replaces ? static_cast<int>(*replaces) : -1;
+    std::snprintf(f.name, sizeof f.name, "%s", name);
+    f.error = open_target(f, name);
+    if (f.error != 0) {
+        f.fp = nullptr;
         return nullptr;
     }
     return f.fp;
@@ -117,11 +259,19 @@ int atomic_commit(atomic_file& f)
         err = errno ? errno : EIO;
     if (err == 0 && std::fflush(f.fp) != 0)
         err = errno;
-    if (err == 0 && fsync(fileno(f.fp)) != 0)
+    // A device, a FIFO or a pipe has nothing to sync.
+    if (err == 0 && !f.in_place && fsync(fileno(f.fp)) != 0)
         err = errno;
+    struct stat written{};
+    const bool have_stat = fstat(fileno(f.fp), &written) == 0;
     if (std::fclose(f.fp) != 0 && err == 0)
         err = errno;
     f.fp = nullptr;
+    if (f.in_place) {
+        f.error = err;
+        errno = err;
+        return err ? -1 : 0;
+    }
     if (err == 0 && std::rename(f.temp, f.target) != 0)
         err = errno;
     if (err != 0) {
@@ -133,6 +283,8 @@ int atomic_commit(atomic_file& f)
     }
     f.temp[0] = '\0';
     sync_directory(f.target);
+    if (f.replaces >= 0 && have_stat)
+        note_input(static_cast<input_role>(f.replaces), f.name, written);
     return 0;
 }
 
@@ -148,12 +300,18 @@ void atomic_discard(atomic_file& f)
     }
 }
 
-int write_file_atomic(const char* name, const void* data, size_t size)
+int write_file_atomic(const char* name, const void* data, size_t size, const input_role* replaces)
 {
     atomic_file f;
-    std::FILE* fp = atomic_open(f, name);
+    std::FILE* fp = atomic_open(f, name, replaces);
     if (fp == nullptr) {
         errno = f.error;
+        return -1;
+    }
+    // Bytes of any value would reach the terminal as control sequences.
+    if (f.in_place && isatty(fileno(fp))) {
+        atomic_discard(f);
+        errno = E_FILE_BINARY_TERMINAL;
         return -1;
     }
     if (size > 0 && std::fwrite(data, 1, size, fp) != size) {

@@ -1,29 +1,45 @@
-// Files the program writes are complete or not there at all. The text goes
-// to a temporary file in the target's directory; commit checks that every
-// write succeeded, forces the data to disk and renames the temporary file
-// over the target. On any failure the temporary file is removed and the old
-// target stays exactly as it was.
+// Files the program writes are complete or not there at all, and a write
+// never replaces anything but the regular file it names. For a regular file
+// the text goes to a temporary file in the target's directory; commit checks
+// that every write succeeded, forces the data to disk and renames the
+// temporary file over the target. On any failure the temporary file is
+// removed and the old target stays exactly as it was.
+//
+// Targets that are not regular files are never replaced: a character device
+// or a FIFO is written in place, "-" is standard output, and directories,
+// block devices and sockets are refused. A symbolic link is followed as
+// open() would follow it (another user's link in a sticky world-writable
+// folder is not) and is never replaced itself: the file it points to is,
+// in that file's directory, or created when it does not exist yet.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 
 #include "base/file_lookup.h"
+#include "base/input_files.h"
 
 struct atomic_file {
     std::FILE* fp = nullptr;   // write here between open and commit
-    char target[PATH_SIZE] = "";
-    char temp[PATH_SIZE] = "";
-    int error = 0;             // errno of the first failure, 0 when none
+    char name[PATH_SIZE] = "";    // as given
+    char target[PATH_SIZE] = "";  // the file written, links followed
+    char temp[PATH_SIZE] = "";  // "" when written in place
+    int error = 0;             // errno (or file_errors.h code) of the first failure, 0 when none
+    bool in_place = false;     // a device, a FIFO or standard output
+    int replaces = -1;         // the input role the written file becomes, -1 none
 };
 
-// Starts writing the file name. The name is first looked up as the program
-// opens files (find_file), so an existing file keeps the letter case it was
-// found under; a symbolic link is followed, so the file it points to is
-// replaced and the link stays. Returns the stream, or nullptr (error set)
-// when the target is a directory or a file we may not write, or when no
-// temporary file can be made beside it.
-std::FILE* atomic_open(atomic_file& f, const char* name);
+// Set while the editor owns the terminal: "-" then names no output.
+extern bool standard_output_is_screen;
+
+// Starts writing the file name ("-" for standard output). The name is first
+// looked up as the program opens files (find_file), so an existing file
+// keeps the letter case it was found under. Returns the stream, or nullptr
+// (error set, see file_errors.h for the refusals) when the target may not be
+// written. A target that is one of the run's inputs (input_files.h) is
+// refused unless it is the input of role replaces, which the written file
+// then becomes.
+std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces = nullptr);
 
 // Finishes the file: 0 when it is now complete under its name, -1 (error
 // set, old file untouched) when any write, the flush, the sync or the rename
@@ -33,5 +49,7 @@ int atomic_commit(atomic_file& f);
 // Gives up: closes the stream and removes the temporary file.
 void atomic_discard(atomic_file& f);
 
-// Writes size bytes as the whole file name. 0 or -1; on -1, errno is set.
-int write_file_atomic(const char* name, const void* data, size_t size);
+// Writes size bytes of binary data as the whole file name, which may replace
+// the input of role replaces (nullptr: none). Binary data is not written to
+// a terminal. 0 or -1; on -1, errno is set.
+int write_file_atomic(const char* name, const void* data, size_t size, const input_role* replaces = nullptr);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_errors.h"
 #include "editors/message_window.h"
 #include "report/csv_export.h"
 #include "report/csv_import.h"
@@ -12,7 +13,7 @@
 void export_csv_file(int lowchan, int highchan)
 {
     if (write_export_file(EXPORT_FILE, lowchan, highchan) != 0) {
-        message_window(WIN_ERROR, "Can't open EXPORT.CSV.", std::strerror(errno));
+        message_window(WIN_ERROR, "Can't open EXPORT.CSV.", file_error_text(errno));
         return;
     }
     char line[64];
@@ -23,7 +24,7 @@ void export_csv_file(int lowchan, int highchan)
 void import_csv_file()
 {
     if (read_import_file(IMPORT_FILE, nullptr) != 0) {
-        message_window(WIN_ERROR, "Can't open IMPORT.CSV.", std::strerror(errno));
+        message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
         return;
     }
     message_window(WIN_RESULT, "IMPORT.CSV imported successfully.", nullptr);

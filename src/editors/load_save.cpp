@@ -1,11 +1,16 @@
 #include "editors/load_save.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_errors.h"
+
 #include "base/settings.h"
 #include "editors/channel_screen.h"
+#include "editors/message_window.h"
 #include "image/data_file.h"
+#include "image/radio_image.h"
 #include "ui/file_requester.h"
 #include "ui/help.h"
 #include "ui/info.h"
@@ -43,6 +48,29 @@ int name_prompt(bool with_help)
     return 0;
 }
 
+// What LOAD did, when it was not simply a whole image: a name with no file
+// behind it, a file that could not be read, or one of another length,
+// which still filled the image from its start.
+void tell_load(int loaded, int err, long long size)
+{
+    char line1[FSPC_SIZE + 64];
+    const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;   // its interior
+    if (loaded != 0 && err == ENOENT) {
+        fit_name(line1, sizeof line1, "", infspc, ": no such file; nothing was loaded.", room);
+        message_window(WIN_ERROR, line1, nullptr);
+    } else if (loaded != 0) {
+        char reason[128];
+        std::snprintf(reason, sizeof reason, ": %s.", file_error_text(err));
+        fit_name(line1, sizeof line1, "", infspc, reason, room);
+        message_window(WIN_ERROR, line1, "Nothing was loaded.");
+    } else if (size != IMAGE_SIZE) {
+        char tail[64];
+        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
+        fit_name(line1, sizeof line1, "", infspc, tail, room);
+        message_window(WIN_ERROR, line1, "The image was filled from its start.");
+    }
+}
+
 }  // namespace
 
 void written_message(const char* name, char* out, int room)
@@ -77,11 +105,15 @@ int load_file()
         if (infspc[0] != '\0' || file_requester() == 0)
             break;
     }
-    read_struct(infspc);
+    long long size = 0;
+    errno = 0;
+    const int loaded = read_struct(infspc, &size);
+    const int err = errno;
     setup_screen();
     ch_offset = 0;
     show_channel_bank(0);
     show_banner();
+    tell_load(loaded, err, size);
     return 0;
 }
 

@@ -4,9 +4,11 @@
 
 // LOAD: asks for the name (ENTER on an empty name lists the data files),
 // loads it and shows bank A0 from its first channel. Returns 0 when the
-// name was taken (a name with no file behind it loads nothing, without a
-// word), -1 when the user left the prompt with ESC: nothing changed, the
-// name is the one from before the command.
+// name was taken, -1 when the user left the prompt with ESC: nothing
+// changed, the name is the one from before the command. A name with no file
+// behind it, or a file that cannot be read (a FIFO, a device), loads nothing
+// and says so; a file of another length than 25,656 bytes fills the image
+// from its start and says how long it was.
 int load_file();
 
 // How many times LOAD has run, left with ESC or not; the main loop tells

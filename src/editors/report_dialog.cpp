@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_errors.h"
 #include "base/settings.h"
 #include "editors/message_window.h"
 #include "report/report.h"
@@ -17,7 +18,7 @@ void dump_data()
     w_xy(0, 1);
     w_c_puts("Writing Data to output file.");
     if (write_report(textoutfspc) != 0) {
-        const char* why = std::strerror(errno);
+        const char* why = file_error_text(errno);
         message_window(WIN_ERROR, "Can't open output file.", why);
         close_window();
         return;

@@ -1,13 +1,15 @@
 #include "image/data_file.h"
 
-#include "base/notice.h"
 #include "base/atomic_file.h"
-#include "base/file_lookup.h"
+#include "base/input_files.h"
+#include "base/input_open.h"
+#include "base/notice.h"
 #include "image/radio_image.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,25 +17,20 @@ namespace {
 // any): what quitting would not lose.
 radio_image file_copy;
 
-}  // namespace
-
-int read_image_file(const char* name, radio_image& into)
+// Reads name into into; the open file's status, for its size and identity,
+// into st. 0 or -1 (errno set).
+int read_file_into(const char* name, radio_image& into, struct stat& st)
 {
-    char found[PATH_SIZE];
-    find_file(name, found, sizeof found);
-    if (found[0] == '\0') {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::FILE* fp = std::fopen(found, "rb");   // when not found: fails, errno says why
+    std::FILE* fp = open_input_file(name);
     if (fp == nullptr)
         return -1;
-    // Read into a buffer first: a read error half-way (or a directory, which
-    // opens but does not read) must not leave x10 half overwritten.
+    // Read into a buffer first: a read error half-way must not leave the
+    // image half overwritten.
     static unsigned char buf[IMAGE_SIZE];
     const size_t n = std::fread(buf, 1, sizeof buf, fp);
     const bool failed = std::ferror(fp) != 0;
     const int err = errno;
+    fstat(fileno(fp), &st);
     std::fclose(fp);
     if (failed) {
         errno = err;
@@ -43,12 +40,28 @@ int read_image_file(const char* name, radio_image& into)
     return 0;
 }
 
-int read_struct(const char* name)
+}  // namespace
+
+int read_image_file(const char* name, radio_image& into, long long* size)
 {
-    if (read_image_file(name, x10) != 0)
+    struct stat st{};
+    if (read_file_into(name, into, st) != 0)
         return -1;
+    if (size)
+        *size = st.st_size;
+    return 0;
+}
+
+int read_struct(const char* name, long long* size)
+{
+    struct stat st{};
+    if (read_file_into(name, x10, st) != 0)
+        return -1;
+    note_input(input_role::data_file, name, st);
     init_deltavalues(1);
     file_copy = x10;
+    if (size)
+        *size = st.st_size;
     return 0;
 }
 
@@ -57,12 +70,22 @@ bool image_saved()
     return std::memcmp(&file_copy, &x10, sizeof x10) == 0;
 }
 
+int save_image(const char* name)
+{
+    const input_role data = input_role::data_file;
+    if (write_file_atomic(name, &x10, sizeof x10, &data) != 0)
+        return -1;
+    file_copy = x10;
+    return 0;
+}
+
 int write_struct(const char* name)
 {
-    if (write_file_atomic(name, &x10, sizeof x10) != 0) {
+    if (save_image(name) != 0) {
+        const int err = errno;
         notice("Can't open save file.");
+        errno = err;
         return -1;
     }
-    file_copy = x10;
     return 0;
 }

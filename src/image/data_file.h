@@ -5,19 +5,28 @@
 struct radio_image;
 
 // Reads the data file name into into, as read_struct does for x10 (a short
-// file fills it from its start); the change flags are not touched. 0 or -1.
-int read_image_file(const char* name, radio_image& into);
+// file fills it from its start); the change flags are not touched. 0 or -1;
+// size, when given, receives the file's length.
+int read_image_file(const char* name, radio_image& into, long long* size = nullptr);
 
 // Loads the data file name into x10 and sets every change flag. A file that
-// cannot be opened or read changes nothing and gives -1 (errno says why). A shorter file fills
-// x10 from its start (the bytes beyond its end keep their values); of a
-// longer one only the first 25,656 bytes are read. 0 when loaded.
-int read_struct(const char* name);
+// cannot be opened or read, or that is not a regular file, changes nothing
+// and gives -1 (errno says why, see base/file_errors.h). A shorter file
+// fills x10 from its start (the bytes beyond its end keep their values); of
+// a longer one only the first 25,656 bytes are read. 0 when loaded; size,
+// when given, receives the file's length then. The file becomes the run's
+// data file (base/input_files.h).
+int read_struct(const char* name, long long* size = nullptr);
 
-// Writes x10 as the data file name, completely or not at all (the old file
-// then stays). On failure "Can't open save file." goes to notice() and the
-// result is -1; else 0. The change flags are not touched.
+// Writes x10 as the data file name ("-": standard output), completely or
+// not at all (the old file then stays). On failure "Can't open save file."
+// goes to notice() and the result is -1 with errno set; else 0. The change
+// flags are not touched. The written file becomes the run's data file.
 int write_struct(const char* name);
+
+// write_struct without the notice, for callers that tell the failure their
+// own way. 0, or -1 with errno set.
+int save_image(const char* name);
 
 // x10 is as the data file last loaded or saved in this run holds it (or,
 // before any, all zero).

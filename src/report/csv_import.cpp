@@ -2,9 +2,11 @@
 
 #include "base/settings.h"
 #include "image/codecs.h"
-#include "base/file_lookup.h"
+#include "base/input_files.h"
+#include "base/input_open.h"
 #include "image/radio_image.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,19 +126,21 @@ int import_csv_line(const char* line, csv_import_counts* counts)
 
 int read_import_file(const char* name, csv_import_counts* counts)
 {
-    char found[PATH_SIZE];
-    find_file(name, found, sizeof found);
-    std::FILE* fp = found[0] ? std::fopen(found, "rb") : nullptr;
+    std::FILE* fp = open_input_file(name);
     if (fp == nullptr)
         return -1;
+    // Whatever is written later must not replace the list just applied.
+    note_input(input_role::csv, name, fileno(fp));
     char line[LINE_SIZE];
     if (read_piece(fp, line) > 0) {   // the header
         for (size_t len; (len = read_piece(fp, line)) > 0;)
             import_csv_line(line, len, counts);
     }
-    // A directory opens but does not read; a read error is a file that could
-    // not be read, like one that could not be opened.
+    // A read error is a file that could not be read, like one that could
+    // not be opened.
     const bool failed = std::ferror(fp) != 0;
+    const int err = errno;
     std::fclose(fp);
+    errno = err;
     return failed ? -1 : 0;
 }

@@ -26,8 +26,10 @@ struct csv_import_counts {
 };
 
 // Applies the file name (found whatever its letter case) to x10; sets
-// delta_chan for each stored line. 0, or -1 when the file cannot be opened
-// (nothing changed) or a read fails. counts may be nullptr. Needs no screen.
+// delta_chan for each stored line. 0, or -1 (errno set) when the file cannot
+// be opened or is not a regular file (nothing changed) or a read fails.
+// counts may be nullptr. Needs no screen. The file becomes the run's CSV
+// input (base/input_files.h), which no output may replace.
 int read_import_file(const char* name, csv_import_counts* counts);
 
 // Applies one line of len bytes (without regard to its line end; zero bytes

@@ -129,3 +129,26 @@ TEST_F(BatchRadio, FailuresGiveExitStatusOne)
     EXPECT_EQ(run({"--read"}), 1);
     EXPECT_EQ(run({"--write", "a", "b"}), 1);
 }
+
+// Only a whole image goes into the receiver: an empty file or a report
+// would overwrite its memory with whatever they hold.
+TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
+{
+    struct {
+        const char* name;
+        size_t size;
+    } cases[] = {{"empty.dat", 0}, {"report.out", 938}, {"long.dat", 25657}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream f(c.name, std::ios::binary);
+            f << std::string(c.size, 'R');
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--write", c.name}), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "rir10: " + std::string(c.name) + " is " + std::to_string(c.size) +
+                      " bytes long, not 25,656: it is no data file; nothing was sent\n");
+    }
+    sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
+}

@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <random>
+#include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -147,6 +149,64 @@ TEST_F(Batch, HelpAndVersion)
                              "--import DATAFILE CSVFILE"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
+    std::istringstream lines(h.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+
+    // -h or --help anywhere shows the same text and runs nothing else.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-h"}, {"MONO", "--help"}, {"--report", "RIR10.DAT", "out.txt", "-h"}, {"--help", "x"}}) {
+        const run_result r = run_rir10(dir_, args);
+        EXPECT_EQ(r.status, 0) << args.back();
+        EXPECT_EQ(r.out, h.out) << args.back();
+        EXPECT_EQ(r.err, "") << args.back();
+    }
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT");
+}
+
+TEST_F(Batch, EditorWithoutTerminalSaysSo)
+{
+    const run_result r = run_rir10(dir_, {});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "rir10: the editor needs a terminal; standard output is not one (rir10 -h)\n");
+}
+
+// "-" is standard output for every writer, and no file of that name is made.
+TEST_F(Batch, DashWritesToStandardOutput)
+{
+    ASSERT_EQ(write_report(expect_.file("report").c_str()), 0);
+    const run_result r = run_rir10(dir_, {"--report", "RIR10.DAT", "-"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out == read_file(expect_.file("report")));
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(write_export_file(expect_.file("csv").c_str(), 0, 39), 0);
+    EXPECT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "-"}).out, read_file(expect_.file("csv")));
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT");
+}
+
+// An output that is the run's own input would replace the image or the
+// list being read: refused, naming both.
+TEST_F(Batch, OutputNeverReplacesTheInput)
+{
+    dir_.put("rir10.ini", "[TEXTOUT]\nrir10.DAT\n");
+    ASSERT_EQ(mkfifo(dir_.file("pipe.csv").c_str(), 0600), 0);
+    struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"--export", "RIR10.DAT", "rir10.dat"}, "rir10: can't write CSV file rir10.dat: it is the data file RIR10.DAT\n"},
+        {{"--report", "rir10.dat"}, "rir10: can't write report file rir10.DAT: it is the data file rir10.dat\n"},
+        // A FIFO as the list to import would wait for ever.
+        {{"--import", "RIR10.DAT", "pipe.csv"}, "rir10: can't read CSV file pipe.csv: it is a FIFO, not a file\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run_rir10(dir_, c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+    EXPECT_EQ(dir_.listing(), "RIR10.DAT pipe.csv rir10.ini");
 }
 
 TEST_F(Batch, RefusalsSayWhyInOneLine)
@@ -190,7 +250,7 @@ TEST_F(Batch, FailedSaveKeepsTheOldDataFile)
                             quoted(RIR10_BINARY_DIR "/rir10") + " --import RIR10.DAT list.csv 2>.stderr";
     const int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
-    EXPECT_EQ(read_file(dir_.file(".stderr")), "rir10: Can't open save file.\n");
+    EXPECT_EQ(read_file(dir_.file(".stderr")), "rir10: can't write data file RIR10.DAT: File too large\n");
     std::filesystem::remove(dir_.file(".stderr"));
     EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
     EXPECT_EQ(dir_.listing(), "RIR10.DAT list.csv");

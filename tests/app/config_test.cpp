@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -196,6 +199,56 @@ TEST_F(Config, CurrentDirectoryFirstThenTheUsersConfigFolder)
         const std::string expected_read = c.read.empty() || c.read == "RIR10.INI" ? c.read : t.file(c.read);
         EXPECT_EQ(config_read, expected_read) << c.name;
     }
+}
+
+// A device path too long to hold is refused whole: a cut one would name
+// another device.
+TEST_F(Config, OverlongDevicePathIsRefusedAndTold)
+{
+    const std::string fits = "/dev/" + std::string(250, 'p');
+    const std::string over = "/dev/" + std::string(251, 'p');
+    struct {
+        const char* name;
+        std::string content;
+        std::string com2;      // afterwards
+        const char* problem;   // "" for none
+        int port;              // the pairs after a refused one still count
+    } cases[] = {
+        {"255 characters", "[COM2]\n" + fits + "\r\n", fits, "", 1},
+        {"256 characters", "[COM2]\n" + over + "\n[COMPORT]\nCOM3\n", "/dev/ttyS1",
+         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 keeps /dev/ttyS1.", 2},
+        {"far too long", "[COM2]\n" + std::string(5000, 'q') + "/dev/x\n[COMPORT]\nCOM4\n", "/dev/ttyS1",
+         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 keeps /dev/ttyS1.", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_default_settings();
+        in_directory here(dir_.path());
+        dir_.put("RIR10.INI", c.content);
+        read_config("RIR10.INI");
+        EXPECT_EQ(com_device[1], c.com2);
+        EXPECT_STREQ(config_problem(), c.problem);
+        EXPECT_EQ(portnum, c.port);
+    }
+}
+
+// A FIFO named RIR10.INI, even one some program holds open without writing,
+// must not stop the start-up.
+TEST_F(Config, FifoIsNotReadAndTold)
+{
+    in_directory here(dir_.path());
+    ASSERT_EQ(mkfifo("RIR10.INI", 0600), 0);
+    const int rd = open("RIR10.INI", O_RDONLY | O_NONBLOCK);
+    const int wr = open("RIR10.INI", O_WRONLY);
+    const config_settings defaults = config_settings::current();
+    read_config("rir10.ini");
+    EXPECT_EQ(config_settings::current(), defaults);
+    EXPECT_STREQ(config_problem(), "rir10.ini: it is a FIFO, not a file; the settings are the defaults.");
+    close(wr);
+    close(rd);
+    std::filesystem::remove("RIR10.INI");
+    read_config("rir10.ini");
+    EXPECT_STREQ(config_problem(), "");   // a missing file is no problem
 }
 
 TEST_F(Config, VeryLongAndRandomFilesDoNotCrash)

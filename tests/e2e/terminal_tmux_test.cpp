@@ -192,11 +192,19 @@ TEST_F(probe_in_tmux, a_terminal_without_colours_gets_bold_and_reverse)
 
 TEST_F(probe_in_tmux, no_usable_terminal_is_error_7)
 {
-    // The program itself: without a screen terminal it reports the text-mode
-    // fault and ends with status 1, drawing nothing.
+    // The program itself: on a terminal it cannot drive it reports the
+    // text-mode fault, and without a terminal it says that it needs one;
+    // either way it ends with status 1, drawing nothing.
     std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
-    const char* cases[] = {"TERM=dumb", "TERM=no-such-terminal", "</dev/null"};
-    for (const char* how : cases) {
+    const struct {
+        const char* how;
+        const char* text;
+    } cases[] = {
+        {"TERM=dumb", "ERROR.   INITIALIZE(): MINOR. VIDEO MODE MUST BE SET TO TEXT MODE."},
+        {"TERM=no-such-terminal", "ERROR.   INITIALIZE(): MINOR. VIDEO MODE MUST BE SET TO TEXT MODE."},
+        {"</dev/null", "rir10: the editor needs a terminal; standard input is not one (rir10 -h)"},
+    };
+    for (const auto& [how, text] : cases) {
         SetUp();
         std::string cmd = std::string(how).rfind("TERM=", 0) == 0 ? std::string(how) + " " + shell_quote(program)
                                                                   : shell_quote(program) + " " + how;
@@ -204,8 +212,7 @@ TEST_F(probe_in_tmux, no_usable_terminal_is_error_7)
         open(script);
         ASSERT_TRUE(wait_for("status=")) << how << screen();
         std::string s = screen();
-        EXPECT_NE(s.find("ERROR.   INITIALIZE(): MINOR. VIDEO MODE MUST BE SET TO TEXT MODE."),
-                  std::string::npos) << how << s;
+        EXPECT_NE(s.find(text), std::string::npos) << how << s;
         EXPECT_NE(s.find("status=1"), std::string::npos) << how << s;
         TearDown();
     }

@@ -2,6 +2,8 @@
 
 #include "tests/editors/editor_fixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class load_save_test : public editor_test {
@@ -103,18 +105,38 @@ TEST_F(load_save_test, the_file_list_keys_do_not_reach_the_column_editor)
     EXPECT_EQ(image(), file);
 }
 
-TEST_F(load_save_test, a_name_without_a_file_loads_nothing_and_says_nothing)
+TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
 {
-    set_channel(0, 43300000);
-    start();
-    const std::string img = image();
-    con.push_key("F7");
-    con.push_text("NONE.DAT");
-    con.push_key("Enter");
-    run();
-    EXPECT_EQ(image(), img);
-    EXPECT_EQ(num_onscreen, 1);
-    EXPECT_EQ(wtext(0, 1, 10), "A0:00 0000");
+    const std::string full = data_file();
+    dir.put("SHORT.DAT", full.substr(0, 100));
+    ASSERT_EQ(mkfifo(dir.file("PIPE.DAT").c_str(), 0600), 0);
+    struct {
+        const char* typed;
+        const char* line1;
+        const char* line2;
+        size_t loaded;   // bytes of data_file() in the image afterwards
+    } cases[] = {
+        {"TYPO.DAT", "TYPO.DAT: no such file; nothing was loaded.", nullptr, 0},
+        {"short.dat", "short.dat is 100 bytes long, not 25,656.", "The image was filled from its start.", 100},
+        // A FIFO would block the read for ever: refused at once.
+        {"PIPE.DAT", "PIPE.DAT: it is a FIFO, not a file.", "Nothing was loaded.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::snprintf(infspc, sizeof infspc, "RIR10.DAT");   // none: start loads nothing
+        std::memset(&x10, 0xEE, sizeof x10);
+        const std::string before = image();
+        start();
+        con.push_key("F7");
+        con.push_text(c.typed);
+        EXPECT_THROW(keys({"Enter"}), headless_console::out_of_keys);
+        EXPECT_TRUE(on_screen(c.line1));
+        if (c.line2) {
+            EXPECT_TRUE(on_screen(c.line2));
+        }
+        EXPECT_TRUE(image() == full.substr(0, c.loaded) + before.substr(c.loaded));
+        cleanup();
+    }
 }
 
 TEST_F(load_save_test, save_writes_the_image_and_says_so)
