@@ -140,9 +140,18 @@ TEST_F(Batch, ImportAppliesTheFileAndSavesTheDataFile)
 
 TEST_F(Batch, HelpAndVersion)
 {
+    // One line, the commit of the sources when they are a git checkout.
     const run_result v = run_rir10(dir_, {"--version"});
     EXPECT_EQ(v.status, 0);
-    EXPECT_EQ(v.out, "rir10 " RIR10_VERSION "\n");
+    EXPECT_EQ(v.err, "");
+    std::string head;
+    if (FILE* git = popen("git -C '" RIR10_SOURCE_DIR "' rev-parse --short=7 HEAD 2>/dev/null", "r")) {
+        char buf[64] = "";
+        if (fgets(buf, sizeof buf, git))
+            head = std::string(buf, strcspn(buf, "\n"));
+        pclose(git);
+    }
+    EXPECT_EQ(v.out, head.empty() ? "rir10 " RIR10_VERSION "\n" : "rir10 " RIR10_VERSION " (commit " + head + ")\n");
     const run_result h = run_rir10(dir_, {"--help"});
     EXPECT_EQ(h.status, 0);
     for (const char* verb : {"--report DATAFILE [OUTFILE]", "--export DATAFILE CSVFILE [FIRST LAST]",
