@@ -1,0 +1,97 @@
+# bash completion for rir10: the editor words, the batch commands, and for a
+# command's file arguments the files of their kind.
+#
+# The commands and their arguments come from "rir10 --help", so that a new
+# command completes without a change here. An argument's name tells its
+# kind: DATAFILE a data file (.DAT), CSVFILE a channel list (.csv), OUTFILE a
+# report (.OUT), INIFILE a configuration (.INI), WORD an editor word; the
+# extensions are matched in any letter case, and folders are always offered.
+
+_rir10_words="LCD MONO INFO 25 50"
+
+# The commands of the help text, one a line with the names of its
+# arguments: "--export DATAFILE CSVFILE FIRST LAST". A command's line starts
+# with two blanks and the command; its argument names (brackets removed)
+# run up to the first word of its summary.
+_rir10_commands()
+{
+    local line word entry
+    local -a words
+    "$1" --help 2>/dev/null | while IFS= read -r line; do
+        [[ $line =~ ^\ \ (--[a-z][a-z0-9-]*)(\ |$) ]] || continue
+        entry=${BASH_REMATCH[1]}
+        read -ra words <<<"${line#*"$entry"}"
+        for word in "${words[@]}"; do
+            word=${word//[\[\]]/}
+            [[ $word =~ ^([A-Z][A-Z0-9_]*|--[a-z][a-z0-9-]*)$ ]] || break
+            entry+=" $word"
+        done
+        printf '%s\n' "$entry"
+    done
+}
+
+# COMPREPLY: the files under $cur whose names end in .$1 (any case), and
+# the folders.
+_rir10_files()
+{
+    local ext=$1 f
+    local -a found
+    compopt -o filenames 2>/dev/null
+    mapfile -t found < <(compgen -f -- "$cur")
+    for f in "${found[@]}"; do
+        if [[ -d $f || ${f,,} == *."$ext" ]]; then
+            COMPREPLY+=("$f")
+        fi
+    done
+}
+
+_rir10()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    COMPREPLY=()
+    # The program being typed answers --help; "~/" is not expanded yet.
+    local program=${COMP_WORDS[0]}
+    [[ $program == "~/"* ]] && program=$HOME/${program#"~/"}
+    command -v -- "$program" >/dev/null || program=rir10
+    local commands
+    commands=$(_rir10_commands "$program")
+
+    if ((COMP_CWORD == 1)); then
+        if [[ $cur == -* ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "$(cut -d' ' -f1 <<<"$commands")" -- "$cur")
+        else
+            mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}")
+        fi
+        return
+    fi
+
+    # The command's argument names: the options, and the others by place.
+    local -a names=() places=() options=()
+    while read -ra names; do
+        [[ ${names[0]} == "${COMP_WORDS[1]}" ]] && break
+        names=()
+    done <<<"$commands"
+    local name
+    for name in "${names[@]:1}"; do
+        if [[ $name == --* ]]; then options+=("$name"); else places+=("$name"); fi
+    done
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "${options[*]}" -- "$cur")
+        return
+    fi
+    # The place of the word being completed among the arguments that are
+    # not options.
+    local i n=0
+    for ((i = 2; i < COMP_CWORD; i++)); do
+        [[ ${COMP_WORDS[i]} == --* ]] || ((n++))
+    done
+    case ${places[n]} in
+        *DATAFILE*) _rir10_files dat ;;
+        *CSVFILE*) _rir10_files csv ;;
+        *OUTFILE*) _rir10_files out ;;
+        *INIFILE*) _rir10_files ini ;;
+        WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
+    esac
+}
+
+complete -F _rir10 rir10
