@@ -3,16 +3,17 @@
 #
 # The commands and their arguments come from "rir10 --help", so that a new
 # command completes without a change here. An argument's name tells its
-# kind: DATAFILE a data file (.DAT), CSVFILE a channel list (.csv), OUTFILE a
-# report (.OUT), INIFILE a configuration (.INI), WORD an editor word; the
-# extensions are matched in any letter case, and folders are always offered.
+# kind: CSVFILE a channel list (.csv), OUTFILE a report (.OUT), INIFILE a
+# configuration (.INI), any other ...FILE a data file (.DAT), WORD an editor
+# word. Extensions match in any letter case; folders are always offered.
 
 _rir10_words="LCD MONO INFO 25 50"
 
 # The commands of the help text, one a line with the names of its
-# arguments: "--export DATAFILE CSVFILE FIRST LAST". A command's line starts
-# with two blanks and the command; its argument names (brackets removed)
-# run up to the first word of its summary.
+# arguments, brackets removed, an option's value joined to it by "=":
+# "--write DATAFILE --fast --since=OLDFILE". A command's line starts with
+# two blanks and the command; its argument names run up to the first word
+# of its summary.
 _rir10_commands()
 {
     local line word entry
@@ -23,8 +24,13 @@ _rir10_commands()
         read -ra words <<<"${line#*"$entry"}"
         for word in "${words[@]}"; do
             word=${word//[\[\]]/}
-            [[ $word =~ ^([A-Z][A-Z0-9_]*|--[a-z][a-z0-9-]*)$ ]] || break
-            entry+=" $word"
+            if [[ $word =~ ^[A-Z][A-Z0-9_]*$ ]]; then
+                if [[ $entry =~ \ --[a-z0-9-]+$ ]]; then entry+="=$word"; else entry+=" $word"; fi
+            elif [[ $word =~ ^--[a-z][a-z0-9-]*$ ]]; then
+                entry+=" $word"
+            else
+                break
+            fi
         done
         printf '%s\n' "$entry"
     done
@@ -43,6 +49,18 @@ _rir10_files()
             COMPREPLY+=("$f")
         fi
     done
+}
+
+# COMPREPLY for an argument named $1.
+_rir10_argument()
+{
+    case $1 in
+        *CSV*) _rir10_files csv ;;
+        *OUT*) _rir10_files out ;;
+        *INI*) _rir10_files ini ;;
+        *FILE) _rir10_files dat ;;
+        WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
+    esac
 }
 
 _rir10()
@@ -65,33 +83,44 @@ _rir10()
         return
     fi
 
-    # The command's argument names: the options, and the others by place.
+    # The command's arguments: its options (with the names of their values)
+    # and the others by place.
     local -a names=() places=() options=()
     while read -ra names; do
         [[ ${names[0]} == "${COMP_WORDS[1]}" ]] && break
         names=()
     done <<<"$commands"
     local name
+    local -A value_of=()
     for name in "${names[@]:1}"; do
-        if [[ $name == --* ]]; then options+=("$name"); else places+=("$name"); fi
+        if [[ $name == --* ]]; then
+            options+=("${name%%=*}")
+            [[ $name == *=* ]] && value_of[${name%%=*}]=${name#*=}
+        else
+            places+=("$name")
+        fi
     done
+
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    if [[ $prev == --* && -n ${value_of[$prev]:-} ]]; then
+        _rir10_argument "${value_of[$prev]}"
+        return
+    fi
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "${options[*]}" -- "$cur")
         return
     fi
     # The place of the word being completed among the arguments that are
-    # not options.
+    # neither options nor their values.
     local i n=0
     for ((i = 2; i < COMP_CWORD; i++)); do
-        [[ ${COMP_WORDS[i]} == --* ]] || ((n++))
+        if [[ ${COMP_WORDS[i]} == --* ]]; then
+            [[ -n ${value_of[${COMP_WORDS[i]}]:-} ]] && ((i++))
+        else
+            ((n++))
+        fi
     done
-    case ${places[n]} in
-        *DATAFILE*) _rir10_files dat ;;
-        *CSVFILE*) _rir10_files csv ;;
-        *OUTFILE*) _rir10_files out ;;
-        *INIFILE*) _rir10_files ini ;;
-        WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
-    esac
+    _rir10_argument "${places[n]:-}"
 }
 
 complete -F _rir10 rir10

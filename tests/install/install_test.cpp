@@ -112,27 +112,45 @@ TEST(install, manual_pages_format_without_warnings)
 }
 
 // The completion of the words typed so far (the last one being completed),
-// in a folder with a file of every kind.
+// in a folder with a file of every kind. The commands come from the help
+// text of the program typed: the built rir10, or a stand-in whose help
+// shows every form of argument.
 class completion : public ::testing::Test {
 protected:
     temp_dir dir;
+    const std::string rir10 = RIR10_BINARY_DIR "/rir10";
+    std::string stand_in;
 
     void SetUp() override
     {
         for (const char* f : {"a.dat", "B.DAT", "list.csv", "r.OUT", "my.ini", "notes.txt"})
             dir.put(f, "");
         fs::create_directory(dir.file("sub"));
+        stand_in = dir.file("stand-in");
+        dir.put("stand-in", "#!/bin/sh\ncat <<'END'\n"
+                            "usage: rir10 [LCD | MONO | INFO | 25 | 50]     the full-screen editor\n"
+                            "       rir10 --COMMAND ARGUMENTS               one command, no screen:\n"
+                            "\n"
+                            "  --report DATAFILE [OUTFILE]              write the report\n"
+                            "  --export DATAFILE CSVFILE [FIRST LAST]   write CSV lines\n"
+                            "  --write DATAFILE [--fast [--since OLDFILE]] write DATAFILE (--fast: only changes)\n"
+                            "  --check INIFILE                          Check a configuration\n"
+                            "  --demo [WORD]                            run the editor\n"
+                            "  --version                                show the version\n"
+                            "                                           --wrapped summary line\n"
+                            "END\n");
+        fs::permissions(stand_in, fs::perms::owner_all);
     }
 
     // The offered words, sorted, separated by blanks.
-    std::string complete(const std::string& typed)
+    std::string complete(const std::string& program, const std::string& typed)
     {
         const std::string script = "source " + quoted(std::string(RIR10_SOURCE_DIR) + "/completion/rir10.bash") +
                                    "; read -ra COMP_WORDS <<<\"$1\"; [[ $1 == *' ' ]] && COMP_WORDS+=('');"
                                    " COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _rir10;"
                                    " printf '%s\\n' \"${COMPREPLY[@]}\" | sort | paste -sd ' '";
         return run("cd " + quoted(dir.path()) + " && bash -c " + quoted(script) + " _ " +
-                   quoted(std::string(RIR10_BINARY_DIR) + "/rir10 " + typed))
+                   quoted(program + " " + typed))
             .out;
     }
 };
@@ -143,22 +161,43 @@ TEST_F(completion, commands_words_and_files_by_kind)
         const char* typed;
         const char* offered;
     } cases[] = {
-        {"--re", "--read --report"},
-        {"--v", "--version"},
+        {"--", "--check --demo --export --report --version --write"},
+        {"--re", "--report"},
         {"m", "MONO"},
         {"--report ", "B.DAT a.dat sub"},
         {"--report a.dat ", "r.OUT sub"},
         {"--export a.dat ", "list.csv sub"},
         {"--export a.dat list.csv ", ""},
-        {"--import B", "B.DAT"},
-        {"--write a.dat --", "--fast"},
+        {"--export B", "B.DAT"},
+        {"--check ", "my.ini sub"},
+        {"--write a.dat --", "--fast --since"},
         {"--write --fast ", "B.DAT a.dat sub"},
+        {"--write a.dat --fast --since ", "B.DAT a.dat sub"},
+        {"--write a.dat --since B.DAT --fast ", ""},
         {"--demo ", "25 50 INFO LCD MONO"},
         {"--version ", ""},
         {"--no-such ", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(complete(c.typed), std::string(c.offered) + "\n") << c.typed;
+        EXPECT_EQ(complete(stand_in, c.typed), std::string(c.offered) + "\n") << c.typed;
+}
+
+TEST_F(completion, every_command_of_the_program_is_offered)
+{
+    std::string offered = complete(rir10, "--");
+    offered.back() = ' ';   // the line feed: every command is followed by a blank
+    const std::string help = run(quoted(rir10) + " --help").out;
+    std::istringstream lines(help);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  --", 0) != 0)
+            continue;
+        const std::string command = line.substr(2, line.find(' ', 2) - 2);
+        EXPECT_NE((" " + offered).find(" " + command + " "), std::string::npos) << command << ": " << offered;
+        commands++;
+    }
+    EXPECT_GE(commands, 5) << help;
+    EXPECT_EQ(complete(rir10, "--report "), "B.DAT a.dat sub\n");
 }
 
 }  // namespace
