@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The layers of rir10, bottom first. A folder's sources may include only its
 # own headers and those of the folders before it, and its library may link
-# only the libraries of those folders. Prints every include and link that
-# points up (or to a folder not in the list) and fails when there is one.
+# only the libraries of those folders. The README's Layout list must name
+# the same layers, top first, each with the folders it includes. Prints
+# every include and link that points up (or to a folder not in the list)
+# and every difference from the README, and fails when there is one.
 #
 #   scripts/check_layers.sh [SOURCE_ROOT]        (default: the checkout)
 set -euo pipefail
@@ -34,6 +36,7 @@ for dir in src/*/ sim/; do
 done
 
 # Includes: #include "folder/..." with folder one of the layers.
+declare -A uses
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)/'
 while IFS=: read -r file line text; do
     folder_of "$file"
@@ -42,6 +45,7 @@ while IFS=: read -r file line text; do
     to=${BASH_REMATCH[1]}
     [[ $to == "$from" ]] && continue
     [[ -n ${rank[$from]+x} ]] || continue
+    [[ $to == base ]] || uses[$from]+=" $to"
     if [[ -z ${rank[$to]+x} ]]; then
         complain "$file:$line: $from includes $to/, which is not a layer"
     elif (( rank[$to] > rank[$from] )); then
@@ -61,5 +65,42 @@ while read -r name links; do
         fi
     done
 done < <(sed -nE 's/^[[:space:]]*rir10_subsystem\(([a-z]+)[[:space:]]+[^[:space:])]+[[:space:]]*([^)]*)\).*/\1 \2/p' CMakeLists.txt)
+
+# README.md: "    layer   what it holds" lines, top first, each followed by
+# "              uses a b c" (or "uses nothing").
+declare -A readme_uses
+listed=()
+section=0
+while IFS= read -r l; do
+    if [[ $l == "## Layout" ]]; then
+        section=1
+        continue
+    fi
+    (( section )) || continue
+    [[ $l == "## "* ]] && break
+    if [[ $l =~ ^\ {4}([a-z]+)\ {2,} ]]; then
+        current=${BASH_REMATCH[1]}
+        listed=("$current" "${listed[@]}")
+    elif [[ $l =~ ^\ +uses\ (.*)$ ]]; then
+        readme_uses[$current]=${BASH_REMATCH[1]}
+    fi
+done < README.md
+[[ "${listed[*]}" == "${LAYERS[*]}" ]] ||
+    complain "README.md: Layout lists (bottom first) ${listed[*]:-nothing}, the order is ${LAYERS[*]}"
+
+words_sorted() {
+    local w out=()
+    for w in $1; do
+        [[ $w == nothing ]] || out+=("$w")
+    done
+    (( ${#out[@]} )) && printf '%s\n' "${out[@]}" | sort -u | paste -sd ' ' -
+    return 0
+}
+for layer in "${LAYERS[@]}"; do
+    actual=$(words_sorted "${uses[$layer]:-}")
+    said=$(words_sorted "${readme_uses[$layer]:-}")
+    [[ $actual == "$said" ]] ||
+        complain "README.md: $layer uses ${actual:-nothing}, the Layout list says ${said:-nothing}"
+done
 
 exit $bad

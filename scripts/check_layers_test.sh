@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_layers.sh on copies of the tree: the tree as it is passes; an upward
-# include, an upward link and a folder outside the layer order are refused
-# with a message naming them.
+# include, an upward link, a folder outside the layer order and a README
+# Layout list that differs from the code are refused with a message naming
+# them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -11,7 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 fresh() {
     rm -rf "$tmp/t"
     mkdir -p "$tmp/t"
-    cp -r "$root/src" "$root/sim" "$root/CMakeLists.txt" "$tmp/t/"
+    cp -r "$root/src" "$root/sim" "$root/CMakeLists.txt" "$root/README.md" "$tmp/t/"
 }
 
 refused() {   # what, expected message
@@ -41,4 +42,11 @@ refused "an upward link" "rir10_report links rir10_editors, a layer above it"
 fresh
 mkdir "$tmp/t/src/extra"
 refused "an unknown folder" "src/extra/ is not in the layer order"
+fresh
+sed -i -E 's/^( +uses) ui clone report listops/\1 ui clone report/' "$tmp/t/README.md"
+refused "a README that forgets a use" "README.md: editors uses clone image listops platform report ui winlib"
+
+fresh
+sed -i -E '/^    sim /{N;d}' "$tmp/t/README.md"
+refused "a README without a layer" "README.md: Layout lists (bottom first) base platform image serial winlib clone"
 echo "check_layers_test: ok"

@@ -104,9 +104,9 @@ void edit_banner()
         const int oldy = y;
         bool leave = false;
 
-        if (!typed && (ch == -2 || ch == -3)) {
+        if (!typed && (ch == KEY_PLUS || ch == KEY_MINUS)) {
             // '+' and '-' are characters here, not page keys.
-            ch = ch == -2 ? '+' : '-';
+            ch = ch == KEY_PLUS ? '+' : '-';
             typed = true;
         }
         if (!typed) {
@@ -128,7 +128,7 @@ void edit_banner()
             case pc_scan::F1:
                 show_help();
                 break;
-            case pc_scan::F1 + 9:   // F10
+            case pc_scan::F10:
                 leave = true;
                 break;
             default:                // Right, Left, SHIFT/TAB: one column only

@@ -11,7 +11,8 @@
 
 namespace pc_scan {
 inline constexpr uint8_t ESC = 1, BACKSPACE = 14, TAB = 15, ENTER = 28, SPACE = 57;
-inline constexpr uint8_t F1 = 59;            // F1..F10 are 59..68
+inline constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63;
+inline constexpr uint8_t F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
 inline constexpr uint8_t SHIFT_F1 = 84;      // 84..93
 inline constexpr uint8_t CTRL_F1 = 94;       // 94..103
 inline constexpr uint8_t ALT_F1 = 104;       // 104..113

@@ -139,11 +139,11 @@ int get_keyboard()
     }
     if (ch == '+') {
         extended = 1;
-        return -2;
+        return KEY_PLUS;
     }
     if (ch == '-') {
         extended = 1;
-        return -3;
+        return KEY_MINUS;
     }
     return ch;
 }

@@ -33,6 +33,9 @@ void read_key(int* scan1, int* scan2);
 int get_keyboard();
 // Character codes of get_keyboard (extended 0) that the editors act on.
 inline constexpr int KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_SPACE = ' ';
+// The codes get_keyboard gives '+' and '-' (extended 1): page keys to the
+// lists, characters to a text editor.
+inline constexpr int KEY_PLUS = -2, KEY_MINUS = -3;
 int8_t waitforkb();
 int isshiftdown();
 int isctrldown();
