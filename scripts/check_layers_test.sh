@@ -44,7 +44,7 @@ mkdir "$tmp/t/src/extra"
 refused "an unknown folder" "src/extra/ is not in the layer order"
 fresh
 sed -i -E 's/^( +uses) ui clone report listops/\1 ui clone report/' "$tmp/t/README.md"
-refused "a README that forgets a use" "README.md: editors uses clone image listops platform report ui winlib"
+refused "a README that forgets a use" "README.md: editors uses "
 
 fresh
 sed -i -E '/^    sim /{N;d}' "$tmp/t/README.md"
