@@ -30,7 +30,7 @@ void usage()
         "usage: rir10-sim [--link PATH] [--data FILE] [--pace] [--silent] [--no-echo]\n"
         "                 [--fall-silent N]\n"
         "                 [--fault drop:CC:II[:N] | corrupt:CC:II[:N] | delay:CC:II:MS[:N]]...\n"
-        "                 [--log FILE]\n"
+        "                 [--log FILE] [--replay TRACE]\n"
         "Plays the DJ-X10 on a pseudo-terminal and prints its device path.\n"
         "  --link PATH   also make PATH a symbolic link to it\n"
         "  --data FILE   memory from FILE (a 25,656-byte data file), saved back after\n"
@@ -44,6 +44,9 @@ void usage()
         "                (hex) N times (0 = always, default 1); for a data packet the\n"
         "                packet is lost or comes back spoilt\n"
         "  --log FILE    every packet received, one hexadecimal line each\n"
+        "  --replay TRACE  answer as the receiver in a line trace of rir10 did\n"
+        "                ([TRACE] or RIR10_TRACE): each packet gets what came back\n"
+        "                after it there, as late as it came\n"
         "After CLONE / CMD ERR the next start packet stands for switching the\n"
         "receiver off and on: it initialises its memory first.\n",
         stderr);
@@ -53,7 +56,7 @@ void usage()
 
 int main(int argc, char** argv)
 {
-    std::string link, data, log;
+    std::string link, data, log, replay_file;
     sim_receiver rx;
     bool pace = false;
     for (int i = 1; i < argc; i++) {
@@ -71,6 +74,8 @@ int main(int argc, char** argv)
             data = value();
         } else if (a == "--log") {
             log = value();
+        } else if (a == "--replay") {
+            replay_file = value();
         } else if (a == "--pace") {
             pace = true;
         } else if (a == "--silent") {
@@ -106,6 +111,15 @@ int main(int argc, char** argv)
     if (!data.empty() && access(data.c_str(), F_OK) == 0 && !load_memory(data, rx.mem)) {
         std::fprintf(stderr, "rir10-sim: cannot read %s\n", data.c_str());
         return 1;
+    }
+    sim_replay replay;
+    if (!replay_file.empty()) {
+        std::string why;
+        if (!replay.load(replay_file, &why)) {
+            std::fprintf(stderr, "rir10-sim: %s\n", why.c_str());
+            return 1;
+        }
+        rx.replay = &replay;
     }
     std::FILE* logf = nullptr;
     if (!log.empty() && !(logf = std::fopen(log.c_str(), "a"))) {

@@ -114,6 +114,13 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
     const bool sum_ok = sum_of(p.data(), n + 3) == p[n + 3];
     if (silent)
         return;
+    if (replay) {
+        if (const sim_replay::answer* a = replay->next(p)) {
+            answer->bytes = a->bytes;
+            answer->delay_us = a->delay_us;
+        }
+        return;
+    }
 
     if (cmd == 0x02 && n == 12 && sum_ok) {
         if (cmd_err) {

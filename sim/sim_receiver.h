@@ -7,6 +7,7 @@
 #pragma once
 
 #include "sim/sim_memory.h"
+#include "sim/sim_replay.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,7 @@ public:
     bool silent = false;              // no receiver behind the cable: packets are
                                       // still logged, nothing answers
     bool no_echo = false;             // the cable sends nothing back either
+    sim_replay* replay = nullptr;     // answers from a line trace instead of the memory
     // After answering this many records (reads and writes) in a session the
     // receiver falls silent, as one switched off mid-transfer (-1: never).
     // With no_echo_when_silent the cable's echo goes with it.

@@ -137,6 +137,13 @@ void apply_rir10t(value_line& v) { cut_value(v); option_value(v.text, rir10t); }
 void apply_noisy(value_line& v) { cut_value(v); option_value(v.text, noisy); }
 void apply_rollover(value_line& v) { cut_value(v); option_value(v.text, rollover); }
 void apply_50lines(value_line& v) { cut_value(v); option_value(v.text, fiftylines); }
+// RIR10_TRACE, set for this run, beats the file's standing choice.
+void apply_trace(value_line& v)
+{
+    cut_value(v);
+    if (!std::getenv("RIR10_TRACE"))
+        set_file_name(tracefspc, v.text);
+}
 void apply_com1(value_line& v) { set_device(0, v); }
 void apply_com2(value_line& v) { set_device(1, v); }
 void apply_com3(value_line& v) { set_device(2, v); }
@@ -159,6 +166,7 @@ const config_key keys[] = {
     {"[NOISY]", apply_noisy},
     {"[ROLLOVER]", apply_rollover},
     {"[50LINES]", apply_50lines},
+    {"[TRACE]", apply_trace},
     {"[COM1]", apply_com1},
     {"[COM2]", apply_com2},
     {"[COM3]", apply_com3},

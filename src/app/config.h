@@ -10,6 +10,7 @@
 //   [FASTCLONE] [AUTOBANDPLAN] [RIR10T] [NOISY] [ROLLOVER] [50LINES]
 //                   YES switches on, NO off  the six options
 //   [COM1]..[COM4]  device path              com_device
+//   [TRACE]         file name                tracefspc (unless RIR10_TRACE is set)
 //
 // Keys are matched ignoring case over their full length; anything after the
 // key on its line is ignored, and so are unknown keys with their value

@@ -1,10 +1,12 @@
 #include "base/settings.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 int16_t portnum = 1;
 char infspc[FSPC_SIZE] = "RIR10.DAT";
 char textoutfspc[FSPC_SIZE] = "RIR10.OUT";
+char tracefspc[FSPC_SIZE] = "";
 int16_t sort_top = 0, sort_bottom = 39;
 int16_t rddelayfactor = 75, wrdelayfactor = 55;
 uint8_t fastclone = 0, autobandplan = 0, noisy = 1, rir10t = 0;
@@ -25,6 +27,8 @@ void set_default_settings()
 {
     std::snprintf(infspc, sizeof infspc, "%s", "RIR10.DAT");
     std::snprintf(textoutfspc, sizeof textoutfspc, "%s", "RIR10.OUT");
+    const char* trace = std::getenv("RIR10_TRACE");
+    std::snprintf(tracefspc, sizeof tracefspc, "%s", trace ? trace : "");
     sort_top = 0;
     sort_bottom = 39;
     portnum = 1;

@@ -11,6 +11,9 @@ inline constexpr int DEVICE_SIZE = 256;
 extern int16_t portnum;                   // 0 = COM1 .. 3 = COM4
 extern char infspc[FSPC_SIZE];            // data file name
 extern char textoutfspc[FSPC_SIZE];       // text report file name
+// The trace of the clone line (serial/line_trace.h); "" for none. The
+// environment variable RIR10_TRACE gives it, else [TRACE] of RIR10.INI.
+extern char tracefspc[FSPC_SIZE];
 extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV export
 extern int16_t rddelayfactor, wrdelayfactor;
 extern uint8_t fastclone, autobandplan, noisy, rir10t;

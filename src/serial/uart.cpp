@@ -6,36 +6,13 @@
 #include "platform/port_probe.h"
 #include "platform/serial_device.h"
 #include "platform/serial_errors.h"
+#include "serial/line_trace.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-// A hex trace of the line, for finding out what a cable or receiver does:
-// with RIR10_TRACE naming a file, every byte sent ("> ") and received
-// ("< ") is appended to it with the time in milliseconds.
-std::FILE* trace_file()
-{
-    static std::FILE* f = [] {
-        const char* name = std::getenv("RIR10_TRACE");
-        return name && *name ? std::fopen(name, "a") : nullptr;
-    }();
-    return f;
-}
-
-void trace(const char* dir, const uint8_t* p, int n)
-{
-    std::FILE* f = trace_file();
-    if (!f || n <= 0)
-        return;
-    std::fprintf(f, "%10.3f %s", double(monotonic_us()) / 1000.0, dir);
-    for (int i = 0; i < n; i++)
-        std::fprintf(f, " %02x", p[i]);
-    std::fputc('\n', f);
-    std::fflush(f);
-}
 
 com_ring ring;
 serial_device device;
@@ -75,7 +52,7 @@ void pull()
             note_hangup();
             return;
         }
-        trace("<", chunk, n);
+        trace_bytes('<', chunk, n);
         for (int i = 0; i < n; i++)
             ring.push(chunk[i]);
         if (n < int(sizeof chunk))
@@ -103,6 +80,7 @@ void initport(int16_t port_num)
         return;
     }
     line = &device;
+    trace_event("port opened: 9600 baud, 8 data bits, no parity, 1 stop bit");
     dtr(0);
     rts(0);
     dtr(1);
@@ -124,13 +102,24 @@ void com_delay_ms(int ms)
         return;
     const int64_t now = monotonic_us();
     const int64_t from = line_free_us > now ? line_free_us : now;
-    the_clock().sleep_until_us(from + int64_t(ms) * 1000);
+    const int64_t until = from + int64_t(ms) * 1000;
+    // With a trace, bytes are taken in as they come, so that the trace
+    // shows when they arrived; the wait ends at the same moment.
+    while (tracefspc[0] && line && !line->hung_up() && monotonic_us() < until) {
+        const line_wait w = line->wait_input(until, 1);
+        pull();
+        if (w != line_wait::ready)
+            break;
+    }
+    the_clock().sleep_until_us(until);
 }
 
 void closeport()
 {
-    if (line == &device)
+    if (line == &device) {
         device.close();
+        trace_event("port closed");
+    }
     line = nullptr;
     ring.clear();
 }
@@ -150,7 +139,7 @@ void putstr_com(const uint8_t* dataline, int16_t length)
 {
     if (!line || length <= 0)
         return;
-    trace(">", dataline, length);
+    trace_bytes('>', dataline, length);
     // Counted from the hand-over: on a real UART the drain inside send()
     // has already waited this long; on a line that takes bytes faster
     // (a pseudo-terminal) the estimate does not pile up over a session.

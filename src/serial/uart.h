@@ -3,8 +3,8 @@
 // There is no receive interrupt on Linux: every call that looks at the ring
 // first takes in what the device has received (without waiting), and
 // wait_incom() blocks in the device's poll until enough has come.
-// With the environment variable RIR10_TRACE naming a file, every byte sent
-// and received is appended to it in hexadecimal, with the time.
+// With a trace file set (tracefspc), every byte sent and received goes into
+// it with the time (serial/line_trace.h).
 #pragma once
 
 #include "platform/serial_line.h"
