@@ -71,6 +71,17 @@ void tell_load(int loaded, int err, long long size)
     }
 }
 
+// A save that failed: the file and why. The old file, if any, is as it was.
+void tell_save(int err)
+{
+    char reason[128];
+    std::snprintf(reason, sizeof reason, ": %s.", file_error_text(err));
+    char line1[FSPC_SIZE + 160];
+    const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;   // its interior
+    fit_name(line1, sizeof line1, "Can't save ", infspc, reason, room);
+    message_window(WIN_ERROR, line1, "Nothing was saved.");
+}
+
 }  // namespace
 
 void written_message(const char* name, char* out, int room)
@@ -130,8 +141,11 @@ int save_file(int type)
             return -1;
         }
     }
-    if (write_struct(infspc) == -1)
+    errno = 0;
+    if (save_image(infspc) != 0) {
+        tell_save(errno);
         return -1;
+    }
     setup_screen();
     char text[RESULT_ROOM + 1];
     written_message(infspc, text, RESULT_ROOM);

@@ -1,5 +1,5 @@
 // LOAD, SAVE and SAVE AS: the data file name prompt, the file list, and
-// the channel screen brought up to date around read_struct and write_struct.
+// the channel screen brought up to date around read_struct and save_image.
 #pragma once
 
 // LOAD: asks for the name (ENTER on an empty name lists the data files),

@@ -3,7 +3,6 @@
 #include "base/atomic_file.h"
 #include "base/input_files.h"
 #include "base/input_open.h"
-#include "base/notice.h"
 #include "image/radio_image.h"
 
 #include <cerrno>
@@ -76,16 +75,5 @@ int save_image(const char* name)
     if (write_file_atomic(name, &x10, sizeof x10, &data) != 0)
         return -1;
     file_copy = x10;
-    return 0;
-}
-
-int write_struct(const char* name)
-{
-    if (save_image(name) != 0) {
-        const int err = errno;
-        notice("Can't open save file.");
-        errno = err;
-        return -1;
-    }
     return 0;
 }

@@ -19,13 +19,9 @@ int read_image_file(const char* name, radio_image& into, long long* size = nullp
 int read_struct(const char* name, long long* size = nullptr);
 
 // Writes x10 as the data file name ("-": standard output), completely or
-// not at all (the old file then stays). On failure "Can't open save file."
-// goes to notice() and the result is -1 with errno set; else 0. The change
-// flags are not touched. The written file becomes the run's data file.
-int write_struct(const char* name);
-
-// write_struct without the notice, for callers that tell the failure their
-// own way. 0, or -1 with errno set.
+// not at all (the old file then stays). 0, or -1 with errno set (callers
+// tell the user, naming the file). The change flags are not touched. The
+// written file becomes the run's data file.
 int save_image(const char* name);
 
 // x10 is as the data file last loaded or saved in this run holds it (or,

@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         random_image(5);
-        ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+        ASSERT_EQ(save_image(dir_.file("RIR10.DAT").c_str()), 0);
         data_ = image_bytes();
     }
     temp_dir dir_;
@@ -119,7 +119,7 @@ TEST_F(Batch, ImportAppliesTheFileAndSavesTheDataFile)
         std::memset(b.lowfreq, 0xFF, 4);
     insert_freq(x10.bandplan[3].lowfreq, 14400000);
     x10.bandplan[3].mode = 2, x10.bandplan[3].step = 9;
-    ASSERT_EQ(write_struct(dir_.file("radio.dat").c_str()), 0);
+    ASSERT_EQ(save_image(dir_.file("radio.dat").c_str()), 0);
     dir_.put("list.csv", "CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,\n1,A0,145.5,,,,CALLING,\n3,A0,9999,,,,BAD FREQ,\n");
     dir_.put("rir10.ini", "[AUTOBANDPLAN]\nYES\n");
 

@@ -195,7 +195,8 @@ TEST_F(load_save_test, a_file_that_cannot_be_written_is_told_and_not_reported_wr
     start();
     std::snprintf(infspc, sizeof infspc, "no-such-dir/X.DAT");
     EXPECT_THROW(save_file(0), headless_console::out_of_keys);
-    EXPECT_TRUE(on_screen("Can't open save file."));
+    EXPECT_TRUE(on_screen("Can't save no-such-dir/X.DAT: No such file or directory."));
+    EXPECT_TRUE(on_screen("Nothing was saved."));
     cleanup();
     open_window(main_window_def());
     con.push_key("Space");

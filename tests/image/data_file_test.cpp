@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <random>
 
@@ -65,7 +66,7 @@ TEST_F(DataFile, AnyImageSavesAndLoadsBackByteForByte)
         const std::string bytes = random_bytes(IMAGE_SIZE, seed);
         std::memcpy(&x10, bytes.data(), IMAGE_SIZE);
         const std::string name = dir_.file("RIR10.DAT");
-        ASSERT_EQ(write_struct(name.c_str()), 0);
+        ASSERT_EQ(save_image(name.c_str()), 0);
         EXPECT_EQ(read_file(name), bytes);
         std::memset(&x10, 0, sizeof x10);
         ASSERT_EQ(read_struct(name.c_str()), 0);
@@ -77,7 +78,7 @@ TEST_F(DataFile, AnyImageSavesAndLoadsBackByteForByte)
 TEST_F(DataFile, AllZeroImageSavesAsZeroBytesAndLeavesFlags)
 {
     const std::string name = dir_.file("zero.dat");
-    ASSERT_EQ(write_struct(name.c_str()), 0);
+    ASSERT_EQ(save_image(name.c_str()), 0);
     EXPECT_EQ(read_file(name), std::string(IMAGE_SIZE, '\0'));
     EXPECT_EQ(any_flag(), 0);
 }
@@ -133,30 +134,33 @@ TEST_F(DataFile, NameIsFoundWhateverItsCase)
     ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
     EXPECT_EQ(x10.vfo[0].freq[0], 0x42);
     x10.vfo[0].freq[0] = 0x43;
-    ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+    ASSERT_EQ(save_image(dir_.file("RIR10.DAT").c_str()), 0);
     EXPECT_EQ(dir_.listing(), "rir10.dat");
     EXPECT_EQ(read_file(dir_.file("rir10.dat"))[0], '\x43');
 }
 
-TEST_F(DataFile, FailedSaveKeepsOldFileAndTellsTheUser)
+TEST_F(DataFile, FailedSaveKeepsOldFileAndSaysWhy)
 {
     dir_.put("RIR10.DAT", "old");
-    int result;
+    int result, err;
     {
         file_size_limit limit(1000);
-        result = write_struct(dir_.file("RIR10.DAT").c_str());
+        errno = 0;
+        result = save_image(dir_.file("RIR10.DAT").c_str());
+        err = errno;
     }
 
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(last_notice, "Can't open save file.");
+    EXPECT_EQ(err, EFBIG);
     EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), "old");
     EXPECT_EQ(dir_.listing(), "RIR10.DAT");
 }
 
-TEST_F(DataFile, UncreatableFileTellsTheUser)
+TEST_F(DataFile, UncreatableFileSaysWhy)
 {
-    EXPECT_EQ(write_struct(dir_.file("missing/dir/RIR10.DAT").c_str()), -1);
-    EXPECT_EQ(last_notice, "Can't open save file.");
+    errno = 0;
+    EXPECT_EQ(save_image(dir_.file("missing/dir/RIR10.DAT").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace
