@@ -12,7 +12,9 @@
 #include "serial/uart.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,6 +23,53 @@ namespace {
 int session_status()
 {
     return session.line_lost || session_failures() > 0 ? 1 : 0;
+}
+
+// SIGINT, SIGTERM and SIGHUP end a transfer in order instead of killing the
+// program with the line left raw and held: the session finishes the record
+// under way, sends its end packet and gives the port its settings back.
+class stop_on_signals {
+public:
+    stop_on_signals()
+    {
+        struct sigaction sa{};
+        sa.sa_handler = stop_session;
+        sigemptyset(&sa.sa_mask);
+        for (int i = 0; i < NUM_SIGNALS; i++)
+            sigaction(signals[i], &sa, &old_[i]);
+    }
+    ~stop_on_signals()
+    {
+        for (int i = 0; i < NUM_SIGNALS; i++)
+            sigaction(signals[i], &old_[i], nullptr);
+    }
+    stop_on_signals(const stop_on_signals&) = delete;
+    stop_on_signals& operator=(const stop_on_signals&) = delete;
+
+private:
+    static constexpr int NUM_SIGNALS = 3;
+    static constexpr int signals[NUM_SIGNALS] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction old_[NUM_SIGNALS];
+};
+
+const char* signal_name(int sig)
+{
+    switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+    }
+}
+
+// A transfer a signal cut short: the user is told, the status is 1.
+bool stopped(const char* what_now)
+{
+    if (session_stop_signal() == 0 || session.stopped_at.empty())
+        return false;
+    batch_fail("stopped by %s: the transfer was ended and %s released; %s", signal_name(session_stop_signal()),
+               com_name(), what_now);
+    return true;
 }
 
 }  // namespace
@@ -34,9 +83,17 @@ int batch_read(int argc, char** argv)
     // instead of zeros, and the sections a read does not touch (the link
     // table) stay as the file had them. A missing file starts from zeros.
     read_struct(argv[0]);
-    const int16_t found = read_radio();
-    closeport();
+    int16_t found;
+    {
+        stop_on_signals guard;
+        found = read_radio();
+        closeport();
+    }
     if (found != 0)
+        return 1;
+    // Half an image is not saved over the file the user asked to stop.
+    const std::string not_saved = std::string(argv[0]) + " was not saved";
+    if (stopped(not_saved.c_str()))
         return 1;
     if (save_image(argv[0]) != 0)
         return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
@@ -80,9 +137,16 @@ int batch_write(int argc, char** argv)
         return batch_fail("%s is %lld bytes long, not 25,656: it is no data file; nothing was sent", file, size);
     if (fast)
         fastclone = 1;
-    const int16_t found = write_radio();
-    closeport();
+    int16_t found;
+    {
+        stop_on_signals guard;
+        found = write_radio();
+        closeport();
+    }
     if (found != 0)
+        return 1;
+    const std::string part = std::string("the receiver holds part of ") + file;
+    if (stopped(part.c_str()))
         return 1;
     return session_status();
 }

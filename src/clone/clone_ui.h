@@ -26,8 +26,9 @@ struct clone_progress {
 
 // Why the start handshake found no receiver on an open line.
 enum class not_found_reason {
-    no_echo,     // nothing came back, not even the start packets
-    no_answer,   // the start packets came back, the receiver did not answer
+    no_echo,       // nothing came back, not even the start packets
+    echo_missing,  // bytes came back, but not the echo of the start packets
+    no_answer,     // the start packets came back, the receiver did not answer
 };
 
 class clone_ui {

@@ -9,6 +9,7 @@
 #include "serial/cable_finder.h"
 #include "serial/uart.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +25,8 @@ void count_failure(clone_area area, const char* what, const std::string& why)
     if (session.first_failure.empty())
         session.first_failure = std::string(what) + ": " + why;
 }
+
+volatile std::sig_atomic_t stop_signal = 0;
 
 bool line_gone()
 {
@@ -52,7 +55,12 @@ int attempt_record(clone_area area, const char* what, Exchange exchange)
     std::string why = session.receiver_lost ? "the receiver stopped answering" : "line closed";
     int attempts = 0;
     bool heard = false;
-    for (; attempts < RECORD_ATTEMPTS && !line_gone() && !session.receiver_lost; attempts++) {
+    if (stop_signal != 0) {
+        why = "the transfer was stopped";
+        if (session.stopped_at.empty())
+            session.stopped_at = what;
+    }
+    for (; attempts < RECORD_ATTEMPTS && !line_gone() && !session.receiver_lost && stop_signal == 0; attempts++) {
         if (attempts > 0) {
             session.retried += attempts == 1;
             settle_line(30);
@@ -119,7 +127,13 @@ int start_cloning()
     // byte 30 on needs bytes from the receiver in front of the second one.
     const int at = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start);
     if (at < 0) {
-        outcome = got == 0 ? start_outcome::no_echo : start_outcome::no_answer;
+        // A cable that echoes gives both start packets back first; bytes
+        // without that echo point at the cable, not at the receiver.
+        const bool echoed = got >= 32 && std::memcmp(rawdata, clone_start, 16) == 0 &&
+                            std::memcmp(rawdata + 16, clone_start, 16) == 0;
+        outcome = got == 0 ? start_outcome::no_echo
+                  : echoed ? start_outcome::no_answer
+                           : start_outcome::echo_missing;
         release_port();
         return -1;
     }
@@ -143,6 +157,9 @@ int check_radio(int index)
     case start_outcome::no_echo:
         ui.radio_not_found(not_found_reason::no_echo, com_name());
         break;
+    case start_outcome::echo_missing:
+        ui.radio_not_found(not_found_reason::echo_missing, com_name());
+        break;
     default:
         ui.radio_not_found(not_found_reason::no_answer, com_name());
         break;
@@ -162,6 +179,16 @@ void end_clone()
         delay_ms(2000);
     }
     release_port();
+}
+
+void stop_session(int signal_number)
+{
+    stop_signal = signal_number;
+}
+
+int session_stop_signal()
+{
+    return stop_signal;
 }
 
 void begin_session(bool writing, int total)
@@ -238,6 +265,9 @@ std::string failure_summary()
     if (n == 0)
         return {};
     const char* verb = session.writing ? "written." : "read.";
+    if (!session.stopped_at.empty())
+        return "The transfer was stopped at " + session.stopped_at + "; " + with_commas(n) +
+               (n == 1 ? " record was not " : " records were not ") + verb;
     if (session.receiver_lost)
         return "The receiver stopped answering at " + session.silent_from + "; " + with_commas(n) +
                (n == 1 ? " record was not " : " records were not ") + verb;
@@ -264,6 +294,8 @@ void report_session()
         ui.message(com_error());
         if (!summary.empty())
             ui.message(summary);
+    } else if (!session.stopped_at.empty()) {
+        ui.message(summary);
     } else if (session.receiver_lost) {
         ui.message(summary + " Is it still switched on and in clone mode?");
     } else if (!summary.empty()) {

@@ -33,13 +33,14 @@ struct clone_session {
     int failed[NUM_AREAS] = {};   // records that failed, per area
     int retried = 0;              // records that needed more than one try
     std::string first_failure;    // what went wrong with the first failed record
+    std::string stopped_at;       // the first record a stop left out ("" when none)
     std::string last_section_text;
 };
 
 extern clone_session session;
 
 // Outcome of the last start_cloning(), for check_radio's message.
-enum class start_outcome { found, no_port, line_lost, no_echo, no_answer };
+enum class start_outcome { found, no_port, line_lost, no_echo, echo_missing, no_answer };
 start_outcome last_start_outcome();
 
 // Start handshake: two start packets, then the receiver's answer searched
@@ -54,6 +55,15 @@ int check_radio(int index);
 // Sends the end packet, drops what comes back, beeps when noisy is on and
 // waits 2 s, then closes the port. Sends nothing when the line is gone.
 void end_clone();
+
+// Asks the session under way (or the next one) to stop: the record being
+// handled is finished, no further record is tried, and the session ends as
+// usual, with its end packet and the port given back. signal_number says
+// why. Safe to call from a signal handler.
+void stop_session(int signal_number);
+
+// The signal number of the stop asked for, 0 when none.
+int session_stop_signal();
 
 // Sets up the bookkeeping of a session that will handle total records.
 void begin_session(bool writing, int total);
@@ -78,9 +88,10 @@ int write_record(const uint8_t* packet, clone_area area, const char* what);
 // Records that failed in this session, in all.
 int session_failures();
 
-// The failure summary ("3 records were not read: channels 2, PMS 1.", or
-// for a lost receiver "The receiver stopped answering at channel B3:17;
-// 1,726 records were not read."), empty when everything went through.
+// The failure summary ("3 records were not read: channels 2, PMS 1.", for
+// a lost receiver "The receiver stopped answering at channel B3:17; 1,726
+// records were not read.", for a stop "The transfer was stopped at channel
+// B3:17; 1,726 records were not read."), empty when everything went through.
 std::string failure_summary();
 
 // After a session that passed the handshake: tells the user about failures

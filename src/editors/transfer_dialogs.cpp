@@ -23,6 +23,8 @@ std::string not_found_advice(not_found_reason why, const std::string& device)
 {
     if (why == not_found_reason::no_echo)
         return "No echo on " + device + ": check the cable.";
+    if (why == not_found_reason::echo_missing)
+        return "Bytes came back on " + device + ", but not the echo of what was sent: check the cable.";
     return "Is it switched on and in clone mode?";
 }
 

@@ -32,6 +32,7 @@ TEST(BatchCloneUi, PlainLinesQuestionsAnsweredYes)
     ui.progress({"Reading Banner\x01\x1b", 3, 10, true});
     ui.radio_not_found(not_found_reason::no_answer, "/dev/x");
     ui.radio_not_found(not_found_reason::no_echo, "/dev/x");
+    ui.radio_not_found(not_found_reason::echo_missing, "/dev/x");
     ui.message("1 record was not read: banner 1.");
     ui.transfer_done(true);
     // Not a terminal: one line per section, the messages on a line of their
@@ -39,6 +40,8 @@ TEST(BatchCloneUi, PlainLinesQuestionsAnsweredYes)
     EXPECT_EQ(contents(f), "Reading Bank A0:00  (0000)\nReading Banner??\n"
                            "rir10: DJ-X10 not found. Is it switched on and in clone mode?\n"
                            "rir10: DJ-X10 not found. No echo on /dev/x: check the cable.\n"
+                           "rir10: DJ-X10 not found. Bytes came back on /dev/x, but not the echo of what was "
+                           "sent: check the cable.\n"
                            "rir10: 1 record was not read: banner 1.\n");
     std::fclose(f);
 }

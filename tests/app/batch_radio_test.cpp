@@ -11,6 +11,12 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -29,7 +35,11 @@ struct BatchRadio : ::testing::Test {
         old_cwd = cwd;
         ASSERT_EQ(chdir(dir), 0);
         std::ofstream ini("RIR10.INI");
+        // The other slots name paths in the test's folder, never a port of
+        // the machine.
         ini << "[COMPORT]\nCOM3\n[COM3]\n" << sim.path() << "\n[READDELAY]\n0\n[WRITEDELAY]\n0\n[NOISY]\nNO\n";
+        for (int slot : {1, 2, 4})
+            ini << "[COM" << slot << "]\n" << dir << "/no-port-" << slot << "\n";
     }
     void TearDown() override
     {
@@ -151,4 +161,112 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
                       " bytes long, not 25,656: it is no data file; nothing was sent\n");
     }
     sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
+}
+
+namespace {
+
+// Runs the built program with words in the current folder, its standard
+// error into err.txt; returns its pid.
+pid_t spawn_rir10(const std::vector<std::string>& words)
+{
+    std::vector<std::string> all = {RIR10_BINARY_DIR "/rir10"};
+    all.insert(all.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (auto& w : all)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "RIR10.INI", O_RDONLY, 0);
+    pid_t pid = -1;
+    posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// The exit status of pid, waited for up to a deadline; -1 when it did not
+// end (it is then killed).
+int wait_status(pid_t pid, int seconds)
+{
+    for (int i = 0; i < seconds * 100; i++) {
+        int st = 0;
+        if (waitpid(pid, &st, WNOHANG) == pid)
+            return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+bool same_settings(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+}  // namespace
+
+// A signal in the middle of a transfer ends it in order: the end packet
+// goes out, the line gets its settings back, nobody holds the port, and
+// the user is told. The next run can use the port at once.
+TEST_F(BatchRadio, SignalEndsTheTransferAndGivesThePortBack)
+{
+    const int pty = open(sim.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(pty, 0);
+    termios before{};
+    ASSERT_EQ(tcgetattr(pty, &before), 0);
+    {
+        std::ofstream f("edit.dat", std::ios::binary);
+        f << std::string(25656, '\0');
+    }
+    struct {
+        const char* verb;
+        int sig;
+        const char* told;
+    } cases[] = {
+        {"--read", SIGINT, "rir10: stopped by SIGINT: the transfer was ended and "},
+        {"--write", SIGTERM, "rir10: stopped by SIGTERM: the transfer was ended and "},
+        {"--read", SIGHUP, "rir10: stopped by SIGHUP: the transfer was ended and "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb + std::string(" ") + c.told);
+        int sessions = 0;
+        size_t packets = 0;
+        sim.locked([&](sim_receiver& r) {
+            sessions = r.sessions;
+            packets = r.packets.size();
+        });
+        const char* data = std::strcmp(c.verb, "--read") == 0 ? "got.dat" : "edit.dat";
+        const pid_t pid = spawn_rir10({c.verb, data});
+        ASSERT_GT(pid, 0);
+        // Well into the transfer: some hundred records.
+        bool under_way = false;
+        for (int i = 0; i < 2000 && !under_way; i++) {
+            sim.locked([&](sim_receiver& r) { under_way = r.packets.size() >= packets + 300; });
+            if (!under_way)
+                usleep(5000);
+        }
+        ASSERT_TRUE(under_way);
+        kill(pid, c.sig);
+        EXPECT_EQ(wait_status(pid, 30), 1);
+        const std::string err = file("err.txt");
+        EXPECT_NE(err.find(c.told + sim.path() + " released; "), std::string::npos) << err;
+        EXPECT_NE(err.find("The transfer was stopped at "), std::string::npos) << err;
+        EXPECT_NE(access("got.dat", F_OK), 0);   // half an image is not saved
+        sim.locked([&](sim_receiver& r) {
+            EXPECT_EQ(r.sessions, sessions + 1);   // the end packet came
+            EXPECT_FALSE(r.in_session);
+        });
+        termios after{};
+        ASSERT_EQ(tcgetattr(pty, &after), 0);
+        EXPECT_TRUE(same_settings(before, after));
+        int exclusive = -1;
+        ASSERT_EQ(ioctl(pty, TIOCGEXCL, &exclusive), 0);
+        EXPECT_EQ(exclusive, 0);
+    }
+    close(pty);
+    EXPECT_EQ(wait_status(spawn_rir10({"--read", "got.dat"}), 60), 0) << file("err.txt");
+    EXPECT_EQ(file("got.dat").size(), 25656u);
 }

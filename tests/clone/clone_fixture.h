@@ -21,6 +21,7 @@ struct recording_ui final : clone_ui {
     int answer = 'Y';
     std::vector<std::string> confirms;       // "READ channels", "WRITE everything"
     std::vector<std::string> not_found;      // the device of each
+    std::vector<not_found_reason> not_found_why;
     std::vector<std::string> messages;
     std::vector<std::string> texts;          // every progress text
     std::vector<int> section_starts;         // indexes into texts
@@ -49,7 +50,11 @@ struct recording_ui final : clone_ui {
         done_calls++;
         redrawn = image_changed;
     }
-    void radio_not_found(not_found_reason, const std::string& device) override { not_found.push_back(device); }
+    void radio_not_found(not_found_reason why, const std::string& device) override
+    {
+        not_found.push_back(device);
+        not_found_why.push_back(why);
+    }
     void message(const std::string& text) override { messages.push_back(text); }
     bool confirm_factory_reset() override
     {

@@ -22,6 +22,38 @@ struct dead_line final : serial_line {
     const char* name() const override { return "/dev/dead"; }
 };
 
+// A line that gives garbage back for what is sent, as a cable at the wrong
+// speed or with a broken wire does.
+struct noise_line final : serial_line {
+    virtual_clock& clk;
+    int pending = 0;
+    explicit noise_line(virtual_clock& c) : clk(c) {}
+    bool send(const uint8_t*, int n) override
+    {
+        pending += n / 2;
+        return true;
+    }
+    int receive(uint8_t* buf, int max) override
+    {
+        const int n = pending < max ? pending : max;
+        std::memset(buf, 0xF0, size_t(n));
+        pending -= n;
+        return n;
+    }
+    line_wait wait_input(int64_t deadline, int) override
+    {
+        if (pending > 0)
+            return line_wait::ready;
+        clk.sleep_until_us(deadline);
+        return line_wait::timeout;
+    }
+    void flush_input() override { pending = 0; }
+    void set_dtr(bool) override {}
+    void set_rts(bool) override {}
+    bool hung_up() const override { return false; }
+    const char* name() const override { return "/dev/noise"; }
+};
+
 }  // namespace
 
 using Exchange = CloneOnSimLine;
@@ -72,6 +104,20 @@ TEST_F(Exchange, StartHandshakeFindsTheAnswerBehindTheEchoes)
     EXPECT_EQ(check_radio(-1), -1);
     EXPECT_EQ(ui.not_found, std::vector<std::string>{"/dev/dead"});
     attach_comline(&line);
+}
+
+// Bytes came back, but not the echo of the start packets: the cable is at
+// fault, not a receiver that is switched off.
+TEST_F(Exchange, BytesWithoutTheEchoPointAtTheCable)
+{
+    noise_line noise(clk);
+    attach_comline(&noise);
+    EXPECT_EQ(check_radio(start_cloning()), -1);
+    attach_comline(&line);
+    rx.silent = true;
+    EXPECT_EQ(check_radio(start_cloning()), -1);
+    EXPECT_EQ(ui.not_found_why, (std::vector<not_found_reason>{not_found_reason::echo_missing,
+                                                               not_found_reason::no_answer}));
 }
 
 TEST_F(Exchange, WriteComesBackUnchangedOrFails)
