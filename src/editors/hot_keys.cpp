@@ -177,11 +177,14 @@ void run_extended_key(term_state& t, bool shift_ctrl)
     case pc_scan::F1 + 2:
         edit_system();
         break;
+    case pc_scan::F1 + 3:
+        edit_priority();
+        break;
     case pc_scan::F1 + 4:
-        view_all_pms();
+        edit_pms();
         break;
     case pc_scan::F1 + 5:
-        view_bandplan();
+        edit_bandplan();
         break;
     case pc_scan::F1 + 6:
         if (load_file() == 0)
@@ -227,7 +230,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         }
         break;
     default:
-        return;   // F4, '+', '-' and the rest: nothing
+        return;   // '+', '-' and the rest: nothing
     }
     redraw_row(t);
 }

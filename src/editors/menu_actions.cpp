@@ -62,7 +62,7 @@ int set_file_options()
     return r;
 }
 
-// PRIORITY (5) and the letter A (9) run nothing.
+// The letter A (9) runs nothing.
 int set_edit_options()
 {
     const int r = get_edit_options();
@@ -72,7 +72,7 @@ int set_edit_options()
         show_vfos();
         break;
     case 1:
-        view_all_pms();
+        edit_pms();
         break;
     case 2:
         edit_banner();
@@ -82,10 +82,13 @@ int set_edit_options()
         edit_system();
         break;
     case 4:
-        view_bandplan();
+        edit_bandplan();
+        break;
+    case 5:
+        edit_priority();
         break;
     case 6:
-        view_pmrdata();
+        edit_pmr();
         break;
     case 7:
         link_view(WIN_MRLINK, display_mrlink, edit_mrlink);

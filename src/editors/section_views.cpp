@@ -1,4 +1,4 @@
-// The PMS range, bandplan and PMR list views, and the view flows.
+// The PMS range, bandplan, PMR list and scan pass list drawings.
 #include "editors/section_views.h"
 
 #include <cstdio>
@@ -11,25 +11,6 @@
 #include "winlib/screen.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
-
-namespace {
-
-// The view's window, the drawing, one key read straight from the keyboard,
-// the window closed again.
-void run_view(int window, void (*draw)())
-{
-    open_window(window);
-    draw();
-    get_keyboard();
-    close_window();
-}
-
-void draw_first_bandplan_page()
-{
-    display_bandplan(0);
-}
-
-}  // namespace
 
 void display_pms(int slot)
 {
@@ -58,36 +39,45 @@ void display_all_pms()
         display_pms(slot);
 }
 
+void display_bandplan_entry(int i)
+{
+    if (i < 0 || i >= NUM_BANDPLAN)
+        return;
+    const bandplan_rec& b = x10.bandplan[i];
+    const int row = i % 20 + 1;
+    char num[8];
+    std::snprintf(num, sizeof num, "%03d", i);
+    setwcolor(1);
+    w_puts_xy(2, row, num);
+    char line[48];
+    std::snprintf(line, sizeof line, "%s  %4s  %8s", freq_cell(b.lowfreq).s, mode_text(b.mode), step_text(b.step));
+    setwcolor(0);
+    w_puts_xy(7, row, line);
+}
+
 void display_bandplan(int bookmark)
 {
-    for (int i = bookmark; i < bookmark + 20; i++) {
-        if (i < 0 || i >= NUM_BANDPLAN)
-            continue;
-        const bandplan_rec& b = x10.bandplan[i];
-        const int row = i % 20 + 1;
-        char num[8];
-        std::snprintf(num, sizeof num, "%03d", i);
-        setwcolor(1);
-        w_puts_xy(2, row, num);
-        char line[48];
-        std::snprintf(line, sizeof line, "%s  %4s  %8s", freq_cell(b.lowfreq).s, mode_text(b.mode),
-                      step_text(b.step));
-        setwcolor(0);
-        w_puts_xy(7, row, line);
-    }
+    for (int i = bookmark; i < bookmark + 20; i++)
+        display_bandplan_entry(i);
 }
 
 // Drawn in whatever colour the window opened with: positions run down the
 // first column, then the next.
 void display_all_pmrdata()
 {
-    static const int columns[5] = {4, 14, 24, 34, 44};
-    for (int c = 0; c < 5; c++)
-        for (int r = 0; r < 20; r++) {
-            char text[16];
-            get_pmrdata(20 * c + r + 1, text);
-            w_puts_xy(columns[c], r, text);
-        }
+    for (int c = 0; c < PMR_COLUMNS; c++)
+        for (int r = 0; r < PMR_ROWS; r++)
+            display_pmrdata(20 * c + r + 1);
+}
+
+void display_pmrdata(int position)
+{
+    if (position < 1 || position > NUM_PMR)
+        return;
+    const int c = (position - 1) / PMR_ROWS, r = (position - 1) % PMR_ROWS;
+    char text[16];
+    get_pmrdata(position, text);
+    w_puts_xy(pmr_column_x[c], r, text);
 }
 
 void display_pmspass_bank_label(int bank_offset)
@@ -144,20 +134,4 @@ uint8_t sort_pmspass(int index)
     for (int i = 0; i < PASS_PER_BANK; i++)
         bank[i] = i < used ? bank[first_used + i] : pass_rec{};
     return static_cast<uint8_t>(used);
-}
-
-void view_all_pms()
-{
-    run_view(maxdispy == 49 ? WIN_PMS50 : WIN_PMS25, display_all_pms);
-    show_pmsskip();
-}
-
-void view_bandplan()
-{
-    run_view(WIN_BANDPLAN, draw_first_bandplan_page);
-}
-
-void view_pmrdata()
-{
-    run_view(WIN_PMRDATA, display_all_pmrdata);
 }

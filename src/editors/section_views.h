@@ -1,8 +1,8 @@
-// The read-only views of the sections that have no editor on the channel
-// screen: system settings, PMS ranges, bandplan and PMR list, and the
-// drawing and sorting of a PMS scan pass bank. Each display_ routine draws
-// into the current window, which its caller has opened; the view_ routines
-// are the whole flow: open the window, draw, wait for one key, close.
+// The drawings of the sections that have no place on the channel screen:
+// system settings, PMS ranges, bandplan and PMR list, and the drawing and
+// sorting of a PMS scan pass bank. Each display_ routine draws into the
+// current window, which its caller (an editor of section_editors.h) has
+// opened.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +36,17 @@ void display_system_scopemag(int x, int y);
 void display_pms(int slot);
 void display_all_pms();
 
-// Bandplan entries bookmark..bookmark + 19 on rows 1..20.
+// Bandplan entries bookmark..bookmark + 19 on rows 1..20; one entry i on
+// row i mod 20 + 1.
 void display_bandplan(int bookmark);
+void display_bandplan_entry(int i);
 
-// The 100 PMR list positions in five columns of twenty.
+// The 100 PMR list positions in five columns of twenty: position p (1..100)
+// in column (p - 1) / 20 at pmr_column_x, row (p - 1) mod 20.
+inline constexpr int PMR_COLUMNS = 5, PMR_ROWS = 20;
+inline constexpr int pmr_column_x[PMR_COLUMNS] = {4, 14, 24, 34, 44};
 void display_all_pmrdata();
+void display_pmrdata(int position);
 
 // A pass bank k is pmspass slots 50 k .. 50 k + 49.
 // The bank's title line (bank_offset = 50 k) at row 0.
@@ -54,10 +60,3 @@ void scroll_pmspass_bank(int top_chan, int bookmark, int length, int direction);
 // to its front, the unused after them. Returns the number of used slots,
 // 0..50; 0 for a bank number outside 0..19 (nothing changed).
 uint8_t sort_pmspass(int index);
-
-// The views as the EDIT menu and the function keys run them. view_all_pms
-// uses definition 5 in 50-line mode, 36 in 25-line mode, and refreshes the
-// scan pass counter of the channel screen after closing.
-void view_all_pms();
-void view_bandplan();
-void view_pmrdata();

@@ -21,6 +21,8 @@ const char lowfreqhelp[] = "Enter a frequency between .1 and 2000MHz for the LOW
 const char highfreqhelp[] = "Enter a frequency between .1 and 2000MHz for the HIGH Scan Edge.";
 const char pmsskiphelp[] = "Press ENTER to edit the PMS Scan Pass List for this bank.";
 const char passbankhelp[] = "PGUP/PGDN";
+const char priobankhelp[] = "Enter the priority bank as two hexadecimal digits.";
+const char priochanhelp[] = "Enter the priority channel as two hexadecimal digits.";
 const char pmrhelp[] = "Enter a CHANNEL-BANK combination. A0-00 to C9-39.";
 const char systemontimerhelp[] = "Enter a time from 0000 to 2359 for turn on timer. 2400 to disable.";
 const char systemofftimerhelp[] = "Enter a time from 0000 to 2359 for turn off timer. 2400 to disable.";
@@ -84,7 +86,7 @@ void key_page(const key_line (&lines)[N])
 const key_line page1[] = {
     {1, "F2", 8, "Program Options."},
     {2, "F3", 8, "Edit System Data."},
-    {3, "F4", 8, "*Edit Priority Data."},
+    {3, "F4", 8, "Edit Priority Data."},
     {4, "F5", 8, "Edit PMS data."},
     {5, "F6", 8, "Edit Bandplan."},
     {6, "F7", 8, "Read data from disk."},

@@ -19,6 +19,8 @@ extern const char lowfreqhelp[];
 extern const char highfreqhelp[];
 extern const char pmsskiphelp[];
 extern const char passbankhelp[];
+extern const char priobankhelp[];
+extern const char priochanhelp[];
 extern const char pmrhelp[];
 extern const char systemontimerhelp[];
 extern const char systemofftimerhelp[];

@@ -172,7 +172,7 @@ TEST_F(main_loop_test, keys_without_an_action_change_nothing)
     delta_chan = 0;            // leaving A0:00 padded its label
     const std::string screen = snapshot();
     const std::string img = image();
-    for (const char* k : {"Esc", "+", "-", "F4", "F11", "ALT-Q"}) {
+    for (const char* k : {"Esc", "+", "-", "F11", "ALT-Q"}) {
         keys({k});
         EXPECT_EQ(snapshot(), screen) << k;
         EXPECT_EQ(image(), img) << k;

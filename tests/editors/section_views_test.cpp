@@ -81,25 +81,25 @@ TEST_F(section_views_test, pms_view_shows_all_twenty_ranges_in_either_line_mode)
         if (fifty)
             set_50lines();
         open_window(main_window_def());
-        EXPECT_FALSE(run(view_all_pms));
+        EXPECT_FALSE(run(edit_pms));
         const int w = fifty ? WIN_PMS50 : WIN_PMS25;
         EXPECT_EQ(window_stack(), std::string(fifty ? "1 " : "35 ") + std::to_string(w));
         EXPECT_EQ(wrow(w, 0), "");
         EXPECT_EQ(wrow(w, 1),
                   " P0   144.0000   146.0000  NFM   12.5 KHz  Yes No  Yes   2M BAND     ScanPass");
         EXPECT_EQ(wattr(w, 1, 1), wcolor(w, WD_COLOR1));
-        EXPECT_EQ(wattr(w, 5, 1), wcolor(w, WD_COLOR0));
+        EXPECT_EQ(wattr(w, 16, 1), wcolor(w, WD_COLOR0));
         EXPECT_EQ(wrow(w, 11).substr(0, 3), " p0");
         EXPECT_EQ(wrow(w, 20),
                   " p9     0.1000  >9999.999  All   Auto      No  No  No    ABCDEFGH    ScanPass");
     }
 }
 
-TEST_F(section_views_test, pms_view_closes_on_a_key_and_refreshes_the_pass_counter)
+TEST_F(section_views_test, pms_editor_closes_on_esc_and_refreshes_the_pass_counter)
 {
     x10.pms[3].lastpointer = 7;
     x10.pms[12].lastpointer = 5;
-    EXPECT_TRUE(run(view_all_pms, {"x"}));
+    EXPECT_TRUE(run(edit_pms, {"Esc"}));
     EXPECT_EQ(window_stack(), "35");
     EXPECT_EQ(mtext(23, maxdispy - 2, 4), "0012");
 }
@@ -112,12 +112,12 @@ TEST_F(section_views_test, bandplan_view_shows_the_first_twenty_entries)
     insert_freq(x10.bandplan[19].lowfreq, 14400000);
     x10.bandplan[19].mode = 2;
     x10.bandplan[19].step = 9;
-    EXPECT_FALSE(run(view_bandplan));
+    EXPECT_FALSE(run(edit_bandplan));
     EXPECT_EQ(window_stack(), "35 12");
     EXPECT_EQ(wrow(WIN_BANDPLAN, 1), "  000     0.1000  AM    10 KHz");
     EXPECT_EQ(wrow(WIN_BANDPLAN, 20), "  019   144.0000  NFM   12.5 KHz");
     EXPECT_EQ(wattr(WIN_BANDPLAN, 2, 1), wcolor(WIN_BANDPLAN, WD_COLOR1));
-    EXPECT_EQ(wattr(WIN_BANDPLAN, 7, 1), wcolor(WIN_BANDPLAN, WD_COLOR0));
+    EXPECT_EQ(wattr(WIN_BANDPLAN, 18, 1), wcolor(WIN_BANDPLAN, WD_COLOR0));
     // A later page lands on the same rows.
     display_bandplan(40);
     EXPECT_EQ(wrow(WIN_BANDPLAN, 1).substr(0, 5), "  040");
@@ -126,11 +126,11 @@ TEST_F(section_views_test, bandplan_view_shows_the_first_twenty_entries)
 TEST_F(section_views_test, pmr_view_runs_down_the_columns)
 {
     // An all-zero list names A0-00 everywhere.
-    EXPECT_FALSE(run(view_pmrdata));
+    EXPECT_FALSE(run(edit_pmr));
     EXPECT_EQ(window_stack(), "35 25");
     EXPECT_EQ(wtext(WIN_PMRDATA, 4, 0, 5), "A0-00");
     EXPECT_EQ(wtext(WIN_PMRDATA, 44, 19, 5), "A0-00");
-    EXPECT_EQ(wattr(WIN_PMRDATA, 4, 0), wcolor(WIN_PMRDATA, WD_COLOR0));
+    EXPECT_EQ(wattr(WIN_PMRDATA, 14, 0), wcolor(WIN_PMRDATA, WD_COLOR0));
     cleanup();
     open_window(main_window_def());
 
@@ -140,7 +140,7 @@ TEST_F(section_views_test, pmr_view_runs_down_the_columns)
     add_to_pmr(0);        // A0-00
     add_to_pmr(447);      // B1-07
     add_to_pmr(1199);     // C9-39
-    EXPECT_FALSE(run(view_pmrdata));
+    EXPECT_FALSE(run(edit_pmr));
     expect_cells(WIN_PMRDATA, {{4, 0, "A0-00"}, {4, 1, "B1-07"}, {4, 2, "C9-39"}, {4, 3, "**-**"},
                                {14, 0, "**-**"}, {44, 19, "**-**"}},
                  "three");
