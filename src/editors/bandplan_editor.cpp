@@ -5,6 +5,7 @@
 #include "editors/section_views.h"
 #include "image/radio_image.h"
 #include "ui/help.h"
+#include "winlib/wtext.h"
 
 namespace {
 
@@ -29,9 +30,25 @@ grid_cell bandplan_cell(int row, int column, int line)
     return c;
 }
 
-void bandplan_redraw(int row, int /*column*/, int /*line*/)
+// A line may have held a wider text (a frequency of ten digits, an unknown
+// code) before: it is blanked first.
+void blank_line(int line)
 {
+    setwcolor(0);
+    w_puts_xy(0, line + 1, "                                                 ");
+}
+
+void bandplan_redraw(int row, int /*column*/, int line)
+{
+    blank_line(line);
     display_bandplan_entry(row);
+}
+
+void bandplan_draw(int top)
+{
+    for (int line = 0; line < PAGE; line++)
+        blank_line(line);
+    display_bandplan(top);
 }
 
 }  // namespace
@@ -45,7 +62,7 @@ void edit_bandplan()
     g.page_rows = PAGE;
     g.changed = &delta_bandplan;
     g.cell = bandplan_cell;
-    g.draw = display_bandplan;
+    g.draw = bandplan_draw;
     g.redraw = bandplan_redraw;
     run_grid(g);
 }

@@ -70,8 +70,12 @@ grid_cell pms_cell(int row, int column, int /*line*/)
     return c;
 }
 
+// A row may have held a wider text (a frequency of ten digits) before: it
+// is blanked first.
 void pms_redraw(int row, int /*column*/, int /*line*/)
 {
+    setwcolor(0);
+    w_puts_xy(0, row + 1, "                                                                             ");
     display_pms(row);
 }
 
@@ -108,9 +112,16 @@ grid_cell pass_cell(int row, int /*column*/, int line)
     return c;
 }
 
+void blank_pass_line(int line)
+{
+    setwcolor(0);
+    w_puts_xy(1, line + 1, "                ");
+}
+
 void pass_redraw(int row, int /*column*/, int line)
 {
     // The drawing runs from the page's first slot down to this one.
+    blank_pass_line(line);
     display_pmspass_bank(pass_bank * PASS_PER_BANK + row - line, line);
 }
 
@@ -118,9 +129,8 @@ void pass_draw(int top)
 {
     display_pmspass_bank_label(pass_bank * PASS_PER_BANK);
     const int rows = pass_page_rows();
-    setwcolor(0);
-    for (int line = 1; line <= rows; line++)
-        w_puts_xy(1, line, "                ");
+    for (int line = 0; line < rows; line++)
+        blank_pass_line(line);
     const int shown = top + rows <= PASS_PER_BANK ? rows : PASS_PER_BANK - top;
     display_pmspass_bank(pass_bank * PASS_PER_BANK + top, shown - 1);
 }

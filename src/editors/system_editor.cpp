@@ -7,6 +7,7 @@
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "ui/help.h"
+#include "winlib/wtext.h"
 
 namespace {
 
@@ -92,9 +93,16 @@ grid_cell system_cell(int row, int column, int /*line*/)
     return c;
 }
 
+// A timer of out-of-range bytes reads up to six digits and a level up to
+// three: what the value showed before goes first.
 void system_redraw(int row, int column, int /*line*/)
 {
-    items[row][column].draw(column_x[column], row);
+    const system_item& it = items[row][column];
+    const int shown = it.kind == cell_kind::timer ? 6 : it.width < 3 ? 3 : it.width;
+    setwcolor(0);
+    for (int i = 0; i < shown; i++)
+        w_putchar_xy(column_x[column] + i, row, ' ');
+    it.draw(column_x[column], row);
 }
 
 void system_draw(int /*top*/)

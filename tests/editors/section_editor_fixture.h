@@ -82,6 +82,29 @@ protected:
         return run(editor);
     }
 
+    // Runs the editor on the script and checks the image against the one
+    // change() makes of the image before it: every other byte as it was.
+    void expect_edit(void (*editor)(), const std::string& script, void (*change)(radio_image&), bool returns,
+                     const std::string& flags_after)
+    {
+        radio_image want = x10;
+        if (change)
+            change(want);
+        EXPECT_EQ(edit(editor, script), returns) << script;
+        EXPECT_TRUE(std::memcmp(&want, &x10, sizeof x10) == 0) << script << ": first difference at byte "
+                                                                 << first_difference(want);
+        EXPECT_EQ(flags(), flags_after) << script;
+    }
+    static long first_difference(const radio_image& want)
+    {
+        const auto* a = reinterpret_cast<const uint8_t*>(&want);
+        const auto* b = reinterpret_cast<const uint8_t*>(&x10);
+        for (size_t i = 0; i < sizeof x10; i++)
+            if (a[i] != b[i])
+                return long(i);
+        return -1;
+    }
+
     // The nine change flags as digits, in the image's order.
     static std::string flags()
     {

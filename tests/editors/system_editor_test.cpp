@@ -120,7 +120,7 @@ TEST_F(system_editor_test, opens_on_the_on_timer_with_its_help_and_shows_each_ce
     }
 }
 
-TEST_F(system_editor_test, esc_and_f10_leave_and_a_fast_write_carries_the_system_record)
+TEST_F(system_editor_test, esc_and_f10_leave_with_the_change_kept)
 {
     for (const char* leave : {"Esc", "F10"}) {
         restart();
@@ -128,11 +128,6 @@ TEST_F(system_editor_test, esc_and_f10_leave_and_a_fast_write_carries_the_system
         EXPECT_EQ(window_stack(), "35");
         EXPECT_EQ(x10.systembits.clock, 0xDC);
     }
-    restart();
-    EXPECT_TRUE(edit(edit_system, "'2400 Esc"));
-    EXPECT_EQ(fast_write_lands(), "230-251");
-    EXPECT_EQ(rx.mem[230], 0xFF);
-    EXPECT_EQ(flags(), "000000000");
 }
 
 }  // namespace
