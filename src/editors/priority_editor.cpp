@@ -74,7 +74,7 @@ void display_priority()
 {
     const prio_rec& p = x10.prio;
     char line[64];
-    std::snprintf(line, sizeof line, "%9.4f  %4s  %8s   %02X    %02X", get_freq(p.freq), mode_text(p.mode),
+    std::snprintf(line, sizeof line, "%s  %4s  %8s   %02X    %02X", freq_cell(p.freq).s, mode_text(p.mode),
                   step_text(p.step & STEP_BITS), p.priobank, p.priochan);
     setwcolor(0);
     w_puts_xy(2, ROW, line);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "clone/known_memory.h"
 #include "clone/write_radio.h"
 #include "editors/section_editors.h"
 #include "tests/clone/clone_fixture.h"
@@ -116,10 +117,12 @@ protected:
     }
 
     // A fast write into a receiver whose memory differs from x10 in every
-    // byte; returns the byte ranges of the receiver that now equal x10, as
-    // "from-to" pairs.
-    std::string fast_write_lands()
+    // byte, while this run takes it to hold `held` (the image before an
+    // edit): the changed records go out. Returns the bytes that now equal
+    // x10, as "from-to" ranges, or why there are none.
+    std::string fast_write_lands(const radio_image& held)
     {
+        receiver_holds_image(held);
         for (int i = 0; i < IMAGE_SIZE; i++)
             rx.mem[i] = uint8_t(reinterpret_cast<const uint8_t*>(&x10)[i] ^ 0x5A);
         fastclone = 1;
