@@ -144,6 +144,13 @@ void apply_trace(value_line& v)
     if (!std::getenv("RIR10_TRACE"))
         set_file_name(tracefspc, v.text);
 }
+void apply_csvfirst(value_line& v)
+{
+    cut_value(v);
+    const long long n = read_number(v.text);
+    if (n >= 0 && n < 1200)
+        csvfirst = static_cast<int16_t>(n);
+}
 void apply_com1(value_line& v) { set_device(0, v); }
 void apply_com2(value_line& v) { set_device(1, v); }
 void apply_com3(value_line& v) { set_device(2, v); }
@@ -167,6 +174,7 @@ const config_key keys[] = {
     {"[ROLLOVER]", apply_rollover},
     {"[50LINES]", apply_50lines},
     {"[TRACE]", apply_trace},
+    {"[CSVFIRST]", apply_csvfirst},
     {"[COM1]", apply_com1},
     {"[COM2]", apply_com2},
     {"[COM3]", apply_com3},

@@ -8,6 +8,7 @@ char infspc[FSPC_SIZE] = "RIR10.DAT";
 char textoutfspc[FSPC_SIZE] = "RIR10.OUT";
 char tracefspc[FSPC_SIZE] = "";
 int16_t sort_top = 0, sort_bottom = 39;
+int16_t csvfirst = 0;
 int16_t rddelayfactor = 75, wrdelayfactor = 55;
 uint8_t fastclone = 0, autobandplan = 0, noisy = 1, rir10t = 0;
 int16_t rollover = 0;
@@ -31,6 +32,7 @@ void set_default_settings()
     std::snprintf(tracefspc, sizeof tracefspc, "%s", trace ? trace : "");
     sort_top = 0;
     sort_bottom = 39;
+    csvfirst = 0;
     portnum = 1;
     rddelayfactor = 75;
     wrdelayfactor = 55;

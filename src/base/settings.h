@@ -15,6 +15,7 @@ extern char textoutfspc[FSPC_SIZE];       // text report file name
 // environment variable RIR10_TRACE gives it, else [TRACE] of RIR10.INI.
 extern char tracefspc[FSPC_SIZE];
 extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV export
+extern int16_t csvfirst;                  // channel of Location 0 in a CSV channel list
 extern int16_t rddelayfactor, wrdelayfactor;
 extern uint8_t fastclone, autobandplan, noisy, rir10t;
 extern int16_t rollover;

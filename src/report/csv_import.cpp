@@ -131,6 +131,19 @@ int read_import_file(const char* name, csv_import_counts* counts)
         return -1;
     // Whatever is written later must not replace the list just applied.
     note_input(input_role::csv, name, fileno(fp));
+    return read_import_stream(fp, counts);
+}
+
+int import_csv_text(std::string_view text, csv_import_counts* counts)
+{
+    if (text.empty())
+        return 0;
+    std::FILE* fp = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    return fp ? read_import_stream(fp, counts) : -1;
+}
+
+int read_import_stream(std::FILE* fp, csv_import_counts* counts)
+{
     char line[LINE_SIZE];
     if (read_piece(fp, line) > 0) {   // the header
         for (size_t len; (len = read_piece(fp, line)) > 0;)

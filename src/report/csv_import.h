@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <string_view>
 
 inline constexpr const char* IMPORT_FILE = "IMPORT.CSV";
 
@@ -31,6 +33,11 @@ struct csv_import_counts {
 // counts may be nullptr. Needs no screen. The file becomes the run's CSV
 // input (base/input_files.h), which no output may replace.
 int read_import_file(const char* name, csv_import_counts* counts);
+
+// The same for the open stream fp, read to its end and closed.
+int read_import_stream(std::FILE* fp, csv_import_counts* counts);
+// The same for a whole file's text already read (standard input).
+int import_csv_text(std::string_view text, csv_import_counts* counts);
 
 // Applies one line of len bytes (without regard to its line end; zero bytes
 // are characters like any other) to x10: 1 when it named a channel, 0 when

@@ -19,13 +19,13 @@ namespace {
 
 // The settings the configuration file can change, for comparing at once.
 struct config_settings {
-    int port, wr, rd, fast, autoband, t, noise, roll, fifty;
+    int port, wr, rd, fast, autoband, t, noise, roll, fifty, first;
     std::string data, text, com[NUM_COMSLOTS];
 
     static config_settings current()
     {
-        config_settings s{portnum, wrdelayfactor, rddelayfactor, fastclone,   autobandplan, rir10t,
-                          noisy,   rollover,      fiftylines,    infspc,      textoutfspc,  {}};
+        config_settings s{portnum, wrdelayfactor, rddelayfactor, fastclone,  autobandplan, rir10t, noisy,
+                          rollover, fiftylines,   csvfirst,      infspc,     textoutfspc,  {}};
         for (int i = 0; i < NUM_COMSLOTS; i++)
             s.com[i] = com_device[i];
         return s;
@@ -36,7 +36,7 @@ struct config_settings {
 std::ostream& operator<<(std::ostream& os, const config_settings& s)
 {
     return os << "port " << s.port << " wr " << s.wr << " rd " << s.rd << " fast " << s.fast << " auto "
-              << s.autoband << " t " << s.t << " noisy " << s.noise << " roll " << s.roll << " fifty " << s.fifty
+              << s.autoband << " t " << s.t << " noisy " << s.noise << " roll " << s.roll << " fifty " << s.fifty << " csvfirst " << s.first
               << " data '" << s.data << "' text '" << s.text << "' com1 '" << s.com[0] << "' com3 '" << s.com[2]
               << "' com4 '" << s.com[3] << "'";
 }
@@ -82,6 +82,8 @@ TEST_F(Config, KeysAndValues)
         {"noisy none", "[NOISY]\nnone\n", [](config_settings&) {}},
         {"all options", "[AUTOBANDPLAN]\nYES\n[RIR10T]\nYes\n[ROLLOVER]\nYES\n[50LINES]\nyEs\n",
          [](config_settings& s) { s.autoband = s.t = s.roll = s.fifty = 1; }},
+        {"CSV lists from B0:00", "[CSVFIRST]\n400\n", [](config_settings& s) { s.first = 400; }},
+        {"CSV first beyond C9:39", "[CSVFIRST]\n1200\n", [](config_settings&) {}},
         {"later pair wins", "[FASTCLONE]\nYES\n[FASTCLONE]\nNO\n", [](config_settings&) {}},
         {"comport 3 with CR and blanks", "[COMPORT]\nCOM3\r  \n", [](config_settings& s) { s.port = 2; }},
         {"comport 5", "[COMPORT]\nCOM5\n", [](config_settings&) {}},
