@@ -4,9 +4,10 @@
 const batch_verb batch_verbs[] = {
     {"--report", "DATAFILE [OUTFILE]", "write the text report of DATAFILE (default OUTFILE: the report file)",
      batch_report},
-    {"--export", "DATAFILE CSVFILE [FIRST LAST]", "write the CSV lines of channels FIRST..LAST (0..1199, default 0 39)",
-     batch_export},
-    {"--import", "DATAFILE CSVFILE", "apply CSVFILE to the channels of DATAFILE and save it", batch_import},
+    {"--export", "DATAFILE CSVFILE [FIRST LAST] [--format common]",
+     "write channels FIRST..LAST (0..1199, default 0 39) as CSV", batch_export},
+    {"--import", "DATAFILE CSVFILE [--append]", "apply CSVFILE (- reads standard input) to DATAFILE, save it",
+     batch_import},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]]",
      "write DATAFILE into the receiver (--fast: only the changed records)",

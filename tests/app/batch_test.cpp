@@ -4,6 +4,7 @@
 #include "image/radio_image.h"
 #include "report/csv_export.h"
 #include "report/report.h"
+#include "tests/support/forty_channels.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,82 @@ TEST_F(Batch, ImportAppliesTheFileAndSavesTheDataFile)
     EXPECT_EQ(dir_.listing(), "RIR10.DAT list.csv radio.dat rir10.ini");
 }
 
+// The done-when of the common format in batch: a list of 40 channels from a
+// channel-list program imports, from a file and from standard input, and
+// the export reads back.
+TEST_F(Batch, CommonChannelListImportsAndExportsBack)
+{
+    for (const bool from_stdin : {false, true}) {
+        ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+        dir_.put("club.csv", forty_channel_csv());
+        dir_.put("RIR10.INI", "[CSVFIRST]\n400\n");
+        run_result r;
+        if (from_stdin) {
+            const std::string cmd = "cd " + quoted(dir_.path()) + " && " + quoted(RIR10_BINARY_DIR "/rir10") +
+                                    " --import RIR10.DAT - <club.csv 2>.stderr";
+            r.status = WEXITSTATUS(std::system(cmd.c_str()));
+            r.err = read_file(dir_.file(".stderr"));
+            std::filesystem::remove(dir_.file(".stderr"));
+        } else {
+            r = run_rir10(dir_, {"--import", "RIR10.DAT", "CLUB.CSV"});
+        }
+        EXPECT_EQ(r.status, 0) << from_stdin;
+        EXPECT_EQ(r.err, "") << from_stdin;
+        radio_image expected = x10;
+        const std::vector<forty_row> rows = forty_rows();
+        for (int i = 0; i < 40; i++) {
+            channel_rec& c = expected.channel[400 + i];
+            insert_freq(c.freq, rows[size_t(i)].freq);
+            c.mode = rows[size_t(i)].mode;
+            c.step = rows[size_t(i)].step;
+            c.flags = uint8_t((c.flags & 0x18) | 0x01 | (rows[size_t(i)].skip ? 0x04 : 0));
+            std::memcpy(c.label, rows[size_t(i)].label.data(), 8);
+        }
+        EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), std::string(reinterpret_cast<const char*>(&expected), sizeof expected));
+    }
+
+    // Exported as the common format and imported into an empty image: the
+    // same 40 channels at the same places.
+    const run_result e = run_rir10(dir_, {"--export", "RIR10.DAT", "back.csv", "400", "439", "--format", "common"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.err, "");
+    ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
+    const radio_image imported = x10;
+    std::memset(&x10, 0, sizeof x10);
+    ASSERT_EQ(write_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    EXPECT_EQ(run_rir10(dir_, {"--import", "EMPTY.DAT", "back.csv"}).status, 0);
+    ASSERT_EQ(read_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    for (int i = 0; i < 40; i++) {
+        const channel_rec &now = x10.channel[400 + i], &was = imported.channel[400 + i];
+        EXPECT_EQ(std::memcmp(now.freq, was.freq, 4), 0) << i;
+        EXPECT_EQ(now.mode, was.mode) << i;
+        EXPECT_EQ(now.step, was.step) << i;
+        EXPECT_EQ(now.flags & 0x05, was.flags & 0x05) << i;
+        EXPECT_EQ(std::memcmp(now.label, was.label, 8), 0) << i;
+    }
+
+    // Appended after the last used channel of the image instead.
+    std::memset(&x10, 0, sizeof x10);
+    x10.channel[9].flags = 0x01;
+    ASSERT_EQ(write_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    EXPECT_EQ(run_rir10(dir_, {"--import", "EMPTY.DAT", "back.csv", "--append"}).status, 0);
+    ASSERT_EQ(read_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    EXPECT_EQ(std::memcmp(x10.channel[10].label, "RPT00   ", 8), 0);
+    EXPECT_EQ(std::memcmp(x10.channel[49].label, "FM07    ", 8), 0);
+}
+
+TEST_F(Batch, CommonListWithBadRowsChangesNothing)
+{
+    dir_.put("bad.csv", "Location,Name,Frequency,Mode\n0,OK,145.5,FM\n1,BAD,145.5,DV\n2,,9999,AM\n");
+    const run_result r = run_rir10(dir_, {"--import", "RIR10.DAT", "bad.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "rir10: bad.csv line 3, Mode \"DV\": not a mode of this receiver (AM, FM, NFM, WFM, USB, LSB, CW, Auto)\n"
+              "rir10: bad.csv line 4, Frequency \"9999\": outside 0.1 to 2000 MHz\n"
+              "rir10: bad.csv: nothing imported, 2 problems\n");
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+}
+
 TEST_F(Batch, HelpAndVersion)
 {
     // One line, the commit of the sources when they are a git checkout.
@@ -154,8 +231,8 @@ TEST_F(Batch, HelpAndVersion)
     EXPECT_EQ(v.out, head.empty() ? "rir10 " RIR10_VERSION "\n" : "rir10 " RIR10_VERSION " (commit " + head + ")\n");
     const run_result h = run_rir10(dir_, {"--help"});
     EXPECT_EQ(h.status, 0);
-    for (const char* verb : {"--report DATAFILE [OUTFILE]", "--export DATAFILE CSVFILE [FIRST LAST]",
-                             "--import DATAFILE CSVFILE"})
+    for (const char* verb : {"--report DATAFILE [OUTFILE]", "--export DATAFILE CSVFILE [FIRST LAST] [--format common]",
+                             "--import DATAFILE CSVFILE [--append]"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
     std::istringstream lines(h.out);
@@ -232,11 +309,12 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--report", "a", "b", "c"}, "rir10: --report takes DATAFILE [OUTFILE]\n"},
         {{"--report", "NONE.DAT"}, "rir10: can't read data file NONE.DAT: No such file or directory\n"},
         {{"--report", "RIR10.DAT", "no/dir/out.txt"}, "rir10: can't write report file no/dir/out.txt: No such file or directory\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "0"}, "rir10: --export takes DATAFILE CSVFILE [FIRST LAST]\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "0"}, "rir10: --export takes DATAFILE CSVFILE [FIRST LAST] [--format common]\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "--format", "chirpy"}, "rir10: --format is common or rir10\n"},
         {{"--export", "RIR10.DAT", "x.csv", "0", "1200"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
         {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
         {{"--export", "RIR10.DAT", "x.csv", "1e2", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
-        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE\n"},
+        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE [--append]\n"},
         {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
         {{"--version", "x"}, "rir10: --version takes no arguments\n"},
     };
