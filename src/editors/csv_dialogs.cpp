@@ -3,12 +3,129 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/file_errors.h"
+#include "base/settings.h"
 #include "editors/message_window.h"
+#include "image/codecs.h"
+#include "report/common_csv.h"
+#include "report/common_csv_export.h"
+#include "report/common_csv_import.h"
 #include "report/csv_export.h"
 #include "report/csv_import.h"
+#include "report/csv_input.h"
+#include "ui/info.h"
+#include "winlib/screen.h"
 #include "winlib/wdefs.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+namespace {
+
+constexpr int PROBLEM_ROWS = 14;   // rows 2..15 of the problem window
+
+bool is_key(int key, char letter)
+{
+    return key == letter || key == letter + ('a' - 'A');
+}
+
+// A question in the results window: the lines on rows 0 to 3, the prompt
+// on the last row; the key that answered it.
+int ask(const char* const* lines, int count, const char* prompt)
+{
+    open_window(WIN_RESULT);
+    for (int i = 0; i < count; i++)
+        w_puts_xy(1, i, lines[i]);
+    const int key = io_prompt(prompt);
+    close_window();
+    return key;
+}
+
+// Text for the screen: code page 437 shows UTF-8 and control bytes as other
+// glyphs, so bytes outside printable ASCII become '?'; cut to room.
+std::string screen_text(const std::string& s, size_t room)
+{
+    std::string out;
+    for (const char c : s)
+        out += (c >= ' ' && c < 0x7F) ? c : '?';
+    if (out.size() > room)
+        out = out.substr(0, room - 3) + "...";
+    return out;
+}
+
+void show_problems(const common_csv_check& check)
+{
+    open_window(WIN_CSV_PROBLEMS);
+    const int room = window_room() - 2;
+    char line[96];
+    const size_t n = check.problems.size();
+    std::snprintf(line, sizeof line, "Nothing was imported: %zu row problem%s in IMPORT.CSV.", n, n == 1 ? "" : "s");
+    w_xy(0, 0);
+    w_c_puts(line);
+    const size_t shown = n <= PROBLEM_ROWS ? n : PROBLEM_ROWS - 1;
+    for (size_t i = 0; i < shown; i++)
+        w_puts_xy(1, 2 + int(i), screen_text(problem_text(check.problems[i]), size_t(room)).c_str());
+    if (shown < n) {
+        std::snprintf(line, sizeof line, "... and %zu more (rir10 --import lists them all).", n - shown);
+        w_puts_xy(1, 2 + int(shown), line);
+    }
+    w_xy(0, 16);
+    w_c_puts("Mend the rows and import again.");
+    io_prompt("");
+    close_window();
+}
+
+void show_summary(const common_csv_check& check)
+{
+    char first[8], last[8], line1[64], line2[64];
+    if (check.set == 0) {
+        message_window(WIN_RESULT, "IMPORT.CSV holds no channels.", nullptr);
+        return;
+    }
+    channel_name(first, check.first);
+    channel_name(last, check.last);
+    std::snprintf(line1, sizeof line1, "%d channel%s set, %s - %s.", check.set, check.set == 1 ? "" : "s", first,
+                  last);
+    std::snprintf(line2, sizeof line2, "Duplex and tones of %d row%s ignored.", check.ignored,
+                  check.ignored == 1 ? "" : "s");
+    message_window(WIN_RESULT, line1, check.ignored ? line2 : nullptr);
+}
+
+// IMPORT.CSV with a header naming its columns: where the channels go, the
+// whole file checked, then all of it applied or the bad rows shown.
+void import_channel_list(const std::string& text)
+{
+    char first[8], line2[64], line3[64];
+    channel_name(first, csvfirst);
+    std::snprintf(line2, sizeof line2, "L: each at its Location, Location 0 at %s", first);
+    const int after = first_after_last_used();
+    if (after < NUM_CHANNELS) {
+        channel_name(first, after);
+        std::snprintf(line3, sizeof line3, "A: one after another from %s, after the last", first);
+    } else {
+        std::snprintf(line3, sizeof line3, "A: (no channel is free after C9:39)");
+    }
+    const char* const lines[] = {"IMPORT.CSV is a channel list with named columns.", line2, line3};
+    const int key = ask(lines, 3, "Press L, A or ESC");
+    csv_place place;
+    if (is_key(key, 'L') || key == KEY_ENTER)
+        place = csv_place::at_location;
+    else if (is_key(key, 'A'))
+        place = csv_place::after_last_used;
+    else
+        return;
+
+    common_csv_check check;
+    if (check_common_csv(text, place, check) != 0) {
+        show_problems(check);
+        return;
+    }
+    apply_common_csv(check);
+    show_summary(check);
+}
+
+}  // namespace
 
 void export_csv_file(int lowchan, int highchan)
 {
@@ -21,9 +138,40 @@ void export_csv_file(int lowchan, int highchan)
     message_window(WIN_RESULT, line, nullptr);
 }
 
+void export_csv_dialog(int lowchan, int highchan)
+{
+    char line1[64];
+    std::snprintf(line1, sizeof line1, "Export channels %04d - %04d to EXPORT.CSV as", lowchan, highchan);
+    const char* const lines[] = {line1, "R: rir10's own lines (ENTER)", "C: a channel list, header and 21 columns"};
+    const int key = ask(lines, 3, "Press R, C or ESC");
+    if (is_key(key, 'R') || key == KEY_ENTER) {
+        export_csv_file(lowchan, highchan);
+        return;
+    }
+    if (!is_key(key, 'C'))
+        return;
+    if (write_common_export_file(EXPORT_FILE, lowchan, highchan) != 0) {
+        message_window(WIN_ERROR, "Can't open EXPORT.CSV.", file_error_text(errno));
+        return;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "Channels %04d - %04d exported to EXPORT.CSV", lowchan, highchan);
+    message_window(WIN_RESULT, line, nullptr);
+}
+
 void import_csv_file()
 {
-    if (read_import_file(IMPORT_FILE, nullptr) != 0) {
+    std::string text;
+    errno = 0;
+    if (read_csv_input(IMPORT_FILE, text) != 0) {
+        message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
+        return;
+    }
+    if (is_common_csv(text)) {
+        import_channel_list(text);
+        return;
+    }
+    if (import_csv_text(text, nullptr) != 0) {
         message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
         return;
     }

@@ -211,7 +211,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         break;
     case alt_key::E:
         if (shift_ctrl)
-            export_csv_file(sort_top, sort_bottom);
+            export_csv_dialog(sort_top, sort_bottom);
         else
             t.retval = menu(t, 2);
         redraw_screen(t);

@@ -42,6 +42,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     30,  31,  12,  17,  9,   0,  0, 79, 24,    // 35 main screen, 25 lines
     113, 126, 12,  127, 120, 0,  1, 78, 22,    // 36 PMS DATA, 25 lines
     31,  30,  12,  19,  27,  58, 4, 18, 17,    // 37 PMS PASS
+    78,  75,  73,  76,  75,  2,  2, 75, 20,    // 38 bad rows of a channel list
     -1,
 };
 
@@ -84,6 +85,7 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "",
     "PMS DATA",
     "PMS PASS",
+    "IMPORT.CSV NOT IMPORTED",
 };
 
 int main_window_def()

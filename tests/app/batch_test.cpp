@@ -209,7 +209,7 @@ TEST_F(Batch, CommonListWithBadRowsChangesNothing)
     const run_result r = run_rir10(dir_, {"--import", "RIR10.DAT", "bad.csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "rir10: bad.csv line 3, Mode \"DV\": not a mode of this receiver (AM, FM, NFM, WFM, USB, LSB, CW, Auto)\n"
+              "rir10: bad.csv line 3, Mode \"DV\": not AM, FM, NFM, WFM, USB, LSB, CW or Auto\n"
               "rir10: bad.csv line 4, Frequency \"9999\": outside 0.1 to 2000 MHz\n"
               "rir10: bad.csv: nothing imported, 2 problems\n");
     EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);

@@ -103,8 +103,11 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     ASSERT_TRUE(wait_line("A0:00", "145.5250")) << screen();
     EXPECT_NE(channel_line("A0:00").find("E2E"), std::string::npos) << screen();
 
-    // SHIFT/CTRL/ALT-E: a terminal sends Ctrl+Alt+E for it.
+    // SHIFT/CTRL/ALT-E: a terminal sends Ctrl+Alt+E for it. ENTER takes
+    // rir10's own lines.
     keys("C-M-e");
+    ASSERT_TRUE(wait_for("Press R, C or ESC")) << screen();
+    keys("Enter");
     ASSERT_TRUE(wait_for("exported to EXPORT.CSV")) << screen();
     keys("Enter");
     std::string csv = read_file(dir / "export.csv");

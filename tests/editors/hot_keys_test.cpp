@@ -5,6 +5,7 @@
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
 #include "tests/editors/editor_fixture.h"
+#include "tests/support/forty_channels.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_e_exports_the_sort_range)
     set_channel(2, 43300000, 2, 9, FLAG_INUSE, "THREE");
     start();
     keys({"Down", "ALT-B"});            // the range is 0..1
-    keys({"SHIFT-CTRL-ALT-E", "Space"});
+    keys({"SHIFT-CTRL-ALT-E", "Enter", "Space"});   // ENTER: rir10's own lines
     std::string csv = read_file(dir.file("export.csv"));
     EXPECT_NE(csv.find("ONE"), std::string::npos);
     EXPECT_NE(csv.find("TWO"), std::string::npos);
@@ -112,6 +113,28 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_and_redraws_the_table)
     EXPECT_EQ(label_of(2).substr(0, 4), "PMR1");
     EXPECT_EQ(wtext(62, 3, 4), "PMR1");
     EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0001");
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+// The done-when of the common format in the editor: a list of 40 channels
+// from a channel-list program, placed from [CSVFIRST], drawn at once.
+TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_a_forty_channel_list)
+{
+    dir.put("IMPORT.CSV", forty_channel_csv());
+    csvfirst = 40;
+    start();
+    keys({"SHIFT-CTRL-ALT-I", "l", "Space"});
+    csvfirst = 0;
+    const std::vector<forty_row> rows = forty_rows();
+    for (int i = 0; i < 40; i++) {
+        EXPECT_EQ(freq_of(40 + i), rows[size_t(i)].freq) << i;
+        EXPECT_EQ(label_of(40 + i), rows[size_t(i)].label) << i;
+        EXPECT_EQ(x10.channel[40 + i].mode, rows[size_t(i)].mode) << i;
+        EXPECT_EQ(x10.channel[40 + i].step, rows[size_t(i)].step) << i;
+    }
+    EXPECT_EQ(freq_of(39), 0u);
+    EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0040");   // channels in use, drawn again
     EXPECT_EQ(delta_chan, 1);
     EXPECT_EQ(num_onscreen, 1);
 }

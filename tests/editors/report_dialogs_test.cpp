@@ -2,6 +2,7 @@
 #include "editors/report_dialog.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "tests/editors/dialog_screen.h"
@@ -108,6 +109,89 @@ TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
     EXPECT_EQ(get_long_freq(x10.channel[1].freq), 14550000u);
     EXPECT_EQ(std::string(x10.channel[1].label, 3), "NEW");
     EXPECT_EQ(delta_chan, 1);
+}
+
+TEST_F(report_dialogs_test, the_export_dialog_asks_for_the_format)
+{
+    insert_freq(x10.channel[3].freq, 14550000);
+    x10.channel[3].flags = FLAG_INUSE;
+    std::memcpy(x10.channel[3].label, "CALL    ", 8);
+    EXPECT_FALSE(run([] { export_csv_dialog(0, 39); }));
+    EXPECT_EQ(window_stack(), "35 30");
+    EXPECT_EQ(wrow(WIN_RESULT, 0), " Export channels 0000 - 0039 to EXPORT.CSV as");
+    EXPECT_EQ(centred(WIN_RESULT, 4), "Press R, C or ESC");
+
+    const struct {
+        const char* key;
+        const char* starts;   // export.csv afterwards; nullptr: not written
+    } cases[] = {
+        {"Esc", nullptr},
+        {"Enter", " 145.5000,"},
+        {"r", " 145.5000,"},
+        {"c", "Location,Name,Frequency,Duplex,"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.file("export.csv"));
+        cleanup();
+        open_window(main_window_def());
+        push({c.key});
+        if (c.starts)
+            push({"x"});   // for the result
+        EXPECT_TRUE(run([] { export_csv_dialog(0, 39); })) << c.key;
+        EXPECT_EQ(window_stack(), "35") << c.key;
+        if (c.starts == nullptr) {
+            EXPECT_FALSE(dir.exists("export.csv")) << c.key;
+            continue;
+        }
+        const std::string csv = read_file(dir.file("export.csv"));
+        EXPECT_EQ(csv.substr(0, std::strlen(c.starts)), c.starts) << c.key;
+    }
+    EXPECT_NE(read_file(dir.file("export.csv")).find("\n3,CALL,145.500000,"), std::string::npos);
+}
+
+TEST_F(report_dialogs_test, a_channel_list_asks_where_then_sets_its_channels)
+{
+    insert_freq(x10.channel[7].freq, 14500000);
+    x10.channel[7].flags = FLAG_INUSE;
+    dir.put("IMPORT.CSV", "Location,Name,Frequency,Duplex,Mode\n0,TWR,118.1,,AM\n1,RPT,145.6,-,FM\n");
+    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_EQ(window_stack(), "35 30");
+    EXPECT_EQ(wrow(WIN_RESULT, 1), " L: each at its Location, Location 0 at A0:00");
+    EXPECT_EQ(wrow(WIN_RESULT, 2), " A: one after another from A0:08, after the last");
+
+    cleanup();
+    open_window(main_window_def());
+    EXPECT_FALSE(run(import_csv_file, {"a"}));
+    EXPECT_EQ(window_stack(), "35 30");
+    EXPECT_EQ(centred(WIN_RESULT, 1), "2 channels set, A0:08 - A0:09.");
+    EXPECT_EQ(centred(WIN_RESULT, 2), "Duplex and tones of 1 row ignored.");
+    EXPECT_EQ(std::string(x10.channel[8].label, 8), "TWR     ");
+    EXPECT_EQ(x10.channel[9].mode, 2);
+
+    cleanup();
+    open_window(main_window_def());
+    delta_chan = 0;
+    EXPECT_TRUE(run(import_csv_file, {"Esc"}));   // ESC: nothing
+    EXPECT_EQ(window_stack(), "35");
+    EXPECT_EQ(delta_chan, 0);
+}
+
+TEST_F(report_dialogs_test, a_channel_list_with_bad_rows_is_shown_and_not_applied)
+{
+    std::string text = "Location,Name,Frequency,Mode\n0,OK,145.5,FM\n";
+    for (int i = 1; i <= 20; i++)
+        text += std::to_string(i) + ",BAD,14" + std::to_string(i) + ".5,D\xC3\xA9\n";   // a mode with é
+    dir.put("IMPORT.CSV", text);
+    const radio_image before = x10;
+    EXPECT_FALSE(run(import_csv_file, {"l"}));
+    EXPECT_EQ(window_stack(), "35 38");
+    EXPECT_EQ(centred(WIN_CSV_PROBLEMS, 0), "Nothing was imported: 20 row problems in IMPORT.CSV.");
+    EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 2),
+              " line 3, Mode \"D??\": not AM, FM, NFM, WFM, USB, LSB, CW or Auto");
+    EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 14).substr(0, 20), " line 15, Mode \"D??\"");
+    EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 15), " ... and 7 more (rir10 --import lists them all).");
+    EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
+    EXPECT_EQ(delta_chan, 0);
 }
 
 }  // namespace

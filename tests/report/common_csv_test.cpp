@@ -237,7 +237,7 @@ TEST_F(CommonCsv, BadRowsAreAllListedAndNothingChanges)
     const std::vector<std::string> want = {
         "line 3, Frequency \"\": no frequency",
         "line 4, Frequency \"abc\": not a frequency in MHz",
-        "line 4, Mode \"DV\": not a mode of this receiver (AM, FM, NFM, WFM, USB, LSB, CW, Auto)",
+        "line 4, Mode \"DV\": not AM, FM, NFM, WFM, USB, LSB, CW or Auto",
         "line 4, Skip \"X\": not S, P or empty",
         "line 5, Location \"x\": not a whole number from 0",
         "line 5, Frequency \"3000.000000\": outside 0.1 to 2000 MHz",
