@@ -1,6 +1,7 @@
 #include "report/csv_export.h"
 #include "report/csv_import.h"
 
+#include "base/input_files.h"
 #include "base/settings.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
@@ -21,7 +22,13 @@ protected:
         init_deltavalues(0);
         autobandplan = 0;
     }
-    void TearDown() override { autobandplan = 0; }
+    // An imported file is remembered as this run's input; its inode may be
+    // reused by a later test's output file.
+    void TearDown() override
+    {
+        autobandplan = 0;
+        forget_inputs();
+    }
 
     std::string exported(int low, int high)
     {
