@@ -145,7 +145,7 @@ TEST_F(Batch, ImportAppliesTheFileAndSavesTheDataFile)
 TEST_F(Batch, CommonChannelListImportsAndExportsBack)
 {
     for (const bool from_stdin : {false, true}) {
-        ASSERT_EQ(write_struct(dir_.file("RIR10.DAT").c_str()), 0);
+        ASSERT_EQ(save_image(dir_.file("RIR10.DAT").c_str()), 0);
         dir_.put("club.csv", forty_channel_csv());
         dir_.put("RIR10.INI", "[CSVFIRST]\n400\n");
         run_result r;
@@ -181,7 +181,7 @@ TEST_F(Batch, CommonChannelListImportsAndExportsBack)
     ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
     const radio_image imported = x10;
     std::memset(&x10, 0, sizeof x10);
-    ASSERT_EQ(write_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    ASSERT_EQ(save_image(dir_.file("EMPTY.DAT").c_str()), 0);
     EXPECT_EQ(run_rir10(dir_, {"--import", "EMPTY.DAT", "back.csv"}).status, 0);
     ASSERT_EQ(read_struct(dir_.file("EMPTY.DAT").c_str()), 0);
     for (int i = 0; i < 40; i++) {
@@ -196,7 +196,7 @@ TEST_F(Batch, CommonChannelListImportsAndExportsBack)
     // Appended after the last used channel of the image instead.
     std::memset(&x10, 0, sizeof x10);
     x10.channel[9].flags = 0x01;
-    ASSERT_EQ(write_struct(dir_.file("EMPTY.DAT").c_str()), 0);
+    ASSERT_EQ(save_image(dir_.file("EMPTY.DAT").c_str()), 0);
     EXPECT_EQ(run_rir10(dir_, {"--import", "EMPTY.DAT", "back.csv", "--append"}).status, 0);
     ASSERT_EQ(read_struct(dir_.file("EMPTY.DAT").c_str()), 0);
     EXPECT_EQ(std::memcmp(x10.channel[10].label, "RPT00   ", 8), 0);
