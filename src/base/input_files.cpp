@@ -19,6 +19,16 @@ const char* const role_names[] = {"the data file", "the CSV file"};
 
 char clash_text[PATH_SIZE + 32] = "";
 
+// The input is still the file its name leads to. A file deleted since may
+// have left its inode number to a new one, which is no input of ours.
+bool still_there(const input_file& in)
+{
+    char found[PATH_SIZE];
+    find_file(in.name, found, sizeof found);
+    struct stat st;
+    return found[0] != '\0' && stat(found, &st) == 0 && st.st_dev == in.dev && st.st_ino == in.ino;
+}
+
 }  // namespace
 
 void note_input(input_role role, const char* name, int fd)
@@ -52,6 +62,8 @@ const char* input_clash(const struct stat& st, const input_role* allowed)
         if (!in.known || in.dev != st.st_dev || in.ino != st.st_ino)
             continue;
         if (allowed != nullptr && static_cast<int>(*allowed) == r)
+            continue;
+        if (!still_there(in))
             continue;
         std::snprintf(clash_text, sizeof clash_text, "%s %s", role_names[r], in.name);
         return clash_text;

@@ -1,7 +1,9 @@
 #include "editors/report_dialog.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/file_errors.h"
 #include "base/settings.h"
@@ -12,14 +14,24 @@
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
+namespace {
+
+constexpr int ERROR_ROOM = 56;   // the message window's line, less margins
+
+}  // namespace
+
 void dump_data()
 {
     open_window(WIN_RESULT);
     w_xy(0, 1);
     w_c_puts("Writing Data to output file.");
     if (write_report(textoutfspc) != 0) {
-        const char* why = file_error_text(errno);
-        message_window(WIN_ERROR, "Can't open output file.", why);
+        const int err = errno;
+        // The report's name beside the input it would replace.
+        const std::string reason = std::string(": ") + file_error_text(err);
+        char named[2 * FSPC_SIZE + 64];
+        fit_name(named, sizeof named, "", textoutfspc, reason.c_str(), ERROR_ROOM);
+        message_window(WIN_ERROR, "Can't open output file.", err == E_FILE_OWN_INPUT ? named : file_error_text(err));
         close_window();
         return;
     }

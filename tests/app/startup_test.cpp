@@ -191,6 +191,20 @@ TEST_F(startup_test, line_mode_from_the_words_and_the_configuration_file)
     }
 }
 
+// What the configuration file could not take is told once the screen is up,
+// before the title.
+TEST_F(startup_test, configuration_problem_is_told_on_the_screen)
+{
+    write_config("[COM2]\n/nonexistent/" + std::string(300, 'p') + "\n");
+    std::vector<const char*> keys = keys_then_quit({"Enter"});
+    keys.insert(keys.begin(), "Enter");
+    EXPECT_EQ(run({}, keys), 0);
+    ASSERT_FALSE(con.shown.empty());
+    EXPECT_NE(row(con.shown[0], 9).find("the [COM2] device path is longer than 255"), std::string::npos)
+        << row(con.shown[0], 9);
+    EXPECT_STREQ(com_device[1], "/nonexistent/rir10-com2");
+}
+
 // The only test that may use MONO or LCD: the substitution runs once per
 // program run.
 TEST_F(startup_test, mono_word_gives_the_monochrome_colour_set)

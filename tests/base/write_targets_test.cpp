@@ -232,12 +232,12 @@ TEST_F(WriteTargets, TheRunsOwnInputIsNotReplaced)
     dir.put("Radio.dat", "image");
     {
         const int fd = open(dir.file("Radio.dat").c_str(), O_RDONLY);
-        note_input(input_role::data_file, "RADIO.DAT", fd);
+        note_input(input_role::data_file, dir.file("RADIO.DAT").c_str(), fd);
         close(fd);
     }
     EXPECT_EQ(write(dir.file("radio.DAT")), -1);
     EXPECT_EQ(err, E_FILE_OWN_INPUT);
-    EXPECT_STREQ(file_error_text(err), "it is the data file RADIO.DAT");
+    EXPECT_EQ(file_error_text(err), "it is the data file " + dir.file("RADIO.DAT"));
     EXPECT_EQ(read_file(dir.file("Radio.dat")), "image");
 
     const input_role data = input_role::data_file;
@@ -245,6 +245,11 @@ TEST_F(WriteTargets, TheRunsOwnInputIsNotReplaced)
     EXPECT_EQ(read_file(dir.file("Radio.dat")), "saved");
     EXPECT_EQ(write(dir.file("Radio.dat")), -1);   // the new file is guarded too
     EXPECT_EQ(err, E_FILE_OWN_INPUT);
+
+    // Once the name leads elsewhere the file is no input any more: its
+    // inode number may belong to a new file by now.
+    std::filesystem::rename(dir.file("Radio.dat"), dir.file("moved.dat"));
+    EXPECT_EQ(write(dir.file("moved.dat")), 0) << file_error_text(err);
 }
 
 TEST_F(WriteTargets, ReplacedFileKeepsItsOwnerGroupAndMode)

@@ -1,5 +1,7 @@
 #include "editors/csv_dialogs.h"
 #include "editors/report_dialog.h"
+#include "base/input_files.h"
+#include "image/data_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,6 +57,19 @@ TEST_F(report_dialogs_test, a_report_that_cannot_be_written_is_told_and_an_old_f
     open_window(main_window_def());
     EXPECT_TRUE(run(dump_data, {"x"}));
     EXPECT_EQ(window_stack(), "35");
+}
+
+// The report never replaces the data file the image came from.
+TEST_F(report_dialogs_test, a_report_over_the_data_file_is_refused_naming_both)
+{
+    dir.put("Radio.dat", std::string(25656, 'D'));
+    ASSERT_EQ(read_struct("RADIO.DAT"), 0);
+    std::snprintf(textoutfspc, FSPC_SIZE, "%s", "radio.DAT");
+    EXPECT_FALSE(run(dump_data));
+    EXPECT_EQ(centred(WIN_ERROR, 1), "Can't open output file.");
+    EXPECT_EQ(centred(WIN_ERROR, 2), "radio.DAT: it is the data file RADIO.DAT");
+    EXPECT_EQ(read_file(dir.file("Radio.dat")), std::string(25656, 'D'));
+    forget_inputs();
 }
 
 TEST_F(report_dialogs_test, export_reports_both_limits_even_for_a_reversed_range)

@@ -175,6 +175,12 @@ TEST_F(info_test, notice_window_shows_the_line_and_waits)
     // 21 characters from interior column 30 - 10 - 1.
     EXPECT_EQ(con.text_at(11 + 19, 9, 21), "Can't open save file.");
     EXPECT_EQ(con.text_at(11 + 18, 12, 23), "Press a key to continue");
+
+    // A text longer than a line goes on over the next rows, broken at blanks.
+    con.push_key("Enter");
+    notice("RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 keeps /dev/ttyS1.");
+    EXPECT_EQ(con.text_at(11, 9, 59), "   RIR10.INI: the [COM2] device path is longer than 255    ");
+    EXPECT_EQ(con.text_at(11, 10, 59), "            characters; COM2 keeps /dev/ttyS1.             ");
 }
 
 TEST_F(info_test, cable_reminder)
