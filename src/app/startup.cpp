@@ -35,6 +35,7 @@ void menu(int argc, char** argv, settings_hook before_port)
 {
     set_default_settings();
     init_deltavalues(0);
+    forget_image_filled();
     int16_t before = fiftylines;
     load_config();
     if (fiftylines != before)

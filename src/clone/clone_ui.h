@@ -11,6 +11,9 @@
 struct clone_transfer {
     bool writing;
     const char* area;   // the area's name ("channels"); nullptr for the whole receiver
+    // A write of an image that nothing filled since start-up, or that is
+    // all zero bytes: it would erase the receiver. Set by the transfer.
+    bool blank_image = false;
 };
 
 // One step of a transfer. done counts the records handled so far in this
@@ -54,6 +57,10 @@ public:
     // A message to read before going on (a line error, the failures of a
     // session).
     virtual void message(const std::string& text) = 0;
+
+    // A write session went through: records were sent and every one came
+    // back (0 when a fast write found nothing changed).
+    virtual void write_done(int records) { (void)records; }
 
     // The factory reset: asks first (true for yes), and after the reset
     // packet tells how to finish it.

@@ -82,7 +82,8 @@ int attempt_record(clone_area area, const char* what, Exchange exchange)
     return -1;
 }
 
-// 1726 as "1,726".
+}  // namespace
+
 std::string with_commas(int n)
 {
     std::string s = std::to_string(n);
@@ -90,8 +91,6 @@ std::string with_commas(int n)
         s.insert(size_t(i), ",");
     return s;
 }
-
-}  // namespace
 
 start_outcome last_start_outcome()
 {
@@ -300,6 +299,8 @@ void report_session()
         ui.message(summary + " Is it still switched on and in clone mode?");
     } else if (!summary.empty()) {
         ui.message(summary + " First: " + session.first_failure + ".");
+    } else if (session.writing) {
+        ui.write_done(session.done);
     }
     session.active = false;
 }
@@ -310,6 +311,8 @@ void settle_flags(unsigned mask)
         if (!(mask & (1u << a)))
             continue;
         uint8_t* flag = area_flag(clone_area(a));
+        if (*flag)
+            mark_image_filled();   // which area changed is forgotten, not that one did
         if (session.failed[a] == 0)
             *flag = 0;
         else if (session.writing)

@@ -85,6 +85,9 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
 // sent until it comes back unchanged, up to RECORD_ATTEMPTS times. 0 or -1.
 int write_record(const uint8_t* packet, clone_area area, const char* what);
 
+// 1726 as "1,726".
+std::string with_commas(int n);
+
 // Records that failed in this session, in all.
 int session_failures();
 
@@ -95,7 +98,8 @@ int session_failures();
 std::string failure_summary();
 
 // After a session that passed the handshake: tells the user about failures
-// and a lost line; nothing when everything went through.
+// and a lost line; when everything of a write went through, how many
+// records were written.
 void report_session();
 
 // Clears the change flags of the areas in mask (bit per clone_area) that had

@@ -35,9 +35,10 @@ int read_section_record(section_id s, int record, bool section_start)
     uint8_t request[HEADERLEN + 1] = {sec.command(record, false), 0, sec.index(record), 0};
     put_checksum(request);
     const int r = read_record(request, sec.bytes(record), sec.size, sec.area, n.what);
-    if (r == 0)
+    if (r == 0) {
         receiver_holds(s, record);
-    else
+        mark_image_filled();
+    } else
         receiver_unsure(s, record);
     return r;
 }

@@ -1,6 +1,7 @@
 #include "editors/transfer_dialogs.h"
 
 #include "base/settings.h"
+#include "clone/session.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
@@ -94,6 +95,8 @@ void show_message(bool above_notice, const char* first, const std::string& text)
         lines.push_back({2, 1, first, true});
     for (size_t r = 0; r < rows.size(); r++)
         lines.push_back({2, top + int(r), rows[r].c_str(), true});
+    // A key typed during the transfer would close it unread.
+    discard_typed_keys();
     num_onscreen += above_notice;
     open_window(WIN_ERROR);
     write_lines(lines.data(), int(lines.size()));
@@ -127,7 +130,24 @@ bool window_clone_ui::confirm_transfer(const clone_transfer& t)
     };
     open_window(WIN_CONFIRM);
     write_lines(ask, 4);
-    const int key = io_prompt("Do you want to do this? (Y/N)");
+    if (t.blank_image) {
+        setwcolor(2);
+        w_puts_xy(2, 3, "The image is EMPTY: every byte of it is zero.");
+        setwcolor(0);
+    }
+    int key = io_prompt("Do you want to do this? (Y/N)");
+    if (t.blank_image && (key == 'Y' || key == 'y')) {
+        // Asked again, in words that leave no doubt.
+        const text_line erase[] = {
+            {2, 1, "*** THE COMPUTER'S IMAGE IS EMPTY ***", true},
+            {2, 3, "Read the DJ-X10 or load a data file first.", false},
+            {2, 4, "Writing it erases the channels, the bandplan and the", false},
+            {2, 5, "settings of the DJ-X10.", false},
+        };
+        w_cls();
+        write_lines(erase, 4);
+        key = io_prompt("Write the empty image anyway? (Y/N)");
+    }
     close_window();
     return key == 'Y' || key == 'y';
 }
@@ -166,6 +186,9 @@ void window_clone_ui::progress(const clone_progress& p)
 
 void window_clone_ui::transfer_done(bool image_changed)
 {
+    // Keys typed while it ran are not meant for the channel screen (a Space
+    // would clear the channel under the cursor).
+    discard_typed_keys();
     show_interface_status();
     if (image_changed) {
         setup_screen();
@@ -181,6 +204,21 @@ void window_clone_ui::radio_not_found(not_found_reason why, const std::string& d
 void window_clone_ui::message(const std::string& text)
 {
     show_message(notice_up_, nullptr, text);
+}
+
+void window_clone_ui::write_done(int records)
+{
+    const std::string text = records == 0 ? std::string("No record had changed: nothing was written.")
+                                          : with_commas(records) + (records == 1 ? " record" : " records") +
+                                                " written to the DJ-X10.";
+    discard_typed_keys();
+    num_onscreen += notice_up_;
+    open_window(WIN_RESULT);
+    w_xy(0, 1);
+    w_c_puts(text.c_str());
+    io_prompt("");
+    close_window();
+    num_onscreen -= notice_up_;
 }
 
 bool window_clone_ui::confirm_factory_reset()

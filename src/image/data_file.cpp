@@ -58,6 +58,7 @@ int read_struct(const char* name, long long* size)
         return -1;
     note_input(input_role::data_file, name, st);
     init_deltavalues(1);
+    mark_image_filled();
     file_copy = x10;
     if (size)
         *size = st.st_size;

@@ -38,6 +38,10 @@ public:
     // True when a key stroke is waiting; does not wait.
     virtual bool key_waiting() = 0;
 
+    // Throws away the key strokes typed so far, which nobody read while the
+    // program was busy; a CTRL-C among them still breaks. Does not wait.
+    virtual void discard_keys() {}
+
     // The hardware text cursor: shown or hidden, at column x, row y.
     virtual void cursor(bool visible, int x, int y) = 0;
 

@@ -4,6 +4,15 @@
 
 #include "platform/pc_keys.h"
 
+namespace {
+
+bool is_break(const key_stroke& k)
+{
+    return k.ch == 3 && k.scan == scan_of_char('c');
+}
+
+}  // namespace
+
 void headless_console::present(const uint8_t* c, int rows)
 {
     if (rows < 0)
@@ -19,11 +28,22 @@ key_stroke headless_console::wait_key()
 {
     if (script.empty())
         throw out_of_keys();
-    key_stroke k = script.front();
+    key_stroke k = script.front().k;
     script.pop_front();
-    if (k.ch == 3 && k.scan == scan_of_char('c'))
+    if (is_break(k))
         raise_break();
     return k;
+}
+
+void headless_console::discard_keys()
+{
+    discards++;
+    while (!script.empty() && script.front().typed_ahead) {
+        key_stroke k = script.front().k;
+        script.pop_front();
+        if (is_break(k))
+            raise_break();
+    }
 }
 
 bool headless_console::key_waiting()
@@ -50,7 +70,7 @@ bool headless_console::can_show(int rows)
 
 void headless_console::push_key(uint8_t ch, uint8_t scan, uint8_t mods)
 {
-    script.push_back({ch, scan, mods});
+    script.push_back({{ch, scan, mods}, false});
 }
 
 void headless_console::push_key(const char* name)
@@ -58,13 +78,19 @@ void headless_console::push_key(const char* name)
     key_stroke k;
     if (!key_by_name(name, &k))
         throw std::invalid_argument(std::string("unknown key name: ") + name);
-    script.push_back(k);
+    script.push_back({k, false});
+}
+
+void headless_console::push_typed_ahead(const char* name)
+{
+    push_key(name);
+    script.back().typed_ahead = true;
 }
 
 void headless_console::push_text(const char* text)
 {
     for (; *text; text++)
-        script.push_back(char_stroke(uint8_t(*text)));
+        script.push_back({char_stroke(uint8_t(*text)), false});
 }
 
 std::string headless_console::text_at(int x, int y, int len) const

@@ -24,6 +24,7 @@ public:
     void present(const uint8_t* cells, int rows) override;
     key_stroke wait_key() override;
     bool key_waiting() override;
+    void discard_keys() override;
     void cursor(bool visible, int x, int y) override;
     void bell() override;
     bool can_show(int rows) override;
@@ -36,7 +37,12 @@ public:
     void push_key(uint8_t ch, uint8_t scan, uint8_t mods = 0);
     void push_key(const char* name);
     void push_text(const char* text);
+    // Keys typed while the program is busy and reads none: they wait at the
+    // front of the script, and discard_keys() drops them (a CTRL-C among
+    // them breaks). A program that forgets to discard reads them as keys.
+    void push_typed_ahead(const char* name);
     size_t keys_left() const { return script.size(); }
+    int discards = 0;   // discard_keys() calls
 
     // What was presented last: rows of cells as the console got them.
     uint8_t char_at(int x, int y) const { return cells[y * ROW_BYTES + x * 2]; }
@@ -55,5 +61,9 @@ public:
     bool monochrome = false;            // what show_monochrome was told
 
 private:
-    std::deque<key_stroke> script;
+    struct scripted {
+        key_stroke k;
+        bool typed_ahead;
+    };
+    std::deque<scripted> script;
 };

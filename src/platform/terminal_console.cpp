@@ -142,6 +142,20 @@ public:
         return !too_small() && parser.has_key();
     }
 
+    void discard_keys() override
+    {
+        check_signals();
+        // What the terminal holds goes through the parser, for its CTRL-C;
+        // bounded, so that a terminal that never stops sending cannot hold
+        // the program here.
+        pollfd fd = {STDIN_FILENO, POLLIN, 0};
+        for (int reads = 0; reads < 64 && poll(&fd, 1, 0) > 0; reads++)
+            read_input();
+        key_stroke k;
+        while (parser.next(&k)) {
+        }
+    }
+
     void cursor(bool visible, int x, int y) override
     {
         cursor_visible = visible;

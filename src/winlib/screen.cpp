@@ -148,6 +148,11 @@ int get_keyboard()
     return ch;
 }
 
+void discard_typed_keys()
+{
+    the_console().discard_keys();
+}
+
 int8_t waitforkb()
 {
     // ALT-letters and ALT-digits by scan code: 16..25, 30..38, 44..50 and

@@ -37,6 +37,9 @@ inline constexpr int KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 2
 // lists, characters to a text editor.
 inline constexpr int KEY_PLUS = -2, KEY_MINUS = -3;
 int8_t waitforkb();
+// Drops the keys typed while nothing read them (during a transfer): they
+// must not act on what comes after it. CTRL-C still breaks.
+void discard_typed_keys();
 int isshiftdown();
 int isctrldown();
 int isaltdown();

@@ -61,12 +61,17 @@ protected:
         ASSERT_TRUE(wait_for("Interface Status: Idle")) << screen();
     }
 
-    // A transfer from its key: the question, Y, then the idle status again.
+    // A transfer from its key: the question, Y, for a write the count of
+    // records written, then the idle status again.
     void transfer(const char* key)
     {
         keys(key);
         ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
         keys("y");
+        if (std::string(key) == "F10") {
+            ASSERT_TRUE(wait_for("2,426 records written to the DJ-X10.", 120)) << screen();
+            keys("Enter");
+        }
         ASSERT_TRUE(wait_gone("STAND BY", 120)) << screen();
         ASSERT_TRUE(wait_for("Interface Status: Idle")) << screen();
     }

@@ -2,6 +2,8 @@
 // screen; the radio ones against the simulated receiver on a pseudo-terminal.
 #include "editors/hot_keys.h"
 
+#include <vector>
+
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
 #include "tests/editors/editor_fixture.h"
@@ -180,6 +182,22 @@ protected:
         rddelayfactor = 0;
         wrdelayfactor = 0;
     }
+
+    // Back to the channel screen alone, as after a key wait a test ended.
+    void restart()
+    {
+        cleanup();
+        open_window(main_window_def());
+        start();
+    }
+
+    static std::string screen_text()
+    {
+        std::string s;
+        for (int y = 0; y <= maxdispy; y++)
+            s += headless_screen_test::text(0, y, SCREEN_COLS) + "\n";
+        return s;
+    }
 };
 
 TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
@@ -223,18 +241,131 @@ TEST_F(radio_keys_test, a_read_from_the_radio_menu_redraws_the_bank_in_view)
     EXPECT_EQ(num_onscreen, 1);
 }
 
-TEST_F(radio_keys_test, f10_writes_the_edited_channel_into_the_receiver)
+TEST_F(radio_keys_test, f10_writes_the_edited_channel_into_the_receiver_and_says_so)
 {
     start();
     text("145.525");
-    keys({"F10", "y"});
+    keys_then_wait({"F10", "y"});   // waits in the message after the write
+    EXPECT_TRUE(on_screen(" 2,426 records written to the DJ-X10. ")) << screen_text();
     uint32_t in_receiver = 0;
     sim.locked([&](sim_receiver& r) {
         const channel_rec* ch = reinterpret_cast<const channel_rec*>(r.mem + 252);
         in_receiver = get_long_freq(ch[0].freq);
     });
     EXPECT_EQ(in_receiver, 14552500u);
+}
+
+TEST_F(radio_keys_test, keys_typed_during_a_transfer_are_dropped_when_it_ends)
+{
+    // A Space and a digit typed while the transfer runs would clear or
+    // change channel A0:00 once it is over; a message after it would be
+    // closed unread.
+    for (bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "write" : "read");
+        set_channel(0, 14550000, 1, 5, FLAG_INUSE, "MINE");
+        start();
+        con.push_key(writing ? "F10" : "F9");
+        con.push_key("y");
+        for (const char* k : {"Space", "5", "Enter"})
+            con.push_typed_ahead(k);
+        if (writing)
+            con.push_key("Esc");       // the "records written" message, seen
+        run();
+        EXPECT_EQ(con.keys_left(), 0u);
+        EXPECT_GE(con.discards, 1);
+        EXPECT_NE(x10.channel[0].flags & FLAG_INUSE, 0) << "channel A0:00 was cleared";
+        EXPECT_EQ(num_onscreen, 1);
+    }
+}
+
+TEST_F(radio_keys_test, writing_an_image_nothing_filled_asks_twice)
+{
+    uint8_t before[IMAGE_SIZE];
+    sim.locked([&](sim_receiver& r) { std::memcpy(before, r.mem, IMAGE_SIZE); });
+    auto receiver_unchanged = [&] {
+        bool same = false;
+        sim.locked([&](sim_receiver& r) { same = std::memcmp(before, r.mem, IMAGE_SIZE) == 0; });
+        return same;
+    };
+    // F10, WRITE ALL and a single area: the question says so, a Y asks
+    // again, and N there sends nothing.
+    const std::vector<std::vector<const char*>> ways = {
+        {"F10"}, {"ALT-R", "Down", "Enter", "Enter"}, {"ALT-R", "Down", "Enter", "Down", "Enter"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.front() + std::to_string(way.size()));
+        restart();
+        for (const char* k : way)
+            con.push_key(k);
+        keys_then_wait({});
+        EXPECT_TRUE(on_screen("The image is EMPTY: every byte of it is zero.")) << screen_text();
+        EXPECT_TRUE(on_screen("Do you want to do this? (Y/N)"));
+
+        restart();
+        for (const char* k : way)
+            con.push_key(k);
+        keys_then_wait({"y"});
+        EXPECT_TRUE(on_screen("*** THE COMPUTER'S IMAGE IS EMPTY ***")) << screen_text();
+        EXPECT_TRUE(on_screen("Writing it erases the channels, the bandplan and the"));
+        EXPECT_TRUE(on_screen("Write the empty image anyway? (Y/N)"));
+
+        restart();
+        for (const char* k : way)
+            con.push_key(k);
+        keys({"y", "n"});
+        EXPECT_EQ(num_onscreen, 1);
+        EXPECT_TRUE(receiver_unchanged());
+    }
+    // A loaded file of zero bytes is as empty.
+    dir.put("ZERO.DAT", std::string(IMAGE_SIZE, '\0'));
+    restart();
+    con.push_key("F7");
+    con.push_text("ZERO.DAT");
+    keys({"Enter"});
+    ASSERT_TRUE(image_filled());
+    keys_then_wait({"F10"});
+    EXPECT_TRUE(on_screen("The image is EMPTY: every byte of it is zero.")) << screen_text();
+
+    // Y twice writes it.
+    restart();
+    keys({"F10", "y", "y", "Esc"});
     EXPECT_EQ(num_onscreen, 1);
+    EXPECT_FALSE(receiver_unchanged());
+}
+
+TEST_F(radio_keys_test, a_filled_image_is_asked_about_once)
+{
+    // Read, loaded or edited: one question, as always; an edited image also
+    // once it was written and its change flags are clear.
+    std::string file(IMAGE_SIZE, '\0');
+    file[252 + 4] = 1;
+    dir.put("OTHER.DAT", file);
+    struct {
+        const char* how;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"edited", {"1", "4", "5", "Enter"}},
+        {"loaded", {"F7", "O", "T", "H", "E", "R", ".", "D", "A", "T", "Enter"}},
+        {"read", {"F9", "y"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::memset(&x10, 0, sizeof x10);
+        init_deltavalues(0);
+        forget_image_filled();
+        restart();
+        for (const char* k : c.keys)
+            con.push_key(k);
+        run();
+        // The edit goes to the receiver first; the flags it set are clear.
+        const bool written = std::string(c.how) == "edited";
+        if (written) {
+            keys({"F10", "y", "Esc"});
+            EXPECT_EQ(delta_chan, 0);
+        }
+        keys_then_wait({"F10"});
+        EXPECT_FALSE(on_screen("EMPTY")) << screen_text();
+        EXPECT_TRUE(on_screen("Do you want to do this? (Y/N)"));
+    }
 }
 
 }  // namespace

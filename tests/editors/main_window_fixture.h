@@ -1,5 +1,5 @@
 // The main window on a headless console for the editors' tests: the default
-// settings, an all-zero image with nothing changed, 25-line mode, a fresh
+// settings, an all-zero image with nothing changed or filled, 25-line mode, a fresh
 // current directory and the main window open (its frame not yet drawn).
 #pragma once
 
@@ -25,6 +25,7 @@ protected:
         set_default_settings();
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
+        forget_image_filled();
         ch_offset = 0;
         cwd = std::make_unique<in_directory>(dir.path());
         open_window(main_window_def());
