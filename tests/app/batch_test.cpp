@@ -178,6 +178,10 @@ TEST_F(Batch, CommonChannelListImportsAndExportsBack)
     const run_result e = run_rir10(dir_, {"--export", "RIR10.DAT", "back.csv", "400", "439", "--format", "common"});
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.err, "");
+    // - is standard output.
+    const run_result out = run_rir10(dir_, {"--export", "RIR10.DAT", "-", "400", "439", "--format", "common"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, read_file(dir_.file("back.csv")));
     ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
     const radio_image imported = x10;
     std::memset(&x10, 0, sizeof x10);
