@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int ENTRY_MAX = 10;
-constexpr int F10 = pc_scan::F1 + 9;
-// get_keyboard's codes for the '+' and '-' keys, which it marks extended.
-constexpr int PLUS_KEY = -2, MINUS_KEY = -3;
 
 struct grid_state {
     int row = 0, column = 0, top = 0;
@@ -394,7 +391,7 @@ void run_extended_key(const grid& g, grid_state& s)
     case pc_scan::F1:
         show_field_help(cell_at(g, s));
         break;
-    case F10:
+    case pc_scan::F10:
         s.quit = true;
         break;
     default:
@@ -438,8 +435,8 @@ void run_turn(const grid& g, grid_state& s)
     s.ch = get_keyboard();
     const int oldrow = s.row, oldcolumn = s.column, oldtop = s.top;
     // '+' and '-' are characters to a BANK-CHANNEL entry.
-    if (extended && (s.ch == PLUS_KEY || s.ch == MINUS_KEY) && cell_at(g, s).kind == cell_kind::pmr) {
-        s.ch = s.ch == PLUS_KEY ? '+' : '-';
+    if (extended && (s.ch == KEY_PLUS || s.ch == KEY_MINUS) && cell_at(g, s).kind == cell_kind::pmr) {
+        s.ch = s.ch == KEY_PLUS ? '+' : '-';
         extended = 0;
     }
     bool handled = extended != 0;
