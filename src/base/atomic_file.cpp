@@ -232,7 +232,67 @@ int open_target(atomic_file& f, const char* name)
     return E_FILE_SOCKET;
 }
 
+// A regular file opened for appending where it is; O_NOFOLLOW and the check
+// of what was opened keep a link or another kind of file swapped in
+// meanwhile from being written.
+int open_appending(atomic_file& f, bool exists)
+{
+    const int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL);
+    const int fd = open(f.target, flags, 0666);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    int err = 0;
+    if (fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = E_FILE_CHANGED;
+    else if ((f.fp = fdopen(fd, "ab")) == nullptr)
+        err = errno;
+    if (err != 0)
+        close(fd);
+    f.in_place = err == 0;
+    return err;
+}
+
+int open_log_target(atomic_file& f, const char* name)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (std::strcmp(name, "-") == 0)
+        return open_standard_output(f);
+    find_file(name, f.target, sizeof f.target);
+    if (f.target[0] == '\0')
+        return name[0] ? ENAMETOOLONG : ENOENT;
+    bool exists = false;
+    struct stat st;
+    if (const int err = resolve_links(f.target, exists, st))
+        return err;
+    if (!exists)
+        return open_appending(f, false);
+    if (S_ISREG(st.st_mode)) {
+        if (const int err = check_replaced_file(f, st))
+            return err;
+        return open_appending(f, true);
+    }
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return open_in_place(f, S_ISFIFO(st.st_mode));
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISBLK(st.st_mode) ? E_FILE_BLOCK_DEVICE : E_FILE_SOCKET;
+}
+
 }  // namespace
+
+std::FILE* open_append_file(const char* name)
+{
+    atomic_file f;
+    const int err = open_log_target(f, name);
+    if (err != 0) {
+        errno = err;
+        return nullptr;
+    }
+    return f.fp;
+}
 
 std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces)
 {

@@ -49,6 +49,12 @@ int atomic_commit(atomic_file& f);
 // Gives up: closes the stream and removes the temporary file.
 void atomic_discard(atomic_file& f);
 
+// Opens name for appending a log (the line trace) with the same care: "-"
+// is standard output, a device or FIFO is written in place, a missing file
+// is made (also behind a dangling link), and what atomic_open refuses is
+// refused here too. nullptr with errno set.
+std::FILE* open_append_file(const char* name);
+
 // Writes size bytes of binary data as the whole file name, which may replace
 // the input of role replaces (nullptr: none). Binary data is not written to
 // a terminal. 0 or -1; on -1, errno is set.

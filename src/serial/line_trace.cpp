@@ -1,9 +1,12 @@
 #include "serial/line_trace.h"
 
+#include "base/atomic_file.h"
+#include "base/file_errors.h"
 #include "base/notice.h"
 #include "base/settings.h"
 #include "platform/clock.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -23,10 +26,11 @@ std::FILE* trace_file()
     trace_close();
     if (!tracefspc[0] || refused == tracefspc)
         return nullptr;
-    file = std::fopen(tracefspc, "a");
+    file = open_append_file(tracefspc);
     if (!file) {
         refused = tracefspc;
-        notice((std::string("The line trace cannot be written to ") + tracefspc + ".").c_str());
+        notice((std::string("The line trace cannot be written to ") + tracefspc + ": " +
+                file_error_text(errno) + ".").c_str());
         return nullptr;
     }
     file_name = tracefspc;

@@ -291,6 +291,56 @@ TEST_F(WriteTargets, DashIsStandardOutput)
     EXPECT_EQ(dir.listing(), "stdout");
 }
 
+// The log writer (the line trace) appends where it is, with the writer's
+// refusals.
+TEST_F(WriteTargets, LogIsAppendedWithTheSameCare)
+{
+    dir.put("old.log", "old\n");
+    dir.put("ro.log", "kept\n");
+    chmod(dir.file("ro.log").c_str(), 0444);
+    symlink("made.log", dir.file("dangling.log").c_str());
+    ASSERT_EQ(mkfifo(dir.file("pipe.log").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("adir"));
+    dir.put("data.dat", "image");
+    {
+        const int fd = open(dir.file("data.dat").c_str(), O_RDONLY);
+        note_input(input_role::data_file, dir.file("data.dat").c_str(), fd);
+        close(fd);
+    }
+    struct {
+        const char* name;
+        int error;           // 0: opened
+        const char* file;    // holds this afterwards
+        const char* text;
+    } cases[] = {
+        {"OLD.LOG", 0, "old.log", "old\nnew\n"},
+        {"new.log", 0, "new.log", "new\n"},
+        {"dangling.log", 0, "made.log", "new\n"},
+        {"ro.log", E_FILE_READ_ONLY, "ro.log", "kept\n"},
+        {"pipe.log", E_FILE_NO_READER, nullptr, nullptr},
+        {"adir", EISDIR, nullptr, nullptr},
+        {"data.dat", E_FILE_OWN_INPUT, "data.dat", "image"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errno = 0;
+        std::FILE* fp = open_append_file(dir.file(c.name).c_str());
+        if (c.error == 0) {
+            ASSERT_NE(fp, nullptr) << file_error_text(errno);
+            std::fputs("new\n", fp);
+            EXPECT_EQ(std::fclose(fp), 0);
+        } else {
+            EXPECT_EQ(fp, nullptr);
+            EXPECT_EQ(errno, c.error) << file_error_text(errno);
+        }
+        if (c.file) {
+            EXPECT_EQ(read_file(dir.file(c.file)), c.text);
+        }
+    }
+    EXPECT_TRUE(S_ISLNK(lstat_of(dir.file("dangling.log")).st_mode));
+    EXPECT_TRUE(S_ISFIFO(lstat_of(dir.file("pipe.log")).st_mode));
+}
+
 // A file-size limit raises SIGXFSZ; the writer must live through it and
 // remove its temporary file.
 TEST_F(WriteTargets, FileSizeLimitFailsTheWriteWithoutKillingTheProgram)
