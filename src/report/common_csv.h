@@ -17,7 +17,8 @@ extern const char* const common_csv_columns[COMMON_COLUMNS];
 bool is_common_csv(std::string_view text);
 
 // The mode as the format names it: "AM", "FM" (the receiver's NFM), "WFM",
-// "USB", "LSB", "CW", "Auto", and "All" for the receiver's code 0.
+// "USB", "LSB", "CW", "Auto", and "All" for the receiver's code 0; a code
+// above 7, which has no text, as "Auto".
 const char* common_mode_name(uint8_t mode);
 // The mode code of a name in any letter case (FM and NFM are NFM, AM and
 // NAM are AM); -1 for a name the receiver has no mode for.
