@@ -238,7 +238,12 @@ int w_getns(char* s, int n, int field)
         goto_xy(f.startx + 1 + f.curx, y);
     };
     for (;;) {
-        uint8_t ch = uint8_t(w_getch() & 0xFF);
+        // A window not on the screen reads no keys: nothing could end the
+        // input.
+        const uint16_t key = w_getch();
+        if (key == 0)
+            return -1;
+        const uint8_t ch = uint8_t(key & 0xFF);
         if (ch == 13 || ch == 9) {
             std::memcpy(s, typed, size_t(count));
             s[count] = '\0';

@@ -33,7 +33,8 @@ uint16_t w_getch();
 // n + 1), echoed in a field of field cells from the output position (0 or
 // too many: up to the last interior column) that shows the end of a longer
 // text. Keys without a character and control codes are ignored. Returns
-// the count on ENTER or TAB, -1 on ESC (s unchanged).
+// the count on ENTER or TAB, -1 on ESC or when the window is not on the
+// screen (s unchanged).
 int w_getns(char* s, int n, int field = 0);
 
 // Absolute screen cells in tcolor; no window, no clipping.

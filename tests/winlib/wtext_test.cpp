@@ -137,6 +137,9 @@ TEST_F(wtext_test, output_to_a_window_not_on_screen_is_dropped)
     EXPECT_EQ(w_c_puts("X"), 0);
     EXPECT_EQ(w_puts_attrib(0, 0, 3), 0);
     EXPECT_EQ(w_getch(), 0);
+    char s[8] = "OLD";
+    EXPECT_EQ(w_getns(s, 5), -1);   // returns rather than wait for ever
+    EXPECT_STREQ(s, "OLD");
     EXPECT_EQ(snapshot(), before);
     frame[num_onscreen].active = 1;
 }
