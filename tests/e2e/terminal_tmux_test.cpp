@@ -119,6 +119,36 @@ TEST_F(probe_in_tmux, every_key_family_arrives_as_its_pc_code)
     EXPECT_EQ(lines[seen + 1], "102 0 0 0 0");
 }
 
+TEST_F(probe_in_tmux, keys_typed_while_busy_are_dropped_and_ctrl_c_still_breaks)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    press("%");
+    ASSERT_TRUE(wait_for("BUSY")) << screen();
+    keys("Space 5 F1");
+    std::ofstream(log.string() + ".go").put('\n');
+    ASSERT_TRUE(wait_for("IDLE")) << screen();
+    press("c");
+    ASSERT_TRUE(wait_until([&] { return !log_lines().empty(); }));
+    EXPECT_EQ(log_lines(), std::vector<std::string>{"99 0 0 0 0"});
+
+    // Busy again, without an end: CTRL-C breaks it.
+    fs::remove(log.string() + ".go");
+    press("%");
+    ASSERT_TRUE(wait_for("BUSY")) << screen();
+    press("C-c");
+    expect_restored("PROBE BREAK");
+}
+
+TEST_F(probe_in_tmux, esc_held_down_is_one_esc_key_a_byte)
+{
+    start();
+    ASSERT_TRUE(wait_for("READY")) << screen();
+    keys("Escape Escape Escape Escape");
+    ASSERT_TRUE(wait_until([&] { return log_lines().size() >= 4; }, 3)) << log_lines().size();
+    EXPECT_EQ(log_lines(), std::vector<std::string>(4, "27 0 0 0 0"));
+}
+
 TEST_F(probe_in_tmux, box_characters_glyphs_and_colours)
 {
     start();

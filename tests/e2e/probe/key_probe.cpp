@@ -4,7 +4,9 @@
 // screen and as a line in a log file. Plain 'q' ends it normally; CTRL-C
 // and the terminating signals end it through its break handler; '!' throws
 // an exception nobody catches and '*' aborts, the two faults the terminal
-// must survive.
+// must survive. '%' makes it busy as a transfer is (it presents the screen
+// but reads no keys) until the file LOG.go exists, then it drops the keys
+// typed meanwhile.
 //
 //   key_probe LOG [50]
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "base/settings.h"
 #include "platform/console.h"
@@ -104,6 +107,17 @@ int main(int argc, char** argv)
             throw std::runtime_error("key probe: exception on request");
         if (!ext && code == '*')
             std::abort();
+        if (!ext && code == '%') {
+            const std::string go = std::string(argv[1]) + ".go";
+            put_text(12, 10, "BUSY", 78);
+            while (access(go.c_str(), F_OK) != 0) {
+                present_screen();
+                usleep(20000);
+            }
+            discard_typed_keys();
+            put_text(12, 10, "IDLE", 78);
+            continue;
+        }
         std::snprintf(line, sizeof line, "%d %d %d %d %d", code, ext, isshiftdown(), isctrldown(),
                       isaltdown());
         std::fprintf(log_file, "%s\n", line);
