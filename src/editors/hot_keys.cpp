@@ -170,34 +170,34 @@ void run_extended_key(term_state& t, bool shift_ctrl)
     case pc_scan::F1:
         field_help(t.x_index);
         break;
-    case pc_scan::F1 + 1:
+    case pc_scan::F2:
         program_options();
         show_menu_bar();
         break;
-    case pc_scan::F1 + 2:
+    case pc_scan::F3:
         edit_system();
         break;
-    case pc_scan::F1 + 3:
+    case pc_scan::F4:
         edit_priority();
         break;
-    case pc_scan::F1 + 4:
+    case pc_scan::F5:
         edit_pms();
         break;
-    case pc_scan::F1 + 5:
+    case pc_scan::F6:
         edit_bandplan();
         break;
-    case pc_scan::F1 + 6:
+    case pc_scan::F7:
         if (load_file() == 0)
             t.bookmark = 0;
         break;
-    case pc_scan::F1 + 7:
+    case pc_scan::F8:
         save_file(0);
         break;
-    case pc_scan::F1 + 8:
+    case pc_scan::F9:
         ask_read_radio();
         redraw_screen(t);
         break;
-    case pc_scan::F1 + 9:
+    case pc_scan::F10:
         ask_write_radio();
         setup_screen();
         break;
