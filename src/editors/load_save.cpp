@@ -48,29 +48,6 @@ int name_prompt(bool with_help)
     return 0;
 }
 
-// What LOAD did, when it was not simply a whole image: a name with no file
-// behind it, a file that could not be read, or one of another length,
-// which still filled the image from its start.
-void tell_load(int loaded, int err, long long size)
-{
-    char line1[FSPC_SIZE + 64];
-    const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;   // its interior
-    if (loaded != 0 && err == ENOENT) {
-        fit_name(line1, sizeof line1, "", infspc, ": no such file; nothing was loaded.", room);
-        message_window(WIN_ERROR, line1, nullptr);
-    } else if (loaded != 0) {
-        char reason[128];
-        std::snprintf(reason, sizeof reason, ": %s.", file_error_text(err));
-        fit_name(line1, sizeof line1, "", infspc, reason, room);
-        message_window(WIN_ERROR, line1, "Nothing was loaded.");
-    } else if (size != IMAGE_SIZE) {
-        char tail[64];
-        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
-        fit_name(line1, sizeof line1, "", infspc, tail, room);
-        message_window(WIN_ERROR, line1, "The image was filled from its start.");
-    }
-}
-
 // A save that failed: the file and why. The old file, if any, is as it was.
 void tell_save(int err)
 {
@@ -83,6 +60,26 @@ void tell_save(int err)
 }
 
 }  // namespace
+
+void tell_load(const char* name, int loaded, int err, long long size)
+{
+    char line1[FSPC_SIZE + 64];
+    const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;   // its interior
+    if (loaded != 0 && err == ENOENT) {
+        fit_name(line1, sizeof line1, "", name, ": no such file; nothing was loaded.", room);
+        message_window(WIN_ERROR, line1, nullptr);
+    } else if (loaded != 0) {
+        char reason[128];
+        std::snprintf(reason, sizeof reason, ": %s.", file_error_text(err));
+        fit_name(line1, sizeof line1, "", name, reason, room);
+        message_window(WIN_ERROR, line1, "Nothing was loaded.");
+    } else if (size != IMAGE_SIZE) {
+        char tail[64];
+        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
+        fit_name(line1, sizeof line1, "", name, tail, room);
+        message_window(WIN_ERROR, line1, "The image was filled from its start.");
+    }
+}
 
 void written_message(const char* name, char* out, int room)
 {
@@ -124,7 +121,7 @@ int load_file()
     ch_offset = 0;
     show_channel_bank(0);
     show_banner();
-    tell_load(loaded, err, size);
+    tell_load(infspc, loaded, err, size);
     return 0;
 }
 

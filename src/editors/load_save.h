@@ -21,6 +21,13 @@ int load_count();
 // not be written (the user has been told).
 int save_file(int type);
 
+// Tells what loading the data file name did, unless it was simply a whole
+// image: loaded and err are read_struct's result and errno, size the
+// file's length. A name with no file behind it, a file that could not be
+// read (a FIFO, a device), and a file of another length than 25,656 bytes
+// (which still filled the image from its start) each get a message window.
+void tell_load(const char* name, int loaded, int err, long long size);
+
 // The text of the "%s written." message for name, cut to fit a line of
 // room characters: a longer name shows its end after "...".
 void written_message(const char* name, char* out, int room);

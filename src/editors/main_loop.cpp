@@ -4,12 +4,15 @@
 #include "editors/channel_screen.h"
 #include "editors/field_editors.h"
 #include "editors/hot_keys.h"
+#include "editors/load_save.h"
 #include "editors/transfer_dialogs.h"
 #include "image/data_file.h"
 #include "ui/help.h"
 #include "ui/info.h"
 #include "ui/menus.h"
 #include "winlib/screen.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -26,14 +29,21 @@ void term_start(term_state& t)
     ch_offset = 0;
     t.max_y_index = ch_winsize;
     install_transfer_dialogs();
-    // A missing data file leaves the image as it is, without a word.
-    read_struct(infspc);
+    long long size = 0;
+    errno = 0;
+    const int loaded = read_struct(infspc, &size);
+    const int err = errno;
     setup_screen();
     show_banner();
     show_channel_bank(0);
     t.reset_freq = 1;
     highlight_cell(t);
     help_bottom(1, chanfreqhelp);
+    // A missing data file leaves the image as it is, without a word (the
+    // first run has none); one that is there but could not be loaded, or
+    // is of another length, is told as LOAD tells it.
+    if (loaded == 0 || err != ENOENT)
+        tell_load(infspc, loaded, err, size);
 }
 
 int term_turn(term_state& t)

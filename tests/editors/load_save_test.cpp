@@ -2,6 +2,8 @@
 
 #include "tests/editors/editor_fixture.h"
 
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -135,6 +137,30 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
             EXPECT_TRUE(on_screen(c.line2));
         }
         EXPECT_TRUE(image() == full.substr(0, c.loaded) + before.substr(c.loaded));
+        cleanup();
+    }
+}
+
+// At start a missing data file is the first run and says nothing; one that
+// is there but cannot be used is told as LOAD tells it.
+TEST_F(load_save_test, start_tells_a_data_file_it_cannot_use)
+{
+    start();
+    EXPECT_EQ(num_onscreen, 1);
+
+    struct {
+        std::function<void()> make;
+        const char* line1;
+    } cases[] = {
+        {[&] { ASSERT_EQ(mkfifo(dir.file("RIR10.DAT").c_str(), 0600), 0); }, "RIR10.DAT: it is a FIFO, not a file."},
+        {[&] { dir.put("RIR10.DAT", std::string(100, 'x')); }, "RIR10.DAT is 100 bytes long, not 25,656."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line1);
+        std::filesystem::remove(dir.file("RIR10.DAT"));
+        c.make();
+        EXPECT_THROW(start(), headless_console::out_of_keys);
+        EXPECT_TRUE(on_screen(c.line1));
         cleanup();
     }
 }
