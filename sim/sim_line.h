@@ -30,6 +30,7 @@ public:
     void set_rts(bool on) override { rts = on; }
     bool hung_up() const override { return hung_; }
     const char* name() const override { return "/dev/simulated"; }
+    std::string settings() const override { return "9600 baud, 8 data bits, no parity, 1 stop bit (simulated)"; }
 
     // Cuts the line (the unplugged adapter).
     void hang_up() { hung_ = true; }

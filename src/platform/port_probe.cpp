@@ -1,6 +1,7 @@
 #include "platform/port_probe.h"
 
 #include "platform/sys_root.h"
+#include "platform/usb_adapters.h"
 
 #include <climits>
 #include <cstdio>
@@ -119,4 +120,30 @@ std::string port_open_check(const char* path)
     if (!holder.empty())
         return "in use by " + holder;
     return {};
+}
+
+std::string describe_port(const char* path)
+{
+    const std::string p = sys_path(path);
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0)
+        return "nothing: the device does not exist";
+    if (!S_ISCHR(st.st_mode))
+        return "no serial device (not a character device)";
+    if (is_pty_major(major(st.st_rdev)))
+        return "a pseudo-terminal (a simulated receiver or another program's line)";
+    const std::string name = tty_name(path);
+    const std::string by_id = adapter_by_id_name(path);
+    if (!by_id.empty())
+        return "a USB serial adapter, " + by_id + " (" + name + ")";
+    if (name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0)
+        return "a USB serial adapter, " + name;
+    switch (probe_serial_device(path)) {
+    case 0:
+        return "no serial port: " + name + " has no hardware behind it";
+    case 2:
+        return "a built-in serial port, " + name + " (a UART with FIFO)";
+    default:
+        return "a serial port, " + name;
+    }
 }

@@ -29,3 +29,9 @@ std::string tty_name(const char* path);
 // missing, not a serial port, permission (with the device's group), or
 // held by another program (named when the lock table tells which).
 std::string port_open_check(const char* path);
+
+// What the device behind path is, in words for the user: "a USB serial
+// adapter, usb-FTDI_FT232R_USB_UART_A1-if00-port0 (ttyUSB0)", "a built-in
+// serial port, ttyS0 (a UART with FIFO)", "a pseudo-terminal (a simulated
+// receiver or another program's line)", or why it is none.
+std::string describe_port(const char* path);

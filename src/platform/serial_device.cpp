@@ -315,6 +315,41 @@ void serial_device::modem_bit(int bit, bool on)
     ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
 }
 
+std::string serial_device::settings() const
+{
+    termios t;
+    if (fd_ < 0 || tcgetattr(fd_, &t) != 0)
+        return {};
+    std::string s;
+    switch (cfgetospeed(&t)) {
+    case B1200: s = "1200"; break;
+    case B2400: s = "2400"; break;
+    case B4800: s = "4800"; break;
+    case B9600: s = "9600"; break;
+    case B19200: s = "19200"; break;
+    case B38400: s = "38400"; break;
+    case B57600: s = "57600"; break;
+    case B115200: s = "115200"; break;
+    default: s = "an unusual speed of"; break;
+    }
+    const tcflag_t size = t.c_cflag & CSIZE;
+    s += " baud, ";
+    s += size == CS8 ? "8" : size == CS7 ? "7" : size == CS6 ? "6" : "5";
+    s += " data bits, ";
+    s += !(t.c_cflag & PARENB) ? "no parity" : (t.c_cflag & PARODD) ? "odd parity" : "even parity";
+    s += (t.c_cflag & CSTOPB) ? ", 2 stop bits, " : ", 1 stop bit, ";
+    const bool hw = t.c_cflag & CRTSCTS, sw = t.c_iflag & (IXON | IXOFF);
+    s += hw ? "RTS/CTS flow control" : sw ? "XON/XOFF flow control" : "no flow control";
+    int bits = 0;
+    if (ioctl(fd_, TIOCMGET, &bits) == 0) {
+        s += std::string("; DTR ") + (bits & TIOCM_DTR ? "on" : "off");
+        s += std::string(", RTS ") + (bits & TIOCM_RTS ? "on" : "off");
+    }
+    if (!latency_file_.empty())
+        s += "; latency timer 1 ms";
+    return s;
+}
+
 void serial_device::set_dtr(bool on)
 {
     modem_bit(TIOCM_DTR, on);

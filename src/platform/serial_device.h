@@ -34,6 +34,7 @@ public:
     void set_rts(bool on) override;
     bool hung_up() const override { return hung_up_; }
     const char* name() const override { return path_.c_str(); }
+    std::string settings() const override;
 
 private:
     void modem_bit(int bit, bool on);

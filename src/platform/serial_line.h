@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class line_wait { ready, timeout, hangup };
 
@@ -36,4 +37,9 @@ public:
 
     // The name the user knows the line by (a device path).
     virtual const char* name() const = 0;
+
+    // The line settings in force, in words ("9600 baud, 8 data bits, no
+    // parity, 1 stop bit, no flow control; DTR on, RTS on"); "" when the
+    // line cannot tell.
+    virtual std::string settings() const { return {}; }
 };

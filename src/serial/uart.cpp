@@ -230,6 +230,11 @@ const char* com_name()
     return line ? line->name() : line_name.c_str();
 }
 
+std::string com_settings()
+{
+    return line ? line->settings() : std::string();
+}
+
 uint32_t com_dropped()
 {
     return ring.dropped;

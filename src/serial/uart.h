@@ -11,6 +11,7 @@
 #include "serial/com_ring.h"
 
 #include <cstdint>
+#include <string>
 
 // 0 when the device of COM slot pn is no serial port, 1 for one, 2 for a
 // UART known to have a FIFO. The device is not opened (platform/port_probe.h).
@@ -72,6 +73,8 @@ bool com_hungup();
 const char* com_error();
 // The device of the open port (or of the last one tried).
 const char* com_name();
+// The open port's line settings in words; "" when none is open.
+std::string com_settings();
 // Bytes that arrived while the ring was full, since the port was opened.
 uint32_t com_dropped();
 

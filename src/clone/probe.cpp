@@ -1,0 +1,216 @@
+#include "clone/probe.h"
+
+#include "base/settings.h"
+#include "clone/exchange.h"
+#include "clone/packet.h"
+#include "clone/session.h"
+#include "platform/clock.h"
+#include "platform/port_probe.h"
+#include "serial/cable_finder.h"
+#include "serial/uart.h"
+
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int START_WAIT_MS = 75;          // after each start packet, as a session waits
+constexpr int LATE_ANSWER_MS = 2 * ANSWER_WAIT_MS;   // how long the test listens for a late answer
+constexpr int VFO_ANSWER_BYTES = 3 + 7 + 1;
+
+// Bytes received, each with the time it was taken in.
+struct heard {
+    std::vector<uint8_t> bytes;
+    std::vector<int64_t> at_us;
+};
+
+// Takes in what arrives until until_us, or until want bytes are there.
+void listen(heard& h, int64_t until_us, size_t want)
+{
+    for (;;) {
+        while (comhit()) {
+            h.bytes.push_back(uint8_t(getch_com()));
+            h.at_us.push_back(monotonic_us());
+        }
+        const int64_t left = until_us - monotonic_us();
+        if (h.bytes.size() >= want || left <= 0 || com_hungup())
+            return;
+        wait_incom(1, int((left + 999) / 1000));
+    }
+}
+
+// Sends p (n bytes); returns the time the send was done (the device has
+// drained them where it can tell).
+int64_t send_timed(const uint8_t* p, int n)
+{
+    send_bytes(p, n);
+    return monotonic_us();
+}
+
+// The time n bytes take on the wire at 9600 baud, which a session's waits
+// after a send count on top.
+int64_t wire_us(int n)
+{
+    return int64_t(n) * 10 * 1000000 / 9600;
+}
+
+int ms_between(int64_t from, int64_t to)
+{
+    return to > from ? int((to - from + 500) / 1000) : 0;
+}
+
+std::string hex(const std::vector<uint8_t>& b, size_t from, size_t to)
+{
+    std::string s;
+    char x[4];
+    for (size_t i = from; i < to && i < b.size(); i++) {
+        std::snprintf(x, sizeof x, i > from ? " %02x" : "%02x", b[i]);
+        s += x;
+    }
+    return s;
+}
+
+bool starts_with(const heard& h, size_t at, const uint8_t* p, size_t n)
+{
+    return h.bytes.size() >= at + n && std::memcmp(h.bytes.data() + at, p, n) == 0;
+}
+
+struct probe_run {
+    probe_report r;
+
+    void line(const char* label, const std::string& text) { r.lines.push_back(std::string(label) + text); }
+    probe_report& verdict(const std::string& text, bool ok)
+    {
+        r.verdict = text;
+        r.ok = ok;
+        line("Verdict:  ", text);
+        return r;
+    }
+
+    probe_report& run();
+    probe_report& read_vfo_a();
+};
+
+probe_report& probe_run::run()
+{
+    if (!com_isopen() || com_hungup()) {
+        find_cable();
+        initport(portnum);
+        set_baud(9600);
+    }
+    const char* device = com_isopen() ? com_name() : com_device[portnum];
+    line("Device:   ", std::string(device) + " (COM" + std::to_string(portnum + 1) + ")");
+    if (!cable_note().empty())
+        line("          ", cable_note());
+    line("It is:    ", describe_port(device));
+    if (!com_isopen())
+        return verdict(std::string("The port cannot be opened. ") + com_error(), false);
+    const std::string settings = com_settings();
+    line("Line:     ", settings.empty() ? "9600 baud, 8 data bits, no parity, 1 stop bit" : settings);
+
+    // The handshake as a session makes it: the start packet twice, 75 ms
+    // after each, the receiver's answer searched for from byte 30 on.
+    std::memset(rawdata, 0, RAWDATA_CLEARED);
+    dump_com();
+    heard h;
+    const int64_t sent1 = send_timed(clone_start, 16);
+    listen(h, sent1 + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
+    const size_t after_first = h.bytes.size();
+    const int64_t sent2 = send_timed(clone_start, 16);
+    listen(h, sent2 + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
+    for (size_t i = 0; i < h.bytes.size() && i < size_t(RAWDATA_CLEARED); i++)
+        rawdata[i] = h.bytes[i];
+    const bool found = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start) >= 0;
+
+    if (h.bytes.empty()) {
+        line("Echo:     ", "nothing came back");
+        release_port();
+        return verdict("No echo: check that the cable is plugged into this port and into the "
+                       "receiver's clone socket.",
+                       false);
+    }
+    if (starts_with(h, 0, clone_start, 16))
+        line("Echo:     ", "the start packet came back after " + std::to_string(ms_between(sent1, h.at_us[15])) +
+                               " ms");
+    else
+        line("Echo:     ", "something else came back: " + hex(h.bytes, 0, 16));
+    if (after_first > 16)
+        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(sent1, h.at_us[16])) +
+                               " ms: " + hex(h.bytes, 16, after_first));
+    else
+        line("Receiver: ", "no answer to the start packet");
+    if (!found) {
+        release_port();
+        return verdict("The cable answers but the receiver does not: switch it on and put it into "
+                       "clone mode, then try again.",
+                       false);
+    }
+    return read_vfo_a();
+}
+
+// One read exchange of VFO A, timed, then the acknowledge and the end packet.
+probe_report& probe_run::read_vfo_a()
+{
+    dump_com();
+    heard h;
+    const int64_t sent = send_timed(readvfoa, 4);
+    listen(h, sent + int64_t(LATE_ANSWER_MS) * 1000, 4 + VFO_ANSWER_BYTES);
+    const int64_t keep_pace = sent + wire_us(4) + int64_t(rddelayfactor) * 1000;
+    if (monotonic_us() < keep_pace)
+        the_clock().sleep_until_us(keep_pace);
+    send_ack(rddelayfactor);
+    end_clone();
+
+    const bool echoed = starts_with(h, 0, readvfoa, 4);
+    const size_t from = echoed ? 4 : 0;
+    std::string echo = echoed ? "came back after " + std::to_string(ms_between(sent, h.at_us[3])) + " ms"
+                              : "did not come back";
+    if (h.bytes.size() <= from) {
+        line("VFO A:    ", "the request " + echo + "; no answer");
+        return verdict("The receiver answered the start but not the read: switch it off and on, put "
+                       "it into clone mode again and try again.",
+                       false);
+    }
+    const int answer_ms = ms_between(sent, h.at_us.back());
+    line("VFO A:    ", "the request " + echo + "; the answer came after " + std::to_string(answer_ms) + " ms");
+
+    const std::vector<uint8_t>& b = h.bytes;
+    const size_t n = b.size() - from;
+    std::string problem;
+    unsigned sum = 0;
+    for (size_t i = from; i + 1 < b.size(); i++)
+        sum += b[i];
+    char text[80];
+    if (b[from] != readvfoa[0] || (n > 2 && b[from + 2] != readvfoa[2])) {
+        std::snprintf(text, sizeof text, "it answers command %02x, not %02x", b[from], readvfoa[0]);
+        problem = text;
+    } else if (n < size_t(VFO_ANSWER_BYTES) || (n > 1 && b[from + 1] != VFO_ANSWER_BYTES - 4)) {
+        problem = std::to_string(n) + " bytes came, " + std::to_string(VFO_ANSWER_BYTES) + " were expected";
+    } else if (uint8_t(sum) != b.back()) {
+        std::snprintf(text, sizeof text, "checksum %02x, expected %02x", b.back(), uint8_t(sum));
+        problem = text;
+    }
+    line("Answer:   ", hex(b, from, b.size()) + (problem.empty() ? ": it checks out" : ": " + problem));
+    if (!problem.empty())
+        return verdict("The receiver's answer was spoilt (" + problem +
+                           "): check the cable's plugs and try again.",
+                       false);
+    if (answer_ms > ANSWER_WAIT_MS)
+        return verdict("The receiver answers after " + std::to_string(answer_ms) + " ms, later than a read waits (" +
+                           std::to_string(ANSWER_WAIT_MS) + " ms): check the cable and the adapter.",
+                       false);
+    if (answer_ms > rddelayfactor)
+        return verdict("Receiver found: a full read works, but the answer took " + std::to_string(answer_ms) +
+                           " ms; [READDELAY] " + std::to_string(answer_ms + 25) + " would wait for it.",
+                       true);
+    return verdict(PROBE_READY, true);
+}
+
+}  // namespace
+
+probe_report probe_receiver()
+{
+    probe_run p;
+    return p.run();
+}

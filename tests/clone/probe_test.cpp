@@ -1,0 +1,80 @@
+// The connection test against the simulated receiver, healthy and in the
+// faults a first contact meets, each with its verdict.
+#include "clone/probe.h"
+#include "clone_fixture.h"
+
+using Probe = CloneOnSimLine;
+
+namespace {
+
+bool has_line(const probe_report& r, const std::string& start)
+{
+    for (const std::string& l : r.lines)
+        if (l.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(Probe, VerdictForEachKindOfLine)
+{
+    struct {
+        const char* name;
+        bool no_echo, silent;
+        std::vector<sim_fault> faults;
+        bool ok;
+        const char* verdict;     // the start of the verdict
+        const char* detail;      // the start of another line that must be there
+    } const cases[] = {
+        {"healthy", false, false, {}, true, PROBE_READY,
+         "Answer:   10 07 01 "},
+        {"no echo", true, true, {}, false, "No echo: check that the cable is plugged in",
+         "Echo:     nothing came back"},
+        {"echo, no answer", false, true, {}, false, "The cable answers but the receiver does not: switch it on",
+         "Receiver: no answer to the start packet"},
+        {"start only", false, false, {{sim_fault::drop, 0x10, 0x01, 0}}, false,
+         "The receiver answered the start but not the read", "VFO A:    the request came back after 0 ms; no answer"},
+        {"bad checksum", false, false, {{sim_fault::corrupt, 0x10, 0x01, 0}}, false,
+         "The receiver's answer was spoilt (checksum ", "Answer:   10 07 01 "},
+        {"slow", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 400}}, true,
+         "Receiver found: a full read works, but the answer took 40", "VFO A:    the request came back after 0 ms; the answer came after 40"},
+        {"too late", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 1500}}, false,
+         "The receiver answers after 15", "VFO A:    "},
+    };
+    for (const auto& c : cases) {
+        rx.packets.clear();
+        rx.no_echo = c.no_echo;
+        rx.silent = c.silent;
+        rx.faults = c.faults;
+        const probe_report r = probe_receiver();
+        std::string all;
+        for (const std::string& l : r.lines)
+            all += l + "\n";
+        EXPECT_EQ(r.ok, c.ok) << c.name << "\n" << all;
+        EXPECT_EQ(r.verdict.rfind(c.verdict, 0), 0u) << c.name << "\n" << all;
+        EXPECT_EQ(r.lines.back(), "Verdict:  " + r.verdict) << c.name;
+        EXPECT_TRUE(has_line(r, c.detail)) << c.name << "\n" << all;
+        EXPECT_TRUE(has_line(r, "Device:   /dev/simulated (COM2)")) << c.name;
+        EXPECT_EQ(rx.records_written, 0) << c.name;
+    }
+}
+
+// The handshake, one read request, its acknowledge and the end packet:
+// nothing is written, and the image stays as it was.
+TEST_F(Probe, ReadsOneRecordAndWritesNothing)
+{
+    const probe_report r = probe_receiver();
+    ASSERT_TRUE(r.ok) << r.verdict;
+    EXPECT_EQ(headers(), (std::vector<std::string>{"02 0c 01", "02 0c 01", "10 00 01", "00 00 01"}));
+    EXPECT_EQ(rx.acks, 1);
+    const radio_image zero{};
+    EXPECT_EQ(std::memcmp(&x10, &zero, sizeof x10), 0);
+    const std::vector<uint8_t> payload = answer_payload({0x10, 0x00, 0x01, 0x11});
+    char expect[64] = "Answer:   10 07 01";
+    for (uint8_t b : payload)
+        std::snprintf(expect + std::strlen(expect), sizeof expect - std::strlen(expect), " %02x", b);
+    EXPECT_TRUE(has_line(r, expect)) << expect;
+    EXPECT_TRUE(has_line(r, "Line:     9600 baud, 8 data bits, no parity, 1 stop bit"));
+    EXPECT_TRUE(has_line(r, "Echo:     the start packet came back after 0 ms"));
+}
