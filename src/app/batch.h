@@ -34,5 +34,6 @@ int batch_export(int argc, char** argv);
 int batch_import(int argc, char** argv);
 int batch_demo(int argc, char** argv);
 int batch_ports(int argc, char** argv);
+int batch_probe(int argc, char** argv);
 int batch_help(int argc, char** argv);
 int batch_version(int argc, char** argv);

@@ -12,6 +12,8 @@ const batch_verb batch_verbs[] = {
     {"--write", "DATAFILE [--fast [--since OLDFILE]]",
      "write DATAFILE into the receiver (--fast: only the changed records)",
      batch_write},
+    {"--probe", "[--trace FILE]", "test the connection: handshake and one read, nothing written",
+     batch_probe},
     {"--ports", "", "list the COM slots and USB serial adapters, and whether each can be opened",
      batch_ports},
     {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},

@@ -137,7 +137,7 @@ probe_report& probe_run::run()
         line("Echo:     ", "something else came back: " + hex(h.bytes, 0, 16));
     if (after_first > 16)
         line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(sent1, h.at_us[16])) +
-                               " ms: " + hex(h.bytes, 16, after_first));
+                               " ms");
     else
         line("Receiver: ", "no answer to the start packet");
     if (!found) {

@@ -6,6 +6,7 @@
 #include "clone/write_radio.h"
 #include "editors/banner_editor.h"
 #include "editors/channel_screen.h"
+#include "editors/connection_window.h"
 #include "editors/link_editors.h"
 #include "editors/load_save.h"
 #include "editors/report_dialog.h"
@@ -121,6 +122,9 @@ int set_radio_options()
         break;
     case 2:
         ask_factory_reset();
+        break;
+    case 3:
+        test_connection();
         break;
     default:
         break;

@@ -131,7 +131,7 @@ std::string describe_port(const char* path)
     if (!S_ISCHR(st.st_mode))
         return "no serial device (not a character device)";
     if (is_pty_major(major(st.st_rdev)))
-        return "a pseudo-terminal (a simulated receiver or another program's line)";
+        return "a pseudo-terminal (a simulated receiver, or another program)";
     const std::string name = tty_name(path);
     const std::string by_id = adapter_by_id_name(path);
     if (!by_id.empty())

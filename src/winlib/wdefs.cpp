@@ -24,7 +24,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     113, 14,  124, 127, 120, 7,  1, 12, 10,    // 17 EDIT menu
     78,  75,  73,  75,  75,  6,  7, 66, 8,     // 18 READ THIS
     30,  78,  31,  27,  27,  51, 7, 8,  4,     // 19
-    113, 14,  124, 127, 120, 14, 1, 18, 4,     // 20 RADIO menu
+    113, 14,  124, 127, 120, 14, 1, 18, 5,     // 20 RADIO menu
     113, 14,  124, 127, 120, 8,  1, 70, 9,     // 21 port chooser: slots and USB adapters
     112, 30,  113, 127, 112, 20, 7, 20, 4,     // 22 FREE MEMORY
     113, 31,  12,  127, 120, 20, 7, 32, 10,    // 23 OPENING BANNER
@@ -43,6 +43,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     113, 126, 12,  127, 120, 0,  1, 78, 22,    // 36 PMS DATA, 25 lines
     31,  30,  12,  19,  27,  58, 4, 18, 17,    // 37 PMS PASS
     78,  75,  73,  76,  75,  2,  2, 75, 20,    // 38 bad rows of a channel list
+    112, 30,  113, 127, 112, 1,  4, 77, 14,    // 39 TEST CONNECTION
     -1,
 };
 
@@ -86,6 +87,7 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "PMS DATA",
     "PMS PASS",
     "IMPORT.CSV NOT IMPORTED",
+    "TEST CONNECTION",
 };
 
 int main_window_def()

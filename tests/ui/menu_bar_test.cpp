@@ -62,7 +62,7 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
     } menus[] = {
         {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 7},
         {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " PMS LINK", 9},
-        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " FACTORY RESET", 3},
+        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 4},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
         {"WRITE", get_individual_radio_wr_options, WIN_WRITE_MENU, -1, 0, " WRITE ALL", " WRITE PMR", 9},
     };
@@ -117,7 +117,8 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         {"EDIT i", get_edit_options, {"i"}, 8},
         {"EDIT F1 then Enter", get_edit_options, {"F1", "Enter"}, 0},
         {"RADIO f", get_radio_options, {"f"}, 2},
-        {"RADIO Down Down Down Enter", get_radio_options, {"Down", "Down", "Down", "Enter"}, 0},
+        {"RADIO Down Down Down Down Enter", get_radio_options, {"Down", "Down", "Down", "Down", "Enter"}, 0},
+        {"RADIO t", get_radio_options, {"t"}, 3},
         {"READ Enter", get_individual_radio_rd_options, {"Enter"}, 0},
         {"READ l", get_individual_radio_rd_options, {"l"}, 9},
         {"READ D", get_individual_radio_rd_options, {"D"}, 10},
