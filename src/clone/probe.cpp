@@ -9,6 +9,7 @@
 #include "serial/cable_finder.h"
 #include "serial/uart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -196,13 +197,20 @@ probe_report& probe_run::read_vfo_a()
         return verdict("The receiver's answer was spoilt (" + problem +
                            "): check the cable's plugs and try again.",
                        false);
-    if (answer_ms > ANSWER_WAIT_MS)
+    // A read takes an answer that comes within the read delay and the wait
+    // behind it; a larger [READDELAY] (up to 300) moves that limit.
+    const int limit = rddelayfactor + ANSWER_WAIT_MS;
+    const int room = std::min(300, std::max(int(rddelayfactor), answer_ms - ANSWER_WAIT_MS / 2));
+    const std::string advice = room > rddelayfactor ? "[READDELAY] " + std::to_string(room) + " gives it room" : "";
+    if (answer_ms > limit)
         return verdict("The receiver answers after " + std::to_string(answer_ms) + " ms, later than a read waits (" +
-                           std::to_string(ANSWER_WAIT_MS) + " ms): check the cable and the adapter.",
+                           std::to_string(limit) + " ms): " +
+                           (answer_ms < 300 + ANSWER_WAIT_MS ? advice : "check the cable and the adapter") + ".",
                        false);
-    if (answer_ms > rddelayfactor)
+    if (answer_ms > rddelayfactor + ANSWER_WAIT_MS / 2)
         return verdict("Receiver found: a full read works, but the answer took " + std::to_string(answer_ms) +
-                           " ms; [READDELAY] " + std::to_string(answer_ms + 25) + " would wait for it.",
+                           " ms of the " + std::to_string(limit) + " a read waits" +
+                           (advice.empty() ? "" : "; " + advice) + ".",
                        true);
     return verdict(PROBE_READY, true);
 }

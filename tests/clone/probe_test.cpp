@@ -37,10 +37,17 @@ TEST_F(Probe, VerdictForEachKindOfLine)
          "The receiver answered the start but not the read", "VFO A:    the request came back after 0 ms; no answer"},
         {"bad checksum", false, false, {{sim_fault::corrupt, 0x10, 0x01, 0}}, false,
          "The receiver's answer was spoilt (checksum ", "Answer:   10 07 01 "},
-        {"slow", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 400}}, true,
-         "Receiver found: a full read works, but the answer took 40", "VFO A:    the request came back after 0 ms; the answer came after 40"},
-        {"too late", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 1500}}, false,
-         "The receiver answers after 15", "VFO A:    "},
+        {"a little late", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 400}}, true, PROBE_READY,
+         "VFO A:    the request came back after 0 ms; the answer came after 400 ms"},
+        {"slow", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 700}}, true,
+         "Receiver found: a full read works, but the answer took 700 ms of the 1075 a read waits; "
+         "[READDELAY] 200 gives it room.", "VFO A:    "},
+        {"too late", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 1200}}, false,
+         "The receiver answers after 1200 ms, later than a read waits (1075 ms): [READDELAY] 300 gives it room.",
+         "Answer:   "},
+        {"far too late", false, false, {{sim_fault::delay, 0x10, 0x01, 1, 1900}}, false,
+         "The receiver answers after 1900 ms, later than a read waits (1075 ms): check the cable and the adapter.",
+         "VFO A:    "},
     };
     for (const auto& c : cases) {
         rx.packets.clear();
