@@ -124,8 +124,13 @@ int batch_write(int argc, char** argv)
         // What the receiver held: only the records that differ go out.
         static radio_image old;
         errno = 0;
-        if (read_image_file(since, old) != 0)
+        long long old_size = 0;
+        if (read_image_file(since, old, &old_size) != 0)
             return batch_fail("can't read data file %s: %s", since, file_error_text(errno));
+        // A part of an image would make records look sent that are not.
+        if (old_size != IMAGE_SIZE)
+            return batch_fail("%s is %lld bytes long, not 25,656: it is no data file; nothing was sent", since,
+                              old_size);
         receiver_holds_image(old);
     }
     long long size = 0;

@@ -159,6 +159,16 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "rir10: " + std::string(c.name) + " is " + std::to_string(c.size) +
                       " bytes long, not 25,656: it is no data file; nothing was sent\n");
+        // Nor is such a file taken for what the receiver holds.
+        {
+            std::ofstream f("whole.dat", std::ios::binary);
+            f << std::string(25656, 'W');
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--write", "whole.dat", "--fast", "--since", c.name}), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "rir10: " + std::string(c.name) + " is " + std::to_string(c.size) +
+                      " bytes long, not 25,656: it is no data file; nothing was sent\n");
     }
     sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
 }
