@@ -5,15 +5,17 @@
 # command completes without a change here. An argument's name tells its
 # kind: CSVFILE a channel list (.csv), OUTFILE a report (.OUT), INIFILE a
 # configuration (.INI), any other ...FILE a data file (.DAT), WORD an editor
-# word. Extensions match in any letter case; folders are always offered.
+# word; an option's value in lower case is the word to type ("--format
+# common", "a|b" for a choice). Extensions match in any letter case; folders
+# are always offered.
 
 _rir10_words="LCD MONO INFO 25 50"
 
 # The commands of the help text, one a line with the names of its
 # arguments, brackets removed, an option's value joined to it by "=":
-# "--write DATAFILE --fast --since=OLDFILE". A command's line starts with
-# two blanks and the command; its argument names run up to the first word
-# of its summary.
+# "--write DATAFILE --fast --since=OLDFILE", "--export ... --format=common".
+# A command's line starts with two blanks and the command; its argument
+# names run up to the first word of its summary.
 _rir10_commands()
 {
     local line word entry
@@ -24,9 +26,9 @@ _rir10_commands()
         read -ra words <<<"${line#*"$entry"}"
         for word in "${words[@]}"; do
             word=${word//[\[\]]/}
-            if [[ $word =~ ^[A-Z][A-Z0-9_]*$ ]]; then
-                if [[ $entry =~ \ --[a-z0-9-]+$ ]]; then entry+="=$word"; else entry+=" $word"; fi
-            elif [[ $word =~ ^--[a-z][a-z0-9-]*$ ]]; then
+            if [[ $entry =~ \ --[a-z0-9-]+$ && $word =~ ^([A-Z][A-Z0-9_]*|[a-z][a-z0-9|-]*)$ ]]; then
+                entry+="=$word"
+            elif [[ $word =~ ^([A-Z][A-Z0-9_]*|--[a-z][a-z0-9-]*)$ ]]; then
                 entry+=" $word"
             else
                 break
@@ -60,6 +62,7 @@ _rir10_argument()
         *INI*) _rir10_files ini ;;
         *FILE) _rir10_files dat ;;
         WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
+        [a-z]*) mapfile -t COMPREPLY < <(compgen -W "${1//|/ }" -- "$cur") ;;
     esac
 }
 

@@ -132,7 +132,8 @@ protected:
                             "       rir10 --COMMAND ARGUMENTS               one command, no screen:\n"
                             "\n"
                             "  --report DATAFILE [OUTFILE]              write the report\n"
-                            "  --export DATAFILE CSVFILE [FIRST LAST]   write CSV lines\n"
+                            "  --export DATAFILE CSVFILE [FIRST LAST] [--format common|native]\n"
+                            "        write CSV lines\n"
                             "  --write DATAFILE [--fast [--since OLDFILE]] write DATAFILE (--fast: only changes)\n"
                             "  --check INIFILE                          Check a configuration\n"
                             "  --demo [WORD]                            run the editor\n"
@@ -169,6 +170,10 @@ TEST_F(completion, commands_words_and_files_by_kind)
         {"--export a.dat ", "list.csv sub"},
         {"--export a.dat list.csv ", ""},
         {"--export B", "B.DAT"},
+        {"--export a.dat --", "--format"},
+        {"--export a.dat --format ", "common native"},
+        {"--export a.dat --format c", "common"},
+        {"--export a.dat --format common ", "list.csv sub"},
         {"--check ", "my.ini sub"},
         {"--write a.dat --", "--fast --since"},
         {"--write --fast ", "B.DAT a.dat sub"},
