@@ -1,5 +1,7 @@
 #include "sim/sim_replay.h"
 
+#include "sim/sim_wire.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -81,8 +83,11 @@ bool sim_replay::load(const std::string& file, std::string* error)
                 answer a;
                 for (size_t k = start; k < end; k++)
                     a.bytes.push_back(got[k].b);
+                // The trace stamps a packet when it was handed over; the
+                // answer's delay counts from its end at the receiver.
+                const double wire_ms = double(packets[i].bytes.size()) * SIM_BYTE_NS / 1e6;
                 if (!a.bytes.empty())
-                    a.delay_us = int64_t((got[start].ms - packets[i].ms) * 1000.0);
+                    a.delay_us = std::max<int64_t>(0, int64_t((got[start].ms - packets[i].ms - wire_ms) * 1000.0));
                 answers_[packets[i].bytes].push_back(a);
             }
             pos = echoed || end > start ? end : pos;

@@ -1,7 +1,7 @@
 #include "app/batch.h"
 
 #include "app/batch_util.h"
-#include "build_commit.h"
+#include "app/program_version.h"
 
 #include <cstdio>
 
@@ -10,9 +10,6 @@ int batch_version(int argc, char**)
 {
     if (argc != 0)
         return batch_fail("--version takes no arguments");
-    if (RIR10_COMMIT[0] != '\0')
-        std::puts("rir10 " RIR10_VERSION " (commit " RIR10_COMMIT ")");
-    else
-        std::puts("rir10 " RIR10_VERSION);
+    std::puts(program_version());
     return 0;
 }

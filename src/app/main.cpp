@@ -3,9 +3,13 @@
 // one of the editor's words) starts the editor.
 #include "app/batch.h"
 #include "app/editor_start.h"
+#include "app/program_version.h"
+#include "serial/line_trace.h"
 
 int main(int argc, char** argv)
 {
+    // A line trace names the build it came from.
+    set_trace_program(program_version());
     if (asks_for_help(argc, argv))
         return batch_help(0, nullptr);
     if (is_batch_command(argc, argv))

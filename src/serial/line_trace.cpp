@@ -16,6 +16,7 @@ std::FILE* file = nullptr;
 std::string file_name;      // the name file was opened under
 std::string refused;        // a name that could not be opened, told once
 int64_t start_us = 0;
+std::string program_name = "rir10 " RIR10_VERSION;
 
 // The trace of this run, opened (appending) on first use and again after
 // the name changed; nullptr when there is none.
@@ -38,7 +39,7 @@ std::FILE* trace_file()
     char when[40] = "";
     const std::time_t now = std::time(nullptr);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
-    std::fprintf(file, "rir10 %s line trace, %s\n", RIR10_VERSION, when);
+    std::fprintf(file, "%s line trace, %s\n", program_name.c_str(), when);
     return file;
 }
 
@@ -70,4 +71,9 @@ void trace_close()
         std::fclose(file);
     file = nullptr;
     file_name.clear();
+}
+
+void set_trace_program(const char* text)
+{
+    program_name = text;
 }

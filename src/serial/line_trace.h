@@ -4,7 +4,7 @@
 // the line (the receiver's memory as it was read or written) and nothing
 // else: no file names, no device names, nothing of the computer.
 //
-//   rir10 1.10 line trace, 2026-12-22 09:58:04 UTC
+//   rir10 1.10 (commit 9f04d83) line trace, 2026-12-22 09:58:04 UTC
 //   # port opened: 9600 baud, 8 data bits, no parity, 1 stop bit
 //        0.000 > 02 0c 01 58 48 36 30 35 20 56 30 30 2e 30 30 ae
 //       17.052 < 02 0c 01 58 48 36 30 35 20 56 30 30 2e 30 30 ae
@@ -26,3 +26,7 @@ void trace_event(const std::string& text);
 
 // Closes the trace file (the next byte opens it again, appending).
 void trace_close();
+
+// What the first line names the program by; "rir10 VERSION" until the
+// program sets its full version text (with the commit it was built from).
+void set_trace_program(const char* text);

@@ -77,6 +77,7 @@ void initport(int16_t port_num)
     line_name = com_device[port_num];
     if (!device.open(com_device[port_num])) {
         error_text = device.error();
+        trace_event("the port could not be opened");
         return;
     }
     line = &device;
