@@ -58,7 +58,17 @@ int changed_records(unsigned mask)
     return n;
 }
 
-bool receiver_differs()
+bool receiver_has_image()
 {
-    return changed_records(section_bit(NUM_SECTIONS) - 1) > 0;
+    for (int s = 0; s < NUM_SECTIONS; s++)
+        for (int r = 0; r < sections[s].records(); r++) {
+            const section_id id = section_id(s);
+            if (!record_changed(id, r))
+                continue;
+            if (id != sec_channels || !known[record_key(id, r)] ||
+                !same_channel(*reinterpret_cast<const channel_rec*>(held_bytes(id, r)),
+                              *reinterpret_cast<const channel_rec*>(section(id).bytes(r))))
+                return false;
+        }
+    return true;
 }

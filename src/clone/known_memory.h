@@ -26,5 +26,6 @@ bool record_changed(section_id s, int record);
 // Records of the sections in mask (bit per section_id) that changed.
 int changed_records(unsigned mask);
 
-// Some record of x10 may differ from what the receiver holds.
-bool receiver_differs();
+// Every record of the table is known and holds what x10 holds (a label
+// the channel screen padded counts as the same, as same_channel says).
+bool receiver_has_image();

@@ -147,8 +147,32 @@ void show_pmsskip()
     w_puts_xy(28, maxdispy - 2, "PMS Scan Pass Slots Used");
 }
 
+namespace {
+
+bool note_shown = false;
+
+}  // namespace
+
+void show_status_note(const char* text)
+{
+    setwcolor(0);
+    w_xy(22, maxdispy - 4);
+    w_cleol();
+    setwcolor(1);
+    w_puts(text);
+    setwcolor(0);
+    note_shown = true;
+}
+
+void clear_status_note()
+{
+    if (note_shown)
+        show_interface_status();
+}
+
 void show_interface_status()
 {
+    note_shown = false;
     setwcolor(0);
     w_xy(22, maxdispy - 4);
     w_cleol();

@@ -48,6 +48,10 @@ void show_vfos();
 void show_banner();
 void show_pmsskip();
 void show_interface_status();
+// A note in place of the interface status ("Undone: insert at A3:17"),
+// until clear_status_note (the next key) draws the status again.
+void show_status_note(const char* text);
+void clear_status_note();
 
 // The menu bar line on the main window's top border.
 void show_menu_bar();

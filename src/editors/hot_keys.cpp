@@ -1,6 +1,7 @@
 #include "editors/hot_keys.h"
 
 #include "base/settings.h"
+#include "clone/radio_areas.h"
 #include "clone/read_radio.h"
 #include "clone/write_radio.h"
 #include "editors/channel_screen.h"
@@ -13,6 +14,8 @@
 #include "editors/message_window.h"
 #include "editors/section_editors.h"
 #include "editors/section_views.h"
+#include "editors/undo.h"
+#include "editors/unsaved.h"
 #include "image/radio_image.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
@@ -22,6 +25,8 @@
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -68,6 +73,21 @@ void toggle_pmr(const term_state& t)
     redraw_table(t);
     if (full == -1)
         message_window(WIN_ERROR, "The PMR list is full: 100 channels.", nullptr);
+}
+
+// ALT-U: the last step taken back, every panel drawn again from the image,
+// and the status line saying what it was.
+void take_back(const term_state& t)
+{
+    char what[64];
+    char line[56];   // the status line from its label's column to the frame
+    if (undo_last(what, sizeof what) == 0) {
+        redraw_screen(t);
+        std::snprintf(line, sizeof line, "Undone: %s", what);
+    } else {
+        std::snprintf(line, sizeof line, "Nothing to undo.");
+    }
+    show_status_note(line);
 }
 
 }  // namespace
@@ -160,6 +180,9 @@ void run_extended_key(term_state& t, bool shift_ctrl)
     case alt_key::Z:
         switch_screen_lines(t);
         return;
+    case alt_key::U:
+        take_back(t);
+        return;
     default:
         break;
     }
@@ -194,7 +217,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         save_file(0);
         break;
     case pc_scan::F9:
-        ask_read_radio();
+        read_asking_first(AREA_ALL);
         redraw_screen(t);
         break;
     case pc_scan::F10:

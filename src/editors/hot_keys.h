@@ -7,7 +7,7 @@
 
 // Scan codes of the ALT hot keys.
 namespace alt_key {
-inline constexpr int E = 18, R = 19, T = 20, P = 25, I = 23;
+inline constexpr int E = 18, R = 19, T = 20, U = 22, P = 25, I = 23;
 inline constexpr int S = 31, F = 33, Z = 44, B = 48;
 }  // namespace alt_key
 

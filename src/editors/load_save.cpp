@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "base/file_errors.h"
-
+#include "base/file_lookup.h"
 #include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/message_window.h"
+#include "editors/undo.h"
+#include "editors/unsaved.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "ui/file_requester.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int WIN_NAME_PROMPT = 7;
+constexpr int WIN_WARNING = 8;
 constexpr int NAME_FIELD = 12;   // cells; a longer name scrolls in them
 // Interior width of the result window (definition 30: 56 wide).
 constexpr int RESULT_ROOM = 55;
@@ -57,6 +60,23 @@ void tell_save(int err)
     const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;   // its interior
     fit_name(line1, sizeof line1, "Can't save ", infspc, reason, room);
     message_window(WIN_ERROR, line1, "Nothing was saved.");
+}
+
+// SAVE AS onto a file that is there: "NAME exists. Replace it? (Y/N)" in
+// the warning window; true for Y, and when there is no such file.
+bool replace_ok(const char* name)
+{
+    char found[PATH_SIZE];
+    if (find_file(name, found, sizeof found) != 0)
+        return true;
+    char line[64];
+    open_window(WIN_WARNING);
+    fit_name(line, sizeof line, "", name, " exists.", window_room() - 4);
+    w_puts_xy(2, 2, line);
+    w_puts_xy(2, 3, "Replace it? (Y/N)");
+    const int key = io_prompt(" ");
+    close_window();
+    return key == 'y' || key == 'Y';
 }
 
 }  // namespace
@@ -113,10 +133,24 @@ int load_file()
         if (infspc[0] != '\0' || file_requester() == 0)
             break;
     }
+    // Only a file that can be read replaces the image: one that cannot loads
+    // nothing and puts nothing at risk, so it asks nothing.
+    static radio_image probe;
     long long size = 0;
     errno = 0;
-    const int loaded = read_struct(infspc, &size);
-    const int err = errno;
+    int loaded = read_image_file(infspc, probe, &size);
+    int err = errno;
+    if (loaded == 0) {
+        if (!discard_changes_ok("Load")) {
+            std::memcpy(infspc, before, sizeof before);
+            return -1;
+        }
+        errno = 0;
+        loaded = read_struct(infspc, &size);
+        err = errno;
+        if (loaded == 0)
+            undo_forget();
+    }
     setup_screen();
     ch_offset = 0;
     show_channel_bank(0);
@@ -134,6 +168,11 @@ int save_file(int type)
             return -1;
         if (infspc[0] == '\0') {
             // Nothing typed: saving under no name cannot work; keep the old.
+            std::memcpy(infspc, before, sizeof before);
+            message_window(WIN_ERROR, "Nothing was saved: no file name was given.", nullptr);
+            return -1;
+        }
+        if (!replace_ok(infspc)) {
             std::memcpy(infspc, before, sizeof before);
             return -1;
         }

@@ -6,6 +6,11 @@
 #include "editors/hot_keys.h"
 #include "editors/load_save.h"
 #include "editors/transfer_dialogs.h"
+#include "editors/undo.h"
+#include "editors/unsaved.h"
+#include "image/bank_names.h"
+#include "image/radio_image.h"
+#include "platform/pc_keys.h"
 #include "image/data_file.h"
 #include "ui/help.h"
 #include "ui/info.h"
@@ -13,12 +18,49 @@
 #include "winlib/screen.h"
 
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
 void highlight_cell(const term_state& t)
 {
     hilite_cell(index_x[t.x_index], t.y_index + 1, index_size[t.x_index]);
+}
+
+int cell_of(const term_state& t)
+{
+    return current_channel(t) * NUM_COLUMNS + t.x_index;
+}
+
+// The name of the list operation the key of this turn ran, for the undo
+// history; nullptr for any other key (the step is named from what changed).
+const char* list_operation(const term_state& t, bool was_extended, bool shift_ctrl)
+{
+    static char text[48];
+    if (!was_extended)
+        return nullptr;
+    // Insert, Delete and the PMR toggle leave the cursor where it was.
+    const int chan = current_channel(t);
+    char name[8];
+    std::snprintf(name, sizeof name, "%c%d:%02d", bank_letter(chan), bank_digit(chan), chan % CHANNELS_PER_BANK);
+    switch (t.ch) {
+    case pc_scan::INSERT:
+        std::snprintf(text, sizeof text, "insert at %s", name);
+        return text;
+    case pc_scan::DELETE:
+        std::snprintf(text, sizeof text, "delete at %s", name);
+        return text;
+    case alt_key::S:
+        std::snprintf(text, sizeof text, "sort of %04d to %04d", sort_top, sort_bottom);
+        return text;
+    case alt_key::P:
+        std::snprintf(text, sizeof text, "PMR toggle of %s", name);
+        return text;
+    case alt_key::I:
+        return shift_ctrl ? "import" : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -48,7 +90,9 @@ void term_start(term_state& t)
 
 int term_turn(term_state& t)
 {
+    undo_turn_begins(cell_of(t));
     t.ch = get_keyboard();
+    clear_status_note();
     // The modifiers that came with this key; the dialogs below read keys of
     // their own, which would change them and `extended`.
     bool was_extended = extended != 0;
@@ -62,13 +106,14 @@ int term_turn(term_state& t)
         run_extended_key(t, shift_ctrl);
     }
     if (t.retval == MENU_EXIT)
-        t.retval = ask_exit();
+        t.retval = ask_exit(changes_at_risk());
     bool handled = was_extended || run_loop_key(t);
     extended = handled ? 1 : 0;
     if (t.retval == -1)
         return 1;
     run_field_editor(t);
     highlight_cell(t);
+    undo_turn_ends(list_operation(t, was_extended, shift_ctrl), cell_of(t));
     return 0;
 }
 

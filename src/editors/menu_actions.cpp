@@ -12,6 +12,7 @@
 #include "editors/report_dialog.h"
 #include "editors/section_editors.h"
 #include "editors/section_views.h"
+#include "editors/unsaved.h"
 #include "editors/vfo_editor.h"
 #include "ui/info.h"
 #include "ui/port_options.h"
@@ -113,7 +114,7 @@ int set_radio_options()
     case 0:
         area = get_individual_radio_rd_options();
         if (area >= 0 && area <= 98)
-            ask_read_radio_section(area);
+            read_asking_first(area);
         break;
     case 1:
         area = get_individual_radio_wr_options();

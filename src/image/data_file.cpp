@@ -67,7 +67,12 @@ int read_struct(const char* name, long long* size)
 
 bool image_saved()
 {
-    return std::memcmp(&file_copy, &x10, sizeof x10) == 0;
+    return same_contents(file_copy, x10);
+}
+
+void mark_image_saved()
+{
+    file_copy = x10;
 }
 
 int save_image(const char* name)

@@ -24,6 +24,9 @@ int read_struct(const char* name, long long* size = nullptr);
 // written file becomes the run's data file.
 int save_image(const char* name);
 
-// x10 is as the data file last loaded or saved in this run holds it (or,
-// before any, all zero).
+// x10 holds what the data file last loaded or saved in this run holds (or,
+// before any, all zero), as same_contents compares.
 bool image_saved();
+
+// x10 as it stands counts as saved (a fresh start without a data file).
+void mark_image_saved();

@@ -184,3 +184,12 @@ void mark_image_filled();
 void forget_image_filled();
 // Every byte of x10 is zero, as at start-up.
 bool image_blank();
+
+// Two channels hold the same: every byte alike, except that a label cut
+// short by a zero byte counts as that text padded with blanks (the channel
+// screen pads a label when the cursor leaves it).
+bool same_channel(const channel_rec& a, const channel_rec& b);
+
+// a and b hold the same: every byte alike, the channels as same_channel
+// compares them.
+bool same_contents(const radio_image& a, const radio_image& b);

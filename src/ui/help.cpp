@@ -103,6 +103,7 @@ const key_line page2[] = {
     {4, "ALT-B", 9, "Set Bottom limit for sort and export."},
     {5, "ALT-S", 9, "Perform sort based on Top and Bottom limits."},
     {6, "ALT-Z", 9, "Shift between 25 and 50 line mode. (VGA only)."},
+    {7, "ALT-U", 9, "Undo the last edit or list operation."},
     {8, "SHIFT/CTRL/ALT-I", 20, "Import ASCII datafile."},
     {9, "SHIFT/CTRL/ALT-E", 20, "Export ASCII datafile based on limits."},
     {10, "SHIFT/CTRL/ALT-F", 20, "Factory reset radio."},

@@ -76,10 +76,10 @@ void connect_text()
     w_puts_xy(2, 5, "you continue.");
 }
 
-int ask_exit()
+int ask_exit(bool unsaved)
 {
     open_window(WIN_EXIT);
-    w_puts_xy(6, 2, "Are you sure you want to quit? (Y/N)");
+    w_puts_xy(6, 2, unsaved ? "Changes not saved. Quit anyway? (Y/N)" : "Are you sure you want to quit? (Y/N)");
     int key = io_prompt(" ");
     close_window();
     return (key == 'y' || key == 'Y') ? -1 : 0;

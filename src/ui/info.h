@@ -11,8 +11,9 @@ int io_prompt(const char* msg);
 void help_bottom(int x, const char* msg);
 // The cable reminder at (2, 4) and (2, 5) of the current window.
 void connect_text();
-// The exit question; -1 when the user answered Y, else 0.
-int ask_exit();
+// The exit question; -1 when the user answered Y, else 0. With unsaved it
+// asks "Changes not saved. Quit anyway? (Y/N)" instead.
+int ask_exit(bool unsaved = false);
 
 void title();
 void show_info();

@@ -62,10 +62,15 @@ protected:
     }
 
     // A transfer from its key: the question, Y, for a write the count of
-    // records written, then the idle status again.
-    void transfer(const char* key)
+    // records written, then the idle status again. unsaved: the edits would
+    // be lost, so the editor asks that first.
+    void transfer(const char* key, bool unsaved = false)
     {
         keys(key);
+        if (unsaved) {
+            ASSERT_TRUE(wait_for("Changes not saved. Read anyway? (Y/N)")) << screen();
+            keys("y");
+        }
         ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
         keys("y");
         if (std::string(key) == "F10") {
@@ -104,7 +109,7 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     keys("Right");
     keys("4 3 3 . 1 2 5");
     ASSERT_TRUE(wait_line("A0:00", "433.1250")) << screen();
-    transfer("F9");
+    transfer("F9", true);
     ASSERT_TRUE(wait_line("A0:00", "145.5250")) << screen();
     EXPECT_NE(channel_line("A0:00").find("E2E"), std::string::npos) << screen();
 
@@ -129,9 +134,10 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     ASSERT_TRUE(wait_line("A0:01", "IMPORTED")) << screen();
     EXPECT_NE(channel_line("A0:01").find("433.1250"), std::string::npos) << screen();
 
+    // The import is neither saved nor written.
     keys("M-f");
     keys("x");
-    ASSERT_TRUE(wait_for("Are you sure you want to quit? (Y/N)")) << screen();
+    ASSERT_TRUE(wait_for("Changes not saved. Quit anyway? (Y/N)")) << screen();
     keys("y");
     ASSERT_TRUE(wait_for("status=0")) << screen();
     EXPECT_NE(screen().find("BEFORE-RIR10"), std::string::npos);

@@ -1,5 +1,6 @@
 // The hot keys that open dialogs, menus and transfers, from the channel
 // screen; the radio ones against the simulated receiver on a pseudo-terminal.
+#include "image/data_file.h"
 #include "editors/hot_keys.h"
 
 #include <vector>
@@ -208,6 +209,7 @@ TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
         std::memcpy(label, ch[0].label, LABEL_SIZE);
     });
     set_channel(0, 14550000, 1, 5, FLAG_INUSE, "MINE");
+    mark_image_saved();   // as if loaded: nothing at risk
     start();
     delta_chan = 1;
     keys({"F9", "y"});
@@ -228,6 +230,7 @@ TEST_F(radio_keys_test, a_read_from_the_radio_menu_redraws_the_bank_in_view)
         std::memcpy(label, ch[40].label, LABEL_SIZE);
     });
     set_channel(40, 14550000, 1, 5, FLAG_INUSE, "LOCAL");
+    mark_image_saved();
     start();
     keys({"PageDn"});
     ASSERT_EQ(wtext(62, 1, 5), "LOCAL");

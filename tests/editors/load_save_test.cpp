@@ -31,6 +31,7 @@ TEST_F(load_save_test, load_reads_the_file_sets_every_flag_and_returns_to_bank_a
     for (auto& c : cases) {
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
+        mark_image_saved();
         dir.put(c.on_disk, data_file());
         start();
         keys({"PageDn", "Down"});

@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "base/settings.h"
+#include "clone/known_memory.h"
 #include "editors/channel_screen.h"
+#include "editors/undo.h"
+#include "image/data_file.h"
 #include "image/radio_image.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/temp_dir.h"
@@ -26,6 +29,10 @@ protected:
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
         forget_image_filled();
+        // A fresh run: nothing saved, transferred or undoable yet.
+        mark_image_saved();
+        forget_receiver();
+        undo_forget();
         ch_offset = 0;
         cwd = std::make_unique<in_directory>(dir.path());
         open_window(main_window_def());

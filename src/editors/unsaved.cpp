@@ -1,0 +1,48 @@
+#include "editors/unsaved.h"
+
+#include "clone/known_memory.h"
+#include "clone/radio_areas.h"
+#include "editors/undo.h"
+#include "image/data_file.h"
+#include "ui/info.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int WIN_WARNING = 8;
+
+}  // namespace
+
+bool changes_at_risk()
+{
+    return !image_saved() && !receiver_has_image();
+}
+
+bool discard_changes_ok(const char* verb)
+{
+    if (!changes_at_risk())
+        return true;
+    char text[64];
+    std::snprintf(text, sizeof text, "Changes not saved. %s anyway? (Y/N)", verb);
+    open_window(WIN_WARNING);
+    w_puts_xy(2, 2, text);
+    w_puts_xy(2, 4, "SAVE (F8) keeps them in the data file.");
+    const int key = io_prompt(" ");
+    close_window();
+    return key == 'y' || key == 'Y';
+}
+
+void read_asking_first(int area)
+{
+    if (!discard_changes_ok("Read"))
+        return;
+    static radio_image before;
+    before = x10;
+    ask_read_radio_section(area);
+    if (std::memcmp(&before, &x10, sizeof x10) != 0)
+        undo_forget();
+}
