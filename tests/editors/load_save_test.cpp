@@ -1,5 +1,6 @@
 #include "editors/load_save.h"
 
+#include "image/data_file.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <filesystem>
@@ -128,6 +129,7 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
         SCOPED_TRACE(c.typed);
         std::snprintf(infspc, sizeof infspc, "RIR10.DAT");   // none: start loads nothing
         std::memset(&x10, 0xEE, sizeof x10);
+        mark_image_saved();   // nothing at risk: LOAD asks nothing first
         const std::string before = image();
         start();
         con.push_key("F7");

@@ -45,7 +45,7 @@ TEST_F(unsaved_test, quitting_asks_the_other_question_while_edits_would_be_lost)
     } const cases[] = {
         {"nothing edited", [] {}, "Are you sure you want to quit? (Y/N)"},
         {"edited", [] { x10.channel[5].mode = 3; }, "Changes not saved. Quit anyway? (Y/N)"},
-        {"edited, then saved", [] { x10.channel[5].mode = 3; write_struct("RIR10.DAT"); },
+        {"edited, then saved", [] { x10.channel[5].mode = 3; save_image("RIR10.DAT"); },
          "Are you sure you want to quit? (Y/N)"},
         {"edited, then the receiver got it", [] { x10.channel[5].mode = 3; receiver_holds_image(x10); },
          "Are you sure you want to quit? (Y/N)"},
