@@ -18,6 +18,7 @@ protected:
     {
         editor_test::SetUp();
         pmr_unused();
+        mark_image_saved();   // the image to start from, as if loaded
         // Every COM slot on a device that does not exist: nothing real opens.
         for (int i = 0; i < NUM_COMSLOTS; i++)
             std::snprintf(com_device[i], sizeof com_device[i], "/nonexistent/rir10-com%d", i + 1);
@@ -266,6 +267,7 @@ TEST_F(radio_keys_test, keys_typed_during_a_transfer_are_dropped_when_it_ends)
     for (bool writing : {false, true}) {
         SCOPED_TRACE(writing ? "write" : "read");
         set_channel(0, 14550000, 1, 5, FLAG_INUSE, "MINE");
+        mark_image_saved();   // as if loaded: the read asks nothing first
         start();
         con.push_key(writing ? "F10" : "F9");
         con.push_key("y");
@@ -355,6 +357,7 @@ TEST_F(radio_keys_test, a_filled_image_is_asked_about_once)
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
         forget_image_filled();
+        mark_image_saved();
         restart();
         for (const char* k : c.keys)
             con.push_key(k);
