@@ -4,6 +4,7 @@
 #include "clone/probe.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
+#include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -51,6 +52,8 @@ void test_connection()
     std::snprintf(text, sizeof text, "Testing the receiver on COM%d: one read, nothing written ...", portnum + 1);
     w_puts_xy(TEXT_X, 1, text);
     const probe_report r = probe_receiver();
+    // Keys typed while the test ran must not close its result unread.
+    discard_typed_keys();
     w_cls();
     // The verdict, after a blank row, always shows: where the rows run
     // out, the lines above it lose their last rows.

@@ -2,6 +2,7 @@
 // faults a first contact meets, each with its verdict.
 #include "clone/probe.h"
 #include "clone_fixture.h"
+#include "tests/support/fake_root.h"
 
 using Probe = CloneOnSimLine;
 
@@ -84,4 +85,17 @@ TEST_F(Probe, ReadsOneRecordAndWritesNothing)
     EXPECT_TRUE(has_line(r, expect)) << expect;
     EXPECT_TRUE(has_line(r, "Line:     9600 baud, 8 data bits, no parity, 1 stop bit"));
     EXPECT_TRUE(has_line(r, "Echo:     the start packet came back after 0 ms"));
+}
+
+// No port to open: the verdict says why and what to do, and nothing is sent.
+TEST_F(Probe, PortThatCannotBeOpenedIsTold)
+{
+    fake_sysroot root;
+    attach_comline(nullptr);
+    const probe_report r = probe_receiver();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.verdict.rfind("The port cannot be opened. /dev/ttyS1 does not exist.", 0), 0u) << r.verdict;
+    EXPECT_TRUE(has_line(r, "It is:    nothing: the device does not exist"));
+    EXPECT_TRUE(rx.packets.empty());
+    attach_comline(&line);
 }
