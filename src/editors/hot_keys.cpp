@@ -196,6 +196,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
     case pc_scan::F2:
         program_options();
         show_menu_bar();
+        show_interface_status();   // the slot's device may have changed
         break;
     case pc_scan::F3:
         edit_system();

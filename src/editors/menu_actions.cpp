@@ -49,6 +49,7 @@ int set_file_options()
         break;
     case 3:
         program_options();
+        show_interface_status();   // the slot's device may have changed
         break;
     case 4:
         dump_data();

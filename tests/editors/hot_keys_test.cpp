@@ -8,6 +8,7 @@
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
 #include "tests/editors/editor_fixture.h"
+#include "tests/support/fake_root.h"
 #include "tests/support/forty_channels.h"
 
 namespace {
@@ -168,6 +169,19 @@ TEST_F(hot_keys_test, f2_opens_the_port_chooser)
     start();
     keys_then_wait({"F2"});
     EXPECT_TRUE(on_screen(" COM1: "));
+}
+
+// An adapter picked in the chooser is on the interface status line at once.
+TEST_F(hot_keys_test, an_adapter_picked_with_f2_shows_on_the_status_line)
+{
+    fake_sysroot root;
+    test_pty a, b;
+    root.adapter(a.path, "ttyUSB0", "usb-A-port0");
+    root.adapter(b.path, "ttyUSB1", "usb-B-port0");
+    start();
+    keys({"F2", "6"});
+    EXPECT_TRUE(on_screen("Idle  COM2 is " + b.kernel_name()));
+    EXPECT_STREQ(com_device[1], "/dev/serial/by-id/usb-B-port0");
 }
 
 class radio_keys_test : public hot_keys_test {
