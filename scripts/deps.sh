@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the program and its
-# package (groff for the manual pages, dpkg-dev for cpack) need,
+# package (groff for the manual pages, dpkg-dev and file for cpack) need,
 # only those that are missing. Run as root (or through sudo).
 set -euo pipefail
-pkgs=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev googletest tmux ncurses-term groff-base dpkg-dev)
+pkgs=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev googletest tmux ncurses-term groff-base dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
