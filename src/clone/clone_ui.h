@@ -58,6 +58,15 @@ public:
     // session).
     virtual void message(const std::string& text) = 0;
 
+    // The slot's device was missing, and the one USB serial adapter plugged
+    // in takes its place for this run (serial/cable_finder.h): note says
+    // which, status the same in a few words for a status line.
+    virtual void cable_found(const std::string& note, const std::string& status)
+    {
+        (void)note;
+        (void)status;
+    }
+
     // A write session went through: records were sent and every one came
     // back (0 when a fast write found nothing changed).
     virtual void write_done(int records) { (void)records; }

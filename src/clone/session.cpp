@@ -102,7 +102,7 @@ int start_cloning()
     if (!com_isopen() || com_hungup()) {
         // The adapter may have been plugged in since start-up.
         if (find_cable() == cable_find::adapter_taken)
-            the_clone_ui().progress({cable_status().c_str(), 0, 0, true});
+            the_clone_ui().cable_found(cable_note(), cable_status());
         initport(portnum);
         set_baud(9600);
     }

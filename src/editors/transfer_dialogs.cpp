@@ -184,6 +184,13 @@ void window_clone_ui::progress(const clone_progress& p)
     w_puts_xy(radio_status_x, radio_status_y, p.text);
 }
 
+// Said on the status line, where the transfer's progress follows; the idle
+// status line keeps it afterwards (show_interface_status).
+void window_clone_ui::cable_found(const std::string&, const std::string& status)
+{
+    progress({status.c_str(), 0, 0, true});
+}
+
 void window_clone_ui::transfer_done(bool image_changed)
 {
     // Keys typed while it ran are not meant for the channel screen (a Space

@@ -56,6 +56,13 @@ struct recording_ui final : clone_ui {
         not_found_why.push_back(why);
     }
     void message(const std::string& text) override { messages.push_back(text); }
+    void cable_found(const std::string& note, const std::string& status) override
+    {
+        cables.push_back(note);
+        cable_status = status;
+    }
+    std::vector<std::string> cables;         // every adapter found, its note
+    std::string cable_status;
     bool confirm_factory_reset() override
     {
         reset_warnings++;

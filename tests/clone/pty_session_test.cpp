@@ -100,8 +100,10 @@ TEST_F(CloneOverPty, MissingSlotDeviceUsesTheOnlyUsbAdapter)
     std::snprintf(com_device[3], DEVICE_SIZE, "/dev/ttyS3");
     ASSERT_EQ(read_radio(), 0) << (ui.messages.empty() ? "" : ui.messages[0]);
     EXPECT_STREQ(com_device[3], "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0");
-    ASSERT_FALSE(ui.texts.empty());
-    EXPECT_EQ(ui.texts[0], "COM4 is " + sim.path().substr(sim.path().rfind('/') + 1) + " (found)");
+    ASSERT_EQ(ui.cables.size(), 1u);
+    EXPECT_EQ(ui.cables[0], "/dev/ttyS3 (COM4) does not exist: using the USB adapter "
+                            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0.");
+    EXPECT_EQ(ui.cable_status, "COM4 is " + sim.path().substr(sim.path().rfind('/') + 1) + " (found)");
     sim.locked([](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(&x10, r.mem, 25528)); });
     EXPECT_FALSE(com_isopen());   // the port is closed again after the transfer
 }
