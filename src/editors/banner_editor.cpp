@@ -126,6 +126,7 @@ void edit_banner()
                 y = LINES - 1;
                 break;
             case pc_scan::F1:
+            case pc_scan::ALT_K:
                 show_help();
                 break;
             case pc_scan::F10:

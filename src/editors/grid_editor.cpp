@@ -389,6 +389,7 @@ void run_extended_key(const grid& g, grid_state& s)
         s.row = g.rows - 1;
         break;
     case pc_scan::F1:
+    case pc_scan::ALT_K:
         show_field_help(cell_at(g, s));
         break;
     case pc_scan::F10:

@@ -191,6 +191,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
     // afterwards, whatever the dialog covered.
     switch (t.ch) {
     case pc_scan::F1:
+    case pc_scan::ALT_K:
         field_help(t.x_index);
         break;
     case pc_scan::F2:

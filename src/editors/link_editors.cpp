@@ -108,6 +108,7 @@ void edit_table(const link_table& t)
                 y = last_row;
                 break;
             case pc_scan::F1:
+            case pc_scan::ALT_K:
                 show_field_help(t);
                 break;
             default:

@@ -28,6 +28,9 @@ inline constexpr uint8_t ALT_RIGHT = 157, ALT_END = 159, ALT_DOWN = 160, ALT_PAG
 inline constexpr uint8_t ALT_INSERT = 162, ALT_DELETE = 163;
 inline constexpr uint8_t ALT_DIGIT1 = 120;   // ALT-1..ALT-9 are 120..128, ALT-0 129
 inline constexpr uint8_t ALT_MINUS = 130, ALT_EQUALS = 131, ALT_TAB = 165;
+// Help's second key wherever F1 gives help: desktop terminals keep F1, and
+// ALT-H opens their Help menu; their menus have no K.
+inline constexpr uint8_t ALT_K = 37;
 }  // namespace pc_scan
 
 // The keys without a character that terminals send as sequences.

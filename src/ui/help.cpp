@@ -117,6 +117,7 @@ const key_line page3[] = {
     {5, "Insert", 10, "Insert a blank channel at cursor."},
     {6, "Delete", 10, "Delete channel at cursor."},
     {8, "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.", 0, nullptr},
+    {10, "ALT-K", 10, "Help, as F1 gives it (where the terminal keeps F1)."},
 };
 
 const help_line freq_lines[] = {

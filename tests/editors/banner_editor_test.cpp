@@ -134,9 +134,13 @@ TEST_F(banner_editor_test, backspace_and_typing_set_the_change_flag_and_f1_shows
     init_deltavalues(0);
     EXPECT_TRUE(run(edit_banner, {"Down", "Esc"}));
     EXPECT_EQ(delta_banner, 0);
-    EXPECT_FALSE(run(edit_banner, {"F1"}));
-    EXPECT_EQ(window_stack(), "35 23 16");
-    EXPECT_EQ(wrow(WIN_HELP, 1), "  Use arrow keys or ENTER to move around.");
+    for (const char* help : {"F1", "ALT-K"}) {
+        cleanup();
+        open_window(main_window_def());
+        EXPECT_FALSE(run(edit_banner, {help}));
+        EXPECT_EQ(window_stack(), "35 23 16") << help;
+        EXPECT_EQ(wrow(WIN_HELP, 1), "  Use arrow keys or ENTER to move around.") << help;
+    }
 }
 
 }  // namespace

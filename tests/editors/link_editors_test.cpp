@@ -130,6 +130,8 @@ TEST_F(link_editors_test, esc_leaves_at_once_and_f1_shows_the_table_help)
     EXPECT_EQ(window_stack(), "35 26");
     EXPECT_EQ(wbottom(WIN_MRLINK, 25), "Space to toggle MR banks.");
 
+    EXPECT_FALSE(edit(pms(), {"ALT-K"}));
+    EXPECT_EQ(window_stack(), "35 31 16");
     EXPECT_FALSE(edit(pms(), {"F1"}));
     EXPECT_EQ(window_stack(), "35 31 16");
     EXPECT_EQ(wrow(WIN_HELP, 1), "  Use the SPACEBAR or NUMBER KEYS to toggle the PMS");

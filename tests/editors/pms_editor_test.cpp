@@ -79,10 +79,12 @@ TEST_F(pms_editor_test, the_view_row_follows_and_the_help_names_the_scan_edge)
     restart();
     EXPECT_FALSE(edit(edit_pms, "Left F1"));
     EXPECT_EQ(window_stack(), "35 36");     // no field help for the ScanPass text
-    restart();
-    EXPECT_FALSE(edit(edit_pms, "F1"));
-    EXPECT_EQ(window_stack(), "35 36 16");
-    EXPECT_EQ(wrow(WIN_HELP, 2), "  as the LOWER EDGE freqency of the PMS Scan.");
+    for (const char* help : {"F1", "ALT-K"}) {
+        restart();
+        EXPECT_FALSE(edit(edit_pms, help));
+        EXPECT_EQ(window_stack(), "35 36 16") << help;
+        EXPECT_EQ(wrow(WIN_HELP, 2), "  as the LOWER EDGE freqency of the PMS Scan.") << help;
+    }
 }
 
 TEST_F(pms_editor_test, enter_opens_the_pass_list_which_is_sorted_and_counted_on_leaving)
