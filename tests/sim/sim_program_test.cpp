@@ -103,3 +103,53 @@ TEST(SimProgram, PublishesItsPathAndPlaysTheReceiver)
     unlink(data.c_str());
     rmdir(dir);
 }
+
+// --replay: the packets of a line trace are answered as the trace says; a
+// file that holds no trace is refused.
+TEST(SimProgram, ReplaysALineTrace)
+{
+    if (access(sim_program, X_OK) != 0)
+        GTEST_SKIP() << "rir10-sim not built";
+    char dir[] = "/tmp/rir10_simtest_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string trace = std::string(dir) + "/line.trace", link = std::string(dir) + "/ttyX10";
+    FILE* t = fopen(trace.c_str(), "w");
+    ASSERT_NE(t, nullptr);
+    fputs("rir10 1.10 line trace, 2026-12-22 10:00:00 UTC\n"
+          "# port opened: 9600 baud, 8 data bits, no parity, 1 stop bit\n"
+          "     0.100 > 16 00 01 17\n"
+          "     4.000 < 16 00 01 17\n"
+          "    30.000 < 16 03 01 41 42 43 9e\n"
+          "    80.000 > 01\n"
+          "    81.000 < 01\n",
+          t);
+    fclose(t);
+    const std::string out = std::string(dir) + "/out";
+    const std::string refused = std::string("'") + sim_program + "' --replay '" + dir + "/none' 2>'" + out + "'";
+    EXPECT_EQ(WEXITSTATUS(system(refused.c_str())), 1);
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!freopen(out.c_str(), "w", stdout))
+            _exit(126);
+        execl(sim_program, sim_program, "--link", link.c_str(), "--replay", trace.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    const int64_t until = monotonic_ms() + 5000;
+    while (access(link.c_str(), F_OK) != 0 && monotonic_ms() < until)
+        usleep(10000);
+    serial_device d;
+    ASSERT_TRUE(d.open(link.c_str())) << d.error();
+    const uint8_t request[] = {0x16, 0x00, 0x01, 0x17};
+    ASSERT_TRUE(d.send(request, 4));
+    EXPECT_EQ(take(d, 11), std::string("\x16\x00\x01\x17\x16\x03\x01" "ABC\x9e", 11));
+    d.close();
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    unlink(trace.c_str());
+    unlink(out.c_str());
+    rmdir(dir);
+}
