@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-// rir10 --export DATAFILE CSVFILE [FIRST LAST] [--format common]
+// rir10 --export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]
 int batch_export(int argc, char** argv)
 {
     // --format and its value may stand anywhere after the verb.
@@ -29,7 +29,7 @@ int batch_export(int argc, char** argv)
         }
     }
     if (n != 2 && n != 4)
-        return batch_fail("--export takes DATAFILE CSVFILE [FIRST LAST] [--format common]");
+        return batch_fail("--export takes DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]");
     int first = 0, last = 39;
     if (n == 4) {
         first = batch_channel(words[2]);

@@ -235,7 +235,8 @@ TEST_F(Batch, HelpAndVersion)
     EXPECT_EQ(v.out, head.empty() ? "rir10 " RIR10_VERSION "\n" : "rir10 " RIR10_VERSION " (commit " + head + ")\n");
     const run_result h = run_rir10(dir_, {"--help"});
     EXPECT_EQ(h.status, 0);
-    for (const char* verb : {"--report DATAFILE [OUTFILE]", "--export DATAFILE CSVFILE [FIRST LAST] [--format common]",
+    for (const char* verb : {"--report DATAFILE [OUTFILE]",
+                             "--export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
                              "--import DATAFILE CSVFILE [--append]"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
@@ -313,8 +314,9 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--report", "a", "b", "c"}, "rir10: --report takes DATAFILE [OUTFILE]\n"},
         {{"--report", "NONE.DAT"}, "rir10: can't read data file NONE.DAT: No such file or directory\n"},
         {{"--report", "RIR10.DAT", "no/dir/out.txt"}, "rir10: can't write report file no/dir/out.txt: No such file or directory\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "0"}, "rir10: --export takes DATAFILE CSVFILE [FIRST LAST] [--format common]\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "--format", "chirpy"}, "rir10: --format is common or rir10\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "0"},
+         "rir10: --export takes DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "--format", "excel"}, "rir10: --format is common or rir10\n"},
         {{"--export", "RIR10.DAT", "x.csv", "0", "1200"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
         {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
         {{"--export", "RIR10.DAT", "x.csv", "1e2", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},

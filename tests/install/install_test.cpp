@@ -203,6 +203,7 @@ TEST_F(completion, every_command_of_the_program_is_offered)
     }
     EXPECT_GE(commands, 5) << help;
     EXPECT_EQ(complete(rir10, "--report "), "B.DAT a.dat sub\n");
+    EXPECT_EQ(complete(rir10, "--export a.dat list.csv --format "), "common rir10\n");
 }
 
 }  // namespace
