@@ -118,6 +118,11 @@ const key_line page3[] = {
     {6, "Delete", 10, "Delete channel at cursor."},
     {8, "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.", 0, nullptr},
     {10, "ALT-K", 10, "Help, as F1 gives it (where the terminal keeps F1)."},
+    {11, "In the editors of F3 to F6 and of the EDIT menu:", 0, nullptr},
+    {12, "SPACE", 10, "Cycle a value, toggle a switch or clear a slot."},
+    {13, "ENTER", 10, "Edit the Scan Pass List of a PMS range."},
+    {14, "PageUp/PageDn", 16, "Page the bandplan or a Scan Pass List."},
+    {15, "B1-05", 10, "Enter a PMR entry as BANK-CHANNEL."},
 };
 
 const help_line freq_lines[] = {

@@ -1,6 +1,7 @@
 #include "ui/info.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/notice.h"
@@ -146,6 +147,27 @@ TEST_F(info_test, key_help_pages)
     EXPECT_EQ(con.text_at(13, 13, 49), "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
     EXPECT_EQ(con.attr_at(40, 13), 31);
     EXPECT_EQ(con.text_at(13, 7, 6), "PageDn");
+    // The section editors' keys below, each whole inside the window and
+    // above its prompt.
+    struct {
+        int row;
+        const char* key;
+        int column;
+        const char* text;
+    } editor_keys[] = {
+        {12, "SPACE", 10, "Cycle a value, toggle a switch or clear a slot."},
+        {13, "ENTER", 10, "Edit the Scan Pass List of a PMS range."},
+        {14, "PageUp/PageDn", 16, "Page the bandplan or a Scan Pass List."},
+        {15, "B1-05", 10, "Enter a PMR entry as BANK-CHANNEL."},
+    };
+    EXPECT_EQ(con.text_at(13, 5 + 11, 48), "In the editors of F3 to F6 and of the EDIT menu:");
+    for (auto& k : editor_keys) {
+        EXPECT_EQ(con.text_at(13, 5 + k.row, int(std::strlen(k.key))), k.key);
+        EXPECT_EQ(con.attr_at(13, 5 + k.row), 31) << k.key;
+        EXPECT_EQ(con.text_at(11 + k.column, 5 + k.row, int(std::strlen(k.text))), k.text);
+        EXPECT_EQ(con.attr_at(11 + k.column, 5 + k.row), 30) << k.key;
+    }
+    EXPECT_EQ(con.text_at(29, 21, 23), "Press a key to continue");
 }
 
 TEST_F(info_test, key_help_page_two_columns)
