@@ -1,4 +1,5 @@
 #include "base/atomic_file.h"
+#include "base/file_errors.h"
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -79,7 +80,7 @@ TEST(AtomicFile, ReadOnlyDirectoryOrFileRefusesAndKeepsOldFile)
     EXPECT_EQ(read_file(dir.file("keep.dat")), "old");
     chmod(dir.file("keep.dat").c_str(), 0444);
     EXPECT_EQ(write_file_atomic(dir.file("keep.dat").c_str(), "new", 3), -1);
-    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(errno, E_FILE_READ_ONLY);
     EXPECT_EQ(read_file(dir.file("keep.dat")), "old");
     EXPECT_EQ(dir.listing(), "keep.dat");
 }
