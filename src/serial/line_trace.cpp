@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,31 @@ std::FILE* file = nullptr;
 std::string file_name;      // the name file was opened under
 std::string refused;        // a name that could not be opened, told once
 int64_t start_us = 0;
+
+// Bytes that come one by one (the receiver's answer at 9600 baud) make one
+// line while they follow each other within MERGE_GAP_US, up to MERGE_BYTES
+// a line; the line carries the time of its first byte. It is written when
+// the direction changes, a gap comes, an event is noted or the trace closes.
+constexpr int64_t MERGE_GAP_US = 3000;
+constexpr size_t MERGE_BYTES = 48;
+
+struct pending_line {
+    char dir = 0;
+    int64_t first_us = 0, last_us = 0;
+    std::vector<uint8_t> bytes;
+} pending;
+
+void write_pending()
+{
+    if (!file || pending.bytes.empty())
+        return;
+    std::fprintf(file, "%10.3f %c", double(pending.first_us - start_us) / 1000.0, pending.dir);
+    for (uint8_t b : pending.bytes)
+        std::fprintf(file, " %02x", b);
+    std::fputc('\n', file);
+    std::fflush(file);
+    pending.bytes.clear();
+}
 std::string program_name = "rir10 " RIR10_VERSION;
 
 // The trace of this run, opened (appending) on first use and again after
@@ -36,6 +63,9 @@ std::FILE* trace_file()
     }
     file_name = tracefspc;
     start_us = monotonic_us();
+    // The last bytes are written even when the program ends without closing.
+    static const bool at_exit = (std::atexit(trace_close), true);
+    (void)at_exit;
     char when[40] = "";
     const std::time_t now = std::time(nullptr);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
@@ -47,19 +77,23 @@ std::FILE* trace_file()
 
 void trace_bytes(char dir, const uint8_t* p, int n)
 {
-    std::FILE* f = n > 0 ? trace_file() : nullptr;
-    if (!f)
+    if (n <= 0 || !trace_file())
         return;
-    std::fprintf(f, "%10.3f %c", double(monotonic_us() - start_us) / 1000.0, dir);
-    for (int i = 0; i < n; i++)
-        std::fprintf(f, " %02x", p[i]);
-    std::fputc('\n', f);
-    std::fflush(f);
+    const int64_t now = monotonic_us();
+    if (pending.bytes.empty() || pending.dir != dir || now - pending.last_us > MERGE_GAP_US ||
+        pending.bytes.size() + size_t(n) > MERGE_BYTES) {
+        write_pending();
+        pending.dir = dir;
+        pending.first_us = now;
+    }
+    pending.last_us = now;
+    pending.bytes.insert(pending.bytes.end(), p, p + n);
 }
 
 void trace_event(const std::string& text)
 {
     if (std::FILE* f = trace_file()) {
+        write_pending();
         std::fprintf(f, "# %s\n", text.c_str());
         std::fflush(f);
     }
@@ -67,6 +101,7 @@ void trace_event(const std::string& text)
 
 void trace_close()
 {
+    write_pending();
     if (file)
         std::fclose(file);
     file = nullptr;

@@ -8,6 +8,9 @@
 //   # port opened: 9600 baud, 8 data bits, no parity, 1 stop bit
 //        0.000 > 02 0c 01 58 48 36 30 35 20 56 30 30 2e 30 30 ae
 //       17.052 < 02 0c 01 58 48 36 30 35 20 56 30 30 2e 30 30 ae
+//
+// Bytes that follow each other closely share a line, stamped with the time
+// of the first.
 //   # port closed
 //
 // The file is tracefspc (base/settings.h: RIR10_TRACE, else [TRACE] of
