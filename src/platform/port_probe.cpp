@@ -38,9 +38,25 @@ bool exists(const std::string& p)
 
 constexpr long PORT_16550A = 4;   // the kernel's first UART type with a working FIFO
 
-// The program holding a flock() on the node dev:ino, from /proc/locks;
-// "" when none does. The lock table names the holder by its process id.
-std::string lock_holder(const struct stat& st)
+// "minicom, pid 4242" for a running process, "" when pid runs no more.
+std::string process_name(long pid)
+{
+    const std::string dir = sys_path("/proc/" + std::to_string(pid));
+    struct stat st;
+    if (pid <= 0 || stat(dir.c_str(), &st) != 0)
+        return {};
+    std::string who = "pid " + std::to_string(pid);
+    std::ifstream comm(dir + "/comm");
+    std::string name;
+    if (std::getline(comm, name) && !name.empty())
+        who = name + ", " + who;
+    return who;
+}
+
+// The program holding the node dev:ino: a flock() in the kernel's lock
+// table (/proc/locks), or a UUCP lock file (/run/lock/LCK..NAME, the pid in
+// it) of a process that still runs; "" when none does.
+std::string lock_holder(const struct stat& st, const std::string& name)
 {
     std::ifstream in(sys_path("/proc/locks"));
     std::string line;
@@ -55,12 +71,17 @@ std::string lock_holder(const struct stat& st)
             continue;
         if (makedev(maj, min) != st.st_dev || ino != st.st_ino)
             continue;
-        std::string who = "pid " + std::to_string(pid);
-        std::ifstream comm(sys_path("/proc/" + std::to_string(pid) + "/comm"));
-        std::string name;
-        if (std::getline(comm, name) && !name.empty())
-            who = name + ", " + who;
-        return who;
+        const std::string who = process_name(pid);
+        return who.empty() ? "pid " + std::to_string(pid) : who;
+    }
+    for (const char* folder : {"/run/lock/", "/var/lock/"}) {
+        std::ifstream lock(sys_path(folder + std::string("LCK..") + name));
+        long pid = 0;
+        if (lock >> pid) {
+            const std::string who = process_name(pid);
+            if (!who.empty())
+                return who;
+        }
     }
     return {};
 }
@@ -116,7 +137,7 @@ std::string port_open_check(const char* path)
         return S_ISCHR(st.st_mode) ? "has no serial port behind it" : "is not a serial device";
     if (access(p.c_str(), R_OK | W_OK) != 0)
         return "permission denied (group " + node_group(st) + ")";
-    const std::string holder = lock_holder(st);
+    const std::string holder = lock_holder(st, tty_name(path));
     if (!holder.empty())
         return "in use by " + holder;
     return {};

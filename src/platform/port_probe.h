@@ -1,7 +1,8 @@
 // What a serial device path stands for, found without opening it: opening
 // a serial port raises DTR and RTS, which resets boards that listen to DTR
 // and disturbs whatever else hangs on the line. Only stat(), access(), the
-// device's sysfs entries and the kernel's table of file locks are consulted.
+// device's sysfs entries, the kernel's table of file locks and the UUCP
+// lock files are consulted.
 // Every path goes through sys_path() (platform/sys_root.h).
 #pragma once
 

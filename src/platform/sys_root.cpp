@@ -16,7 +16,7 @@ std::string sys_path(const std::string& path)
     // makes real ones, under any root.
     if (root.empty() || path.rfind("/dev/pts/", 0) == 0 || path == "/dev/ptmx")
         return path;
-    for (const std::string top : {"/dev", "/sys", "/proc"})
+    for (const std::string top : {"/dev", "/sys", "/proc", "/run/lock", "/var/lock"})
         if (path == top || path.rfind(top + "/", 0) == 0)
             return root + path;
     return path;

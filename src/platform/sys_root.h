@@ -1,5 +1,5 @@
 // The folder that stands for "/" wherever the program looks at the system's
-// device nodes, sysfs and process tables: the environment variable
+// device nodes, sysfs, process tables and serial lock files: the environment variable
 // RIR10_SYSROOT, or the real root when it is unset or empty. Tests point it
 // at a temporary folder of fake nodes and sysfs entries, so that no test
 // looks at, or opens, the machine's serial ports.
@@ -8,7 +8,8 @@
 #include <string>
 
 // path as the program must use it: under the root folder for a path in
-// /dev, /sys or /proc when RIR10_SYSROOT is set, path itself otherwise.
+// /dev, /sys, /proc, /run/lock or /var/lock when RIR10_SYSROOT is set, path
+// itself otherwise.
 // Pseudo-terminals (/dev/pts/N) are never moved.
 std::string sys_path(const std::string& path);
 

@@ -113,6 +113,15 @@ TEST_F(fake_root, open_check_names_what_stands_in_the_way)
     fs::create_directories(root.file("proc/4242"));
     root.put("proc/4242/comm", "minicom\n");
     EXPECT_EQ(port_open_check("/dev/ttyUSB0"), "in use by minicom, pid 4242");
+
+    // A UUCP lock file counts while its process runs.
+    root.put("proc/locks", "");
+    fs::create_directories(root.file("run/lock"));
+    root.put("run/lock/LCK.." + pty.kernel_name(), "      4243\n");
+    EXPECT_EQ(port_open_check("/dev/ttyUSB0"), "");
+    fs::create_directories(root.file("proc/4243"));
+    root.put("proc/4243/comm", "cu\n");
+    EXPECT_EQ(port_open_check("/dev/ttyUSB0"), "in use by cu, pid 4243");
 }
 
 TEST_F(fake_root, open_check_tells_a_refused_permission)
