@@ -129,8 +129,8 @@ int batch_write(int argc, char** argv)
             return batch_fail("can't read data file %s: %s", since, file_error_text(errno));
         // A part of an image would make records look sent that are not.
         if (old_size != IMAGE_SIZE)
-            return batch_fail("%s is %lld bytes long, not 25,656: it is no data file; nothing was sent", since,
-                              old_size);
+            return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", since,
+                              with_commas(old_size).c_str());
         receiver_holds_image(old);
     }
     long long size = 0;
@@ -139,7 +139,8 @@ int batch_write(int argc, char** argv)
     // Anything else (an empty file, a report) would go into the receiver's
     // memory as if it were an image.
     if (size != IMAGE_SIZE)
-        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file; nothing was sent", file, size);
+        return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", file,
+                          with_commas(size).c_str());
     if (fast)
         fastclone = 1;
     int16_t found;

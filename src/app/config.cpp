@@ -4,6 +4,7 @@
 #include "base/ascii.h"
 #include "base/file_errors.h"
 #include "base/file_lookup.h"
+#include "base/input_files.h"
 #include "base/input_open.h"
 #include "base/text_pad.h"
 
@@ -236,6 +237,7 @@ void read_config(const char* str)
         return;
     }
     std::snprintf(config_read, sizeof config_read, "%s", found);
+    note_input(input_role::config, found, fileno(fp));
     char keyline[PIECE_SIZE];
     while (std::fgets(keyline, sizeof keyline, fp) != nullptr) {
         if (keyline[0] != '[')

@@ -3,6 +3,7 @@
 #include "base/file_lookup.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -15,7 +16,8 @@ struct input_file {
 
 input_file inputs[static_cast<int>(input_role::count)];
 
-const char* const role_names[] = {"the data file", "the CSV file"};
+const char* const role_names[] = {"the data file", "the CSV file", "the configuration file"};
+static_assert(std::size(role_names) == static_cast<size_t>(input_role::count));
 
 char clash_text[PATH_SIZE + 32] = "";
 

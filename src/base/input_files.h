@@ -1,12 +1,13 @@
 // The files this run takes its data from: the data file (the image came from
-// it or was last saved to it) and the CSV file last imported. An output
-// never replaces one of them with something else: a report written over the
-// data file would lose the image.
+// it or was last saved to it), the CSV file last imported and the
+// configuration file read at start-up. An output never replaces one of them
+// with something else: a report written over the data file would lose the
+// image, one over RIR10.INI the user's settings.
 #pragma once
 
 #include <sys/stat.h>
 
-enum class input_role { data_file, csv, count };
+enum class input_role { data_file, csv, config, count };
 
 // Remembers the file behind fd (open for reading, or just written) as the
 // input of role, under the name the user gave.

@@ -84,7 +84,7 @@ int attempt_record(clone_area area, const char* what, Exchange exchange)
 
 }  // namespace
 
-std::string with_commas(int n)
+std::string with_commas(long long n)
 {
     std::string s = std::to_string(n);
     for (int i = int(s.size()) - 3; i > 0; i -= 3)

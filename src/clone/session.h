@@ -86,7 +86,7 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
 int write_record(const uint8_t* packet, clone_area area, const char* what);
 
 // 1726 as "1,726".
-std::string with_commas(int n);
+std::string with_commas(long long n);
 
 // Records that failed in this session, in all.
 int session_failures();

@@ -7,6 +7,7 @@
 #include "base/file_errors.h"
 #include "base/file_lookup.h"
 #include "base/settings.h"
+#include "clone/session.h"
 #include "editors/channel_screen.h"
 #include "editors/message_window.h"
 #include "editors/undo.h"
@@ -95,7 +96,7 @@ void tell_load(const char* name, int loaded, int err, long long size)
         message_window(WIN_ERROR, line1, "Nothing was loaded.");
     } else if (size != IMAGE_SIZE) {
         char tail[64];
-        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
+        std::snprintf(tail, sizeof tail, " is %s bytes long, not 25,656.", with_commas(size).c_str());
         fit_name(line1, sizeof line1, "", name, tail, room);
         message_window(WIN_ERROR, line1, "The image was filled from its start.");
     }
@@ -166,8 +167,9 @@ int save_file(int type)
         std::memcpy(before, infspc, sizeof before);
         if (name_prompt(false) < 0)
             return -1;
-        if (infspc[0] == '\0') {
-            // Nothing typed: saving under no name cannot work; keep the old.
+        if (infspc[strspn(infspc, " ")] == '\0') {
+            // Nothing typed, or only blanks: a file named so could not be
+            // found again and the message would name nothing; keep the old.
             std::memcpy(infspc, before, sizeof before);
             message_window(WIN_ERROR, "Nothing was saved: no file name was given.", nullptr);
             return -1;

@@ -147,7 +147,8 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
     struct {
         const char* name;
         size_t size;
-    } cases[] = {{"empty.dat", 0}, {"report.out", 938}, {"long.dat", 25657}};
+        const char* told;   // the size as the message gives it
+    } cases[] = {{"empty.dat", 0, "0"}, {"report.out", 938, "938"}, {"long.dat", 25657, "25,657"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -157,7 +158,7 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
         testing::internal::CaptureStderr();
         EXPECT_EQ(run({"--write", c.name}), 1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "rir10: " + std::string(c.name) + " is " + std::to_string(c.size) +
+                  "rir10: " + std::string(c.name) + " is " + c.told +
                       " bytes long, not 25,656: it is no data file; nothing was sent\n");
         // Nor is such a file taken for what the receiver holds.
         {
@@ -167,7 +168,7 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
         testing::internal::CaptureStderr();
         EXPECT_EQ(run({"--write", "whole.dat", "--fast", "--since", c.name}), 1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "rir10: " + std::string(c.name) + " is " + std::to_string(c.size) +
+                  "rir10: " + std::string(c.name) + " is " + c.told +
                       " bytes long, not 25,656: it is no data file; nothing was sent\n");
     }
     sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });

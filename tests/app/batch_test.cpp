@@ -276,8 +276,8 @@ TEST_F(Batch, DashWritesToStandardOutput)
     EXPECT_EQ(dir_.listing(), "RIR10.DAT");
 }
 
-// An output that is the run's own input would replace the image or the
-// list being read: refused, naming both.
+// An output that is the run's own input would replace the image, the
+// settings or the list being read: refused, naming both.
 TEST_F(Batch, OutputNeverReplacesTheInput)
 {
     dir_.put("rir10.ini", "[TEXTOUT]\nrir10.DAT\n");
@@ -288,6 +288,8 @@ TEST_F(Batch, OutputNeverReplacesTheInput)
     } cases[] = {
         {{"--export", "RIR10.DAT", "rir10.dat"}, "rir10: can't write CSV file rir10.dat: it is the data file RIR10.DAT\n"},
         {{"--report", "rir10.dat"}, "rir10: can't write report file rir10.DAT: it is the data file rir10.dat\n"},
+        {{"--report", "RIR10.DAT", "RIR10.INI"},
+         "rir10: can't write report file RIR10.INI: it is the configuration file rir10.ini\n"},
         // A FIFO as the list to import would wait for ever.
         {{"--import", "RIR10.DAT", "pipe.csv"}, "rir10: can't read CSV file pipe.csv: it is a FIFO, not a file\n"},
     };

@@ -8,6 +8,8 @@
 #include "image/data_file.h"
 #include "tests/editors/editor_fixture.h"
 
+#include <filesystem>
+
 namespace {
 
 class unsaved_test : public editor_test {
@@ -142,15 +144,21 @@ TEST_F(unsaved_test, save_as_asks_before_replacing_a_file_and_tells_when_nothing
     EXPECT_TRUE(is_image(read_file(dir.file("KEEP.DAT"))));
     EXPECT_FALSE(changes_at_risk());
 
-    // An empty name saves nothing, and says so.
-    con.push_key("Enter");
-    EXPECT_THROW(save_file(1), headless_console::out_of_keys);
-    EXPECT_TRUE(on_screen("Nothing was saved: no file name was given."));
-    back_to_main();
-    con.push_key("Enter");
-    con.push_key("Space");
-    EXPECT_EQ(save_file(1), -1);
-    EXPECT_STREQ(infspc, "RIR10.DAT");
+    // An empty name, or one of blanks only, saves nothing, and says so.
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("typed '") + typed + "'");
+        con.push_text(typed);
+        con.push_key("Enter");
+        EXPECT_THROW(save_file(1), headless_console::out_of_keys);
+        EXPECT_TRUE(on_screen("Nothing was saved: no file name was given."));
+        back_to_main();
+        con.push_text(typed);
+        con.push_key("Enter");
+        con.push_key("Space");
+        EXPECT_EQ(save_file(1), -1);
+        EXPECT_STREQ(infspc, "RIR10.DAT");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("   ")));
 }
 
 }  // namespace
