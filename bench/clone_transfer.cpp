@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     const std::string which = argc > 1 ? argv[1] : "all";
     set_default_settings();
     noisy = 0;
+    backups = 0;   // the protocol alone is measured
     std::string path, err;
     sim_child_options opt;
     opt.pace = true;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -83,6 +84,7 @@ int batch_read(int argc, char** argv)
     // instead of zeros, and the sections a read does not touch (the link
     // table) stay as the file had them. A missing file starts from zeros.
     read_struct(argv[0]);
+    std::snprintf(infspc, sizeof infspc, "%s", argv[0]);   // its backups go beside it
     int16_t found;
     {
         stop_on_signals guard;
@@ -143,6 +145,7 @@ int batch_write(int argc, char** argv)
                           with_commas(size).c_str());
     if (fast)
         fastclone = 1;
+    std::snprintf(infspc, sizeof infspc, "%s", file);   // its backups go beside it
     int16_t found;
     {
         stop_on_signals guard;

@@ -138,6 +138,21 @@ void apply_rir10t(value_line& v) { cut_value(v); option_value(v.text, rir10t); }
 void apply_noisy(value_line& v) { cut_value(v); option_value(v.text, noisy); }
 void apply_rollover(value_line& v) { cut_value(v); option_value(v.text, rollover); }
 void apply_50lines(value_line& v) { cut_value(v); option_value(v.text, fiftylines); }
+void apply_verify(value_line& v) { cut_value(v); option_value(v.text, verifywrite); }
+// NO: no backups; YES: the default folder; anything else: the folder.
+void apply_backups(value_line& v)
+{
+    cut_value(v);
+    if (ascii_caseeq(v.text, "NO")) {
+        backups = 0;
+    } else if (ascii_caseeq(v.text, "YES")) {
+        backups = 1;
+        backupdir[0] = '\0';
+    } else if (v.text[0] != '\0') {
+        backups = 1;
+        set_file_name(backupdir, v.text);
+    }
+}
 // RIR10_TRACE, set for this run, beats the file's standing choice.
 void apply_trace(value_line& v)
 {
@@ -174,6 +189,8 @@ const config_key keys[] = {
     {"[NOISY]", apply_noisy},
     {"[ROLLOVER]", apply_rollover},
     {"[50LINES]", apply_50lines},
+    {"[VERIFY]", apply_verify},
+    {"[BACKUPS]", apply_backups},
     {"[TRACE]", apply_trace},
     {"[CSVFIRST]", apply_csvfirst},
     {"[COM1]", apply_com1},

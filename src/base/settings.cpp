@@ -11,6 +11,9 @@ int16_t sort_top = 0, sort_bottom = 39;
 int16_t csvfirst = 0;
 int16_t rddelayfactor = 75, wrdelayfactor = 55;
 uint8_t fastclone = 0, autobandplan = 0, noisy = 1, rir10t = 0;
+uint8_t backups = 1;
+char backupdir[FSPC_SIZE] = "";
+uint8_t verifywrite = 0;
 int16_t rollover = 0;
 int16_t fiftylines = 0, lcdscreen = 0, monoscreen = 0;
 uint8_t norun = 0;
@@ -40,6 +43,9 @@ void set_default_settings()
     autobandplan = 0;
     noisy = 1;
     rir10t = 0;
+    backups = 1;
+    backupdir[0] = '\0';
+    verifywrite = 0;
     rollover = 0;
     for (int i = 0; i < NUM_COMSLOTS; i++)
         std::snprintf(com_device[i], sizeof com_device[i], "/dev/ttyS%d", i);

@@ -18,6 +18,12 @@ extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV expor
 extern int16_t csvfirst;                  // channel of Location 0 in a CSV channel list
 extern int16_t rddelayfactor, wrdelayfactor;
 extern uint8_t fastclone, autobandplan, noisy, rir10t;
+// Copies of the image at every read and write: on (1) or off; the folder,
+// "" for "backups" beside the data file.
+extern uint8_t backups;
+extern char backupdir[FSPC_SIZE];
+// Every write reads its records back and compares them.
+extern uint8_t verifywrite;
 extern int16_t rollover;
 extern int16_t fiftylines, lcdscreen, monoscreen;
 extern uint8_t norun;

@@ -1,10 +1,16 @@
 #include "clone/transfer.h"
 
+#include "base/notice.h"
+#include "base/settings.h"
 #include "clone/known_memory.h"
 #include "clone/packet.h"
 #include "clone/session.h"
+#include "image/backups.h"
 
+#include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -102,12 +108,29 @@ int write_command(section_id s, uint8_t cmd)
     return 0;
 }
 
+namespace {
+
+// A copy of x10 as a backup of the data file; what went wrong, if anything,
+// into failed (told once the session is over, so that no message waits for
+// a key while the receiver waits for a packet).
+void back_up(const char* kind, std::string& failed)
+{
+    std::string path;
+    if (save_backup(infspc, x10, kind, std::time(nullptr), &path) < 0)
+        failed = "Backup not saved: " + path + ": " + std::strerror(errno) + ".";
+}
+
+}  // namespace
+
 int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only_changed)
 {
     // Counted before the handshake: what is sent does not depend on it.
     const int total = only_changed ? changed_records(mask) : records_in(mask);
     if (check_radio(start_cloning()) == -1)
         return -1;
+    std::string backup_failed;
+    if (writing)
+        back_up("write", backup_failed);   // what is about to be written, before its first packet
     begin_session(writing, total);
     if (writing)
         write_sections(mask, only_changed);
@@ -116,5 +139,9 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     end_clone();
     report_session();
     settle_flags(settle);
+    if (!writing && session_failures() < total)
+        back_up("read", backup_failed);   // some of it came from the receiver
+    if (!backup_failed.empty())
+        notice(backup_failed.c_str());
     return 0;
 }

@@ -87,6 +87,7 @@ struct CloneOnSimLine : ::testing::Test {
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(0);
         forget_receiver();
+        backups = 0;   // the backup tests choose their own folder
         fill_pattern(rx.mem, 7);
         old_clock = set_clock(&clk);
         old_ui = set_clone_ui(&ui);

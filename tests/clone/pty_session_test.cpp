@@ -26,6 +26,7 @@ struct CloneOverPty : ::testing::Test {
         std::memset(&x10, 0, sizeof x10);
         init_deltavalues(1);
         forget_receiver();
+        backups = 0;
         CloneOnSimLine::fill_pattern(sim.receiver.mem, 3);
         ASSERT_TRUE(sim.start());
         portnum = 3;
