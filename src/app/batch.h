@@ -36,4 +36,6 @@ int batch_demo(int argc, char** argv);
 int batch_ports(int argc, char** argv);
 int batch_probe(int argc, char** argv);
 int batch_help(int argc, char** argv);
+int batch_diff(int argc, char** argv);
+int batch_backups(int argc, char** argv);
 int batch_version(int argc, char** argv);

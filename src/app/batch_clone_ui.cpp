@@ -1,10 +1,15 @@
 #include "app/batch_clone_ui.h"
 
+#include "clone/verify.h"
 #include "editors/transfer_dialogs.h"
+#include "image/radio_image.h"
 #include "platform/clock.h"
+#include "report/image_diff.h"
 
 #include <cstring>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -59,6 +64,33 @@ void batch_clone_ui::message(const std::string& text)
 {
     const char* const words[] = {text.c_str()};
     say(words, 1);
+}
+
+namespace {
+
+bool verify_failed = false;
+
+}  // namespace
+
+bool batch_verify_failed()
+{
+    return verify_failed;
+}
+
+void batch_clone_ui::verified(const readback& rb)
+{
+    const std::vector<std::string> lines = image_differences(x10, rb.got, "the file", "the receiver");
+    for (const std::string& line : lines) {
+        const char* const words[] = {line.c_str()};
+        say(words, 1);
+    }
+    if (rb.unread > 0) {
+        const std::string text = std::to_string(rb.unread) + (rb.unread == 1 ? " record" : " records") +
+                                 " could not be read back; the first: " + rb.first_unread + ".";
+        const char* const words[] = {text.c_str()};
+        say(words, 1);
+    }
+    verify_failed = !lines.empty() || rb.unread > 0;
 }
 
 void batch_clone_ui::reset_instructions()

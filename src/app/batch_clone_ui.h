@@ -8,6 +8,10 @@
 
 #include <cstdio>
 
+// The last read back of the receiver found a difference or could not read
+// a record: the command ends with 1.
+bool batch_verify_failed();
+
 class batch_clone_ui final : public clone_ui {
 public:
     explicit batch_clone_ui(std::FILE* out = stderr);
@@ -20,6 +24,8 @@ public:
     void cable_found(const std::string& note, const std::string&) override { message(note); }
     bool confirm_factory_reset() override { return true; }
     void reset_instructions() override;
+    // Every record that differs, one line each, and what could not be read.
+    void verified(const readback& rb) override;
     void beep() override {}
 
 private:

@@ -1,14 +1,17 @@
 #include "app/batch_radio.h"
 
+#include "app/batch_clone_ui.h"
 #include "app/batch_util.h"
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
+#include "clone/verify.h"
 #include "clone/write_radio.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
+#include "report/image_diff.h"
 #include "serial/uart.h"
 
 #include <cerrno>
@@ -23,7 +26,7 @@ namespace {
 // batch clone interface prints the summary).
 int session_status()
 {
-    return session.line_lost || session_failures() > 0 ? 1 : 0;
+    return session.line_lost || session_failures() > 0 || batch_verify_failed() ? 1 : 0;
 }
 
 // SIGINT, SIGTERM and SIGHUP end a transfer in order instead of killing the
@@ -158,4 +161,33 @@ int batch_write(int argc, char** argv)
     if (stopped(part.c_str()))
         return 1;
     return session_status();
+}
+
+int batch_verify(int argc, char** argv)
+{
+    if (argc != 1)
+        return batch_fail("--verify takes DATAFILE");
+    long long size = 0;
+    if (batch_load(argv[0], &size) != 0)
+        return 1;
+    if (size != IMAGE_SIZE)
+        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", argv[0], size);
+    static readback rb;
+    int16_t found;
+    {
+        stop_on_signals guard;
+        found = verify_session(rb);
+        closeport();
+    }
+    if (found != 0)
+        return 1;
+    if (stopped("nothing was compared"))
+        return 1;
+    // The differences are what the command answers: on standard output.
+    for (const std::string& line : image_differences(x10, rb.got, "the file", "the receiver"))
+        std::printf("%s\n", line.c_str());
+    if (rb.unread > 0)
+        batch_fail("%d %s could not be read back; the first: %s.", rb.unread, rb.unread == 1 ? "record" : "records",
+                   rb.first_unread.c_str());
+    return differing_records(rb) > 0 || rb.unread > 0 || session_status() != 0 ? 1 : 0;
 }

@@ -13,3 +13,8 @@ int batch_read(int argc, char** argv);
 // the records where the two differ go). 0 when every packet went through,
 // else 1.
 int batch_write(int argc, char** argv);
+
+// rir10 --verify DATAFILE: reads the receiver back and prints every record
+// where it differs from DATAFILE, one line each in the report's terms. 0
+// when they are the same, else 1.
+int batch_verify(int argc, char** argv);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct readback;
+
 // A transfer about to run: which way, and what.
 struct clone_transfer {
     bool writing;
@@ -70,6 +72,10 @@ public:
     // A write session went through: records were sent and every one came
     // back (0 when a fast write found nothing changed).
     virtual void write_done(int records) { (void)records; }
+
+    // A read back of the receiver is over (VERIFY, or [VERIFY] YES after a
+    // write): rb.got against x10.
+    virtual void verified(const readback& rb) { (void)rb; }
 
     // The factory reset: asks first (true for yes), and after the reset
     // packet tells how to finish it.

@@ -4,7 +4,9 @@
 #include "base/settings.h"
 #include "clone/known_memory.h"
 #include "clone/packet.h"
+#include "clone/clone_ui.h"
 #include "clone/session.h"
+#include "clone/verify.h"
 #include "image/backups.h"
 
 #include <cerrno>
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr int MAX_RECORD = BANNER_SIZE;
+
+bool written[TABLE_RECORDS];   // by record_key, in the last write session
 
 constexpr bool fits(int i = 0)
 {
@@ -62,6 +66,7 @@ int write_section_record(section_id s, int record, bool section_start)
         receiver_holds(s, record);
     else
         receiver_unsure(s, record);
+    written[record_key(s, record)] = r == 0;
     return r;
 }
 
@@ -94,6 +99,11 @@ void write_sections(unsigned mask, bool only_changed)
             step = this_step;
         }
     }
+}
+
+bool record_written(section_id s, int record)
+{
+    return written[record_key(s, record)];
 }
 
 int write_command(section_id s, uint8_t cmd)
@@ -132,13 +142,20 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     if (writing)
         back_up("write", backup_failed);   // what is about to be written, before its first packet
     begin_session(writing, total);
-    if (writing)
+    std::memset(written, 0, sizeof written);
+    static readback checked;
+    if (writing) {
         write_sections(mask, only_changed);
-    else
+        if (verifywrite)
+            read_back_written(checked);
+    } else {
         read_sections(mask);
+    }
     end_clone();
     report_session();
     settle_flags(settle);
+    if (writing && verifywrite)
+        the_clone_ui().verified(checked);
     if (!writing && session_failures() < total)
         back_up("read", backup_failed);   // some of it came from the receiver
     if (!backup_failed.empty())

@@ -32,5 +32,9 @@ int write_command(section_id s, uint8_t cmd);
 // only_changed: a write of the changed records of mask only.
 int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only_changed = false);
 
+// Record r of s went out in the last write session and came back
+// unchanged.
+bool record_written(section_id s, int record);
+
 // Every change flag, for the sessions that settle them all.
 inline constexpr unsigned ALL_AREAS = (1u << NUM_AREAS) - 1;

@@ -63,7 +63,21 @@ std::string quoted(const char* text, int len)
 {
     char padded[64] = {};
     strncpypad(padded, text, len);
-    return "\"" + std::string(padded, size_t(len)) + "\"";
+    // Any byte may stand in a label; one outside printable ASCII is shown
+    // as \xNN, so that a line stays one line and no terminal takes it for
+    // a control sequence.
+    std::string s = "\"";
+    for (int i = 0; i < len; i++) {
+        const unsigned char c = static_cast<unsigned char>(padded[i]);
+        if (c < 0x20 || c >= 0x7F) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02x", c);
+            s += esc;
+        } else {
+            s += char(c);
+        }
+    }
+    return s + "\"";
 }
 
 std::string yes_no(uint8_t flags, uint8_t bit)

@@ -1,7 +1,8 @@
 // The differences between two images in the report's terms, one line per
 // record: "channel A3:17: frequency 145.5000 in the file, 145.5125 in the
 // receiver". Fields the report does not show are summed up as "other
-// bytes"; labels and the banner are shown as the report shows them.
+// bytes"; labels and the banner are shown as the report shows them, in
+// quotes, a byte outside printable ASCII as \xNN.
 #pragma once
 
 #include <string>

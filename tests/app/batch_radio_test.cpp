@@ -5,6 +5,8 @@
 #include "image/radio_image.h"
 #include "sim/sim_pty.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -109,6 +111,40 @@ TEST_F(BatchRadio, SinceSendsOnlyTheRecordsThatDifferFromTheOldFile)
     });
     EXPECT_EQ(run({"--write", "new.dat", "--since", "old.dat"}), 1);    // needs --fast
     EXPECT_EQ(run({"--write", "new.dat", "--fast", "--since", "gone.dat"}), 1);
+}
+
+TEST_F(BatchRadio, ReadAndWriteLeaveBackupsAndVerifyFindsWhatTheReceiverChanged)
+{
+    ASSERT_EQ(run({"--read", "got.dat"}), 0);
+    const std::string got = file("got.dat");
+    ASSERT_EQ(run({"--write", "got.dat"}), 0);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("backups"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].substr(0, 6), "RIR10-");
+    EXPECT_EQ(names[0].substr(names[0].size() - 9), "-read.DAT");
+    EXPECT_EQ(names[1].substr(names[1].size() - 10), "-write.DAT");
+    EXPECT_TRUE(file(("backups/" + names[0]).c_str()) == got);
+    EXPECT_TRUE(file(("backups/" + names[1]).c_str()) == got);
+
+    ASSERT_EQ(run({"--verify", "got.dat"}), 0);
+    sim.locked([](sim_receiver& r) { r.mem[252 + 16 * 137 + 8] ^= 0x20; });   // the label of A3:17
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--verify", "got.dat"}), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.substr(0, 22), "channel A3:17: label \"") << out;
+    EXPECT_NE(out.find("in the file, \""), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    // [VERIFY] YES: the write reads back what it wrote, and says it matched.
+    {
+        std::ofstream ini("RIR10.INI", std::ios::app);
+        ini << "[VERIFY]\nYES\n[BACKUPS]\nNO\n";
+    }
+    EXPECT_EQ(run({"--write", "got.dat", "--fast"}), 0);
+    EXPECT_EQ(run({"--verify", "got.dat"}), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 2);
 }
 
 TEST_F(BatchRadio, FailuresGiveExitStatusOne)

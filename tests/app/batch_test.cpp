@@ -352,3 +352,37 @@ TEST_F(Batch, FailedSaveKeepsTheOldDataFile)
 }
 
 }  // namespace
+
+TEST_F(Batch, DiffListsTheRecordsThatDifferAndBackupsListsNewestFirst)
+{
+    radio_image b = x10;
+    insert_freq(b.channel[137].freq, 14551250);
+    b.channel[137].flags |= FLAG_INUSE;
+    b.vfo[0].mode = 3;
+    dir_.put("B.DAT", std::string(reinterpret_cast<const char*>(&b), sizeof b));
+    run_result r = run_rir10(dir_, {"--diff", "RIR10.DAT", "B.DAT"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+    EXPECT_EQ(r.out.substr(0, 12), "VFO A: mode ") << r.out;
+    EXPECT_NE(r.out.find("\nchannel A3:17: frequency "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", 145.5125 in B.DAT"), std::string::npos) << r.out;
+    r = run_rir10(dir_, {"--diff", "RIR10.DAT", "RIR10.DAT"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    r = run_rir10(dir_, {"--diff", "RIR10.DAT", "NONE.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("NONE.DAT"), std::string::npos);
+
+    r = run_rir10(dir_, {"--backups"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "No backups in backups.\n");
+    std::filesystem::create_directory(dir_.file("backups"));
+    dir_.put("backups/RIR10-20261221-235959-read.DAT", data_);
+    dir_.put("backups/RIR10-20261222-000001-write.DAT", "short");
+    r = run_rir10(dir_, {"--backups"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "2026-12-22 00:00:01  about to be written to it    not a whole image  "
+              "backups/RIR10-20261222-000001-write.DAT");
+    EXPECT_NE(r.out.find("\n2026-12-21 23:59:59  read from the receiver       "), std::string::npos) << r.out;
+}

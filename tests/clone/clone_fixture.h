@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/known_memory.h"
+#include "clone/verify.h"
 #include "clone/packet.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
@@ -63,6 +64,8 @@ struct recording_ui final : clone_ui {
     }
     std::vector<std::string> cables;         // every adapter found, its note
     std::string cable_status;
+    std::vector<readback> verifies;          // every read back reported
+    void verified(const readback& rb) override { verifies.push_back(rb); }
     bool confirm_factory_reset() override
     {
         reset_warnings++;

@@ -41,6 +41,8 @@ TEST(ImageDiff, EachKindOfRecordIsNamedWithWhatDiffers)
          "PMR PG00: channel A0-00 in A.DAT, B2-05 in B.DAT"},
         {"pass slot", [](radio_image& i) { insert_freq(i.pmspass[10 * 50 + 3].freq, 44600625); },
          "PMS pass p0 slot 03: frequency 0.0000 in A.DAT, 446.0063 in B.DAT"},
+        {"control byte in a label", [](radio_image& i) { i.channel[137].label[7] = '\n'; },
+         "channel A3:17: label \"REPEATER\" in A.DAT, \"REPEATE\\x0a\" in B.DAT"},
         {"banner", [](radio_image& i) { i.bannerdata[0] = 'X'; },
          "banner: text \"BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\" in A.DAT, \"XBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\" in B.DAT"},
         {"system", [](radio_image& i) { i.systembits.lcd = 9; }, "system: LCD contrast 0 in A.DAT, 9 in B.DAT"},
