@@ -88,7 +88,7 @@ bool sim_replay::load(const std::string& file, std::string* error)
                 const double wire_ms = double(packets[i].bytes.size()) * SIM_BYTE_NS / 1e6;
                 if (!a.bytes.empty())
                     a.delay_us = std::max<int64_t>(0, int64_t((got[start].ms - packets[i].ms - wire_ms) * 1000.0));
-                answers_[packets[i].bytes].push_back(a);
+                answers_[std::string(packets[i].bytes.begin(), packets[i].bytes.end())].push_back(a);
             }
             pos = echoed || end > start ? end : pos;
         }
@@ -119,10 +119,11 @@ bool sim_replay::load(const std::string& file, std::string* error)
 
 const sim_replay::answer* sim_replay::next(const std::vector<uint8_t>& packet)
 {
-    const auto it = answers_.find(packet);
+    const std::string key(packet.begin(), packet.end());
+    const auto it = answers_.find(key);
     if (it == answers_.end())
         return nullptr;
-    size_t& n = used_[packet];
+    size_t& n = used_[key];
     const answer* a = &it->second[std::min(n, it->second.size() - 1)];
     n++;
     return a;

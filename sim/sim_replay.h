@@ -28,6 +28,8 @@ public:
     int packets() const { return int(answers_.size()); }
 
 private:
-    std::map<std::vector<uint8_t>, std::vector<answer>> answers_;
-    std::map<std::vector<uint8_t>, size_t> used_;
+    // Keyed by the packet's bytes as a string: GCC 12 warns falsely about the
+    // memcmp in comparing two byte vectors.
+    std::map<std::string, std::vector<answer>> answers_;
+    std::map<std::string, size_t> used_;
 };

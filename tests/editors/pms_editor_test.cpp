@@ -143,8 +143,9 @@ TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
         const int top = 49 - 49 % page;
         EXPECT_EQ(wrow(w, 1).substr(0, 4), " " + std::to_string(top) + ":");
         EXPECT_EQ(wrow(w, 49 - top + 1).substr(0, 4), " 49:");
-        if (49 - top + 1 < page)
+        if (49 - top + 1 < page) {
             EXPECT_EQ(wrow(w, 49 - top + 2), "");
+        }
         EXPECT_EQ(wattr(w, 6, 49 - top + 1), wcolor(w, WD_COLOR2));
         cleanup();
         open_window(main_window_def());

@@ -53,8 +53,9 @@ TEST_F(priority_editor_test, edits_land_in_the_record_and_keep_the_steps_high_bi
     for (auto& c : cases) {
         restart();
         expect_edit(edit_priority, c.keys, c.change, false, c.change ? PRIO : NONE);
-        if (c.row)
+        if (c.row) {
             EXPECT_EQ(wrow(W, 2), c.row) << c.keys;
+        }
     }
 }
 

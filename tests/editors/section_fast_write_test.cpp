@@ -46,9 +46,11 @@ TEST_F(section_fast_write_test, a_fast_write_carries_the_edit_and_nothing_outsid
         }
         const auto* was = reinterpret_cast<const uint8_t*>(&before);
         const auto* now = reinterpret_cast<const uint8_t*>(&x10);
-        for (int i = 0; i < IMAGE_SIZE; i++)
-            if (was[i] != now[i])
+        for (int i = 0; i < IMAGE_SIZE; i++) {
+            if (was[i] != now[i]) {
                 EXPECT_TRUE(landed[size_t(i)]) << c.name << ": byte " << i << " not written";
+            }
+        }
     }
 }
 

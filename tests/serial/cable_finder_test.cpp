@@ -68,7 +68,8 @@ TEST_F(CableFinder, OutcomesBySlotAndAdapters)
             r.link(b.path, "dev/ttyACM0");
         EXPECT_EQ(find_cable(), c.expect) << c.name;
         EXPECT_EQ(cable_note(), c.note) << c.name;
-        if (c.expect != cable_find::adapter_taken)
+        if (c.expect != cable_find::adapter_taken) {
             EXPECT_STREQ(com_device[1], "/dev/ttyS1") << c.name;
+        }
     }
 }
