@@ -19,6 +19,13 @@ bool exists(const char* path)
     return stat(sys_path(path).c_str(), &st) == 0;
 }
 
+// A node without hardware behind it (the /dev/ttyS1 of a PC without a
+// second serial port, the default COM2) is as good as missing.
+bool is_port(const char* path)
+{
+    return probe_serial_device(path) != 0;
+}
+
 std::string slot_name()
 {
     return "COM" + std::to_string(portnum + 1);
@@ -37,7 +44,7 @@ cable_find find_cable()
     if (portnum < 0 || portnum >= NUM_COMSLOTS)
         return cable_find::slot_device;
     const std::string device = com_device[portnum];
-    if (exists(device.c_str())) {
+    if (is_port(device.c_str())) {
         // Still the adapter found before: what it says stays true.
         if (device != taken)
             note.clear(), status.clear();
@@ -49,7 +56,8 @@ cable_find find_cable()
     const std::vector<usb_adapter> found = find_usb_adapters();
     if (found.empty())
         return cable_find::nothing_found;
-    const std::string missing = device + " (" + slot_name() + ") does not exist";
+    const std::string missing =
+        device + " (" + slot_name() + ") " + (exists(device.c_str()) ? "is no serial port" : "does not exist");
     if (found.size() == 1) {
         set_slot_device(found[0].path);
         note = missing + ": using the USB adapter " + found[0].path + ".";

@@ -1,6 +1,7 @@
 // The cable is found: when the COM slot in use names a device that does not
-// exist and exactly one USB serial adapter is plugged in, the slot takes
-// that adapter for this run (the configuration file keeps its own). The
+// exist, or is no serial port (a ttyS node without a UART, see
+// platform/port_probe.h), and exactly one USB serial adapter is plugged in,
+// the slot takes that adapter for this run (the configuration file keeps its own). The
 // user is told what was taken, or, with several adapters, which there are.
 // Nothing is opened here.
 #pragma once
@@ -9,7 +10,7 @@
 #include <vector>
 
 enum class cable_find {
-    slot_device,       // the slot's own device is there (or was taken before)
+    slot_device,       // the slot's own device is a port (or was taken before)
     adapter_taken,     // its device was missing; the one adapter took its place
     several_adapters,  // its device is missing; the user must choose
     nothing_found,     // its device is missing and no adapter is plugged in

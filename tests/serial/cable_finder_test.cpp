@@ -39,27 +39,32 @@ TEST_F(CableFinder, MissingSlotDeviceTakesTheOnlyAdapter)
 
 TEST_F(CableFinder, OutcomesBySlotAndAdapters)
 {
+    enum slot_kind { missing, port, plain_file };
     struct {
         const char* name;
-        bool slot_exists;
+        slot_kind slot;      // what /dev/ttyS1 is
         int adapters;        // under /dev/serial/by-id
         bool plain_node;     // one /dev/ttyACM0 without a by-id name
         cable_find expect;
         const char* note;
     } const cases[] = {
-        {"slot there", true, 1, false, cable_find::slot_device, ""},
-        {"nothing plugged", false, 0, false, cable_find::nothing_found, ""},
-        {"plain node", false, 0, true, cable_find::adapter_taken,
+        {"slot there", port, 1, false, cable_find::slot_device, ""},
+        {"slot no port", plain_file, 1, false, cable_find::adapter_taken,
+         "/dev/ttyS1 (COM2) is no serial port: using the USB adapter /dev/serial/by-id/usb-A-port0."},
+        {"nothing plugged", missing, 0, false, cable_find::nothing_found, ""},
+        {"plain node", missing, 0, true, cable_find::adapter_taken,
          "/dev/ttyS1 (COM2) does not exist: using the USB adapter /dev/ttyACM0."},
-        {"two adapters", false, 2, false, cable_find::several_adapters,
+        {"two adapters", missing, 2, false, cable_find::several_adapters,
          "/dev/ttyS1 (COM2) does not exist. USB serial adapters: /dev/serial/by-id/usb-A-port0, "
          "/dev/serial/by-id/usb-B-port0. Choose one with F2."},
     };
     for (const auto& c : cases) {
         fake_sysroot r;
         set_default_settings();
-        if (c.slot_exists)
+        if (c.slot == port)
             r.link(a.path, "dev/ttyS1");
+        if (c.slot == plain_file)
+            r.dir.put("dev/ttyS1", "");
         if (c.adapters > 0)
             r.adapter(a.path, "ttyUSB0", "usb-A-port0");
         if (c.adapters > 1)
