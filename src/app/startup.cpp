@@ -97,9 +97,11 @@ int run_screen_program(int argc, char** argv, settings_hook before_port)
     // A fault or a break ends the program from inside the window library:
     // the port is released there too.
     add_cleanup_hook(closeport);
-    initialize();
+    // The words first: with MONO or LCD even the first, blank frame is
+    // drawn as a monochrome display.
     fiftylines = 0;
     read_command_words(argc, argv);
+    initialize();
     videoinit();
     menu(argc, argv, before_port);
     bool refused = choose_line_mode();

@@ -41,6 +41,10 @@ void mono_substitution()
 
 void initialize()
 {
+    // The blank screen shown below would be white on black under MONO or
+    // LCD, a flash before videoinit draws everything again.
+    if ((monoscreen == 1 || lcdscreen == 1) && console_ready())
+        the_console().show_monochrome(true);
     for (int i = 0; i < VIDEO_BYTES; i += 2) {
         vid_mem[i] = ' ';
         vid_mem[i + 1] = 7;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -180,6 +181,57 @@ TEST_F(tmux_run, fifty_lines_on_a_short_terminal_fall_back_to_25)
     EXPECT_NE(line.find("\u2518"), std::string::npos) << line;
     keys("y");
     ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
+// Every attribute the program sends under MONO and LCD, from the first frame
+// on, is one a monochrome display has: normal, bright, underline, blink,
+// reverse; no colour at all, not even white on black.
+TEST_F(tmux_run, mono_and_lcd_send_attributes_only)
+{
+    for (const std::string word : {"MONO", "LCD"}) {
+        const std::filesystem::path sent = dir / ("sent-" + word);
+        const std::filesystem::path go = dir / ("go-" + word);
+        // The program starts once the pane's output is being recorded.
+        std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
+        open("cd " + shell_quote(dir.string()) + " && while [ ! -e " + shell_quote(go.string()) +
+             " ]; do sleep 0.05; done; " + shell_quote(program) + " " + word + "; echo \"status=$?\"; sleep 60");
+        tmux("pipe-pane -o -t 0 " + shell_quote("cat >> " + shell_quote(sent.string())));
+        std::ofstream(go.string()).put('\n');
+        ASSERT_TRUE(wait_for("CREDITS")) << word << "\n" << screen();
+        keys("Enter");
+        ASSERT_TRUE(wait_for("F1=HELP")) << word;
+        keys("M-f");   // a menu and a help window
+        ASSERT_TRUE(wait_for("EXIT")) << word;
+        keys("Escape");
+        ASSERT_TRUE(wait_gone("EXIT")) << word;
+        keys("F1");
+        ASSERT_TRUE(wait_for("Use arrow keys")) << word;
+        for (const char* page : {"Program Options.", "Factory reset radio.", "Jump to previous channel bank."}) {
+            keys("Enter");
+            ASSERT_TRUE(wait_for(page)) << word;
+        }
+        keys("Enter");
+        ASSERT_TRUE(wait_gone("\u2500HELP\u2500")) << word;
+        quit_question();
+        keys("y");
+        ASSERT_TRUE(wait_for("status=0")) << word << "\n" << screen();
+
+        std::ifstream in(sent);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int attributes = 0;
+        for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+            const size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+            if (end == std::string::npos || bytes[end] != 'm')
+                continue;
+            std::istringstream params(bytes.substr(at + 2, end - at - 2));
+            for (std::string p; std::getline(params, p, ';');)
+                EXPECT_TRUE(p == "" || p == "0" || p == "1" || p == "4" || p == "5" || p == "7")
+                    << word << ": " << bytes.substr(at + 1, end - at);
+            attributes++;
+        }
+        EXPECT_GT(attributes, 10) << word;
+        close();
+    }
 }
 
 }  // namespace
