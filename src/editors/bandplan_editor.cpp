@@ -11,43 +11,30 @@ namespace {
 
 constexpr int PAGE = 20;
 constexpr int COLUMNS = 3;
-constexpr int column_x[COLUMNS] = {7, 18, 24};
-constexpr int column_size[COLUMNS] = {9, 4, 8};
-const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp};
-void (*const field_helps[COLUMNS])() = {help_freq, help_mode, help_step};
+const grid_column columns[COLUMNS] = {
+    {7, 9, freqhelp, help_freq}, {18, 4, modehelp, help_mode}, {24, 8, stephelp, help_step}};
+constexpr cell_kind kinds[COLUMNS] = {cell_kind::frequency, cell_kind::mode, cell_kind::step};
+// The window's interior width: a line may have held a wider text (a
+// frequency of ten digits, an unknown code) before.
+constexpr int LINE_WIDTH = 49;
 
 grid_cell bandplan_cell(int row, int column, int line)
 {
     bandplan_rec& b = x10.bandplan[row];
-    grid_cell c;
-    c.x = column_x[column];
-    c.y = line + 1;
-    c.width = column_size[column];
-    c.help = help_lines[column];
-    c.field_help = field_helps[column];
-    c.kind = column == 0 ? cell_kind::frequency : column == 1 ? cell_kind::mode : cell_kind::step;
-    c.field = column == 0 ? b.lowfreq : column == 1 ? &b.mode : &b.step;
-    return c;
-}
-
-// A line may have held a wider text (a frequency of ten digits, an unknown
-// code) before: it is blanked first.
-void blank_line(int line)
-{
-    setwcolor(0);
-    w_puts_xy(0, line + 1, "                                                 ");
+    uint8_t* const fields[COLUMNS] = {b.lowfreq, &b.mode, &b.step};
+    return columns[column].at(line + 1, kinds[column], fields[column]);
 }
 
 void bandplan_redraw(int row, int /*column*/, int line)
 {
-    blank_line(line);
+    blank_cells(0, line + 1, LINE_WIDTH);
     display_bandplan_entry(row);
 }
 
 void bandplan_draw(int top)
 {
     for (int line = 0; line < PAGE; line++)
-        blank_line(line);
+        blank_cells(0, line + 1, LINE_WIDTH);
     display_bandplan(top);
 }
 
@@ -55,14 +42,12 @@ void bandplan_draw(int top)
 
 void edit_bandplan()
 {
-    grid g;
-    g.window = WIN_BANDPLAN;
-    g.rows = NUM_BANDPLAN;
-    g.columns = COLUMNS;
-    g.page_rows = PAGE;
-    g.changed = &delta_bandplan;
-    g.cell = bandplan_cell;
-    g.draw = bandplan_draw;
-    g.redraw = bandplan_redraw;
-    run_grid(g);
+    run_grid({.window = WIN_BANDPLAN,
+              .rows = NUM_BANDPLAN,
+              .columns = COLUMNS,
+              .page_rows = PAGE,
+              .changed = &delta_bandplan,
+              .cell = bandplan_cell,
+              .draw = bandplan_draw,
+              .redraw = bandplan_redraw});
 }

@@ -95,16 +95,14 @@ grid_cell cell_at(const grid& g, const grid_state& s)
 }
 
 // The entry area: the typed text and the mark after it.
-void blank_entry(const grid_cell& c, int width)
+void blank_entry(const grid_cell& c)
 {
-    setwcolor(0);
-    for (int i = 0; i < width; i++)
-        w_putchar_xy(c.x + i, c.y, ' ');
+    blank_cells(c.x, c.y, entry_length(c.kind) + 1);
 }
 
 void show_entry(const grid_cell& c, const char* text)
 {
-    blank_entry(c, entry_length(c.kind) + 1);
+    blank_entry(c);
     w_puts_xy(c.x, c.y, text);
     w_putchar(LABEL_MARK);
 }
@@ -175,7 +173,7 @@ bool edit_entry(grid_state& s, const grid_cell& c)
 {
     if (s.reset) {
         s.entry[0] = '\0';
-        blank_entry(c, entry_length(c.kind) + 1);
+        blank_entry(c);
         s.reset = false;
     }
     // SPACE empties a pass slot or a PMR position at once.
@@ -269,7 +267,7 @@ void edit_cell(const grid& g, grid_state& s)
     case cell_kind::pmr:
         redraw = edit_entry(s, c);
         if (redraw)
-            blank_entry(c, entry_length(c.kind) + 1);
+            blank_entry(c);
         break;
     case cell_kind::mode:
         if (s.ch == KEY_SPACE && c.flags)
@@ -325,7 +323,7 @@ void finish_cell(const grid& g, grid_state& s, int row, int column, int top, boo
                 s.edited = true;
             }
         }
-        blank_entry(c, entry ? entry_length(c.kind) + 1 : LABEL_SIZE + 1);
+        blank_cells(c.x, c.y, entry ? entry_length(c.kind) + 1 : LABEL_SIZE + 1);
         g.redraw(row, column, row - top);
     }
     s.editing = false;
@@ -353,9 +351,15 @@ void move_up(const grid& g, grid_state& s)
     s.row = s.row == 0 ? g.rows - 1 : s.row - 1;
 }
 
+int page_rows(const grid& g)
+{
+    return g.page_rows > 0 ? g.page_rows : g.rows;
+}
+
 void run_extended_key(const grid& g, grid_state& s)
 {
-    const bool one_page = g.rows <= g.page_rows;
+    const int page = page_rows(g);
+    const bool one_page = g.rows <= page;
     switch (s.ch) {
     case pc_scan::RIGHT:
         s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
@@ -374,13 +378,13 @@ void run_extended_key(const grid& g, grid_state& s)
         if (one_page)
             move_up(g, s);
         else if (s.top > 0)
-            s.row -= g.page_rows;
+            s.row -= page;
         break;
     case pc_scan::PAGEDN:
         if (one_page)
             move_down(g, s);
-        else if (s.top + g.page_rows < g.rows)
-            s.row = s.row + g.page_rows < g.rows ? s.row + g.page_rows : g.rows - 1;
+        else if (s.top + page < g.rows)
+            s.row = s.row + page < g.rows ? s.row + page : g.rows - 1;
         break;
     case pc_scan::HOME:
         s.row = 0;
@@ -447,7 +451,7 @@ void run_turn(const grid& g, grid_state& s)
         handled = run_loop_key(g, s);
 
     if (handled) {
-        s.top = s.row - s.row % g.page_rows;
+        s.top = s.row - s.row % page_rows(g);
         const grid_cell old = g.cell(oldrow, oldcolumn, oldrow - oldtop);
         finish_cell(g, s, oldrow, oldcolumn, oldtop, s.row != oldrow || s.column != oldcolumn);
         normalize_cell(old.x, old.y, old.width);
@@ -465,6 +469,13 @@ void grid_help_footer()
 {
     w_puts_xy(2, 12, "Use arrow keys, ENTER, TAB, SHIFT/TAB to move around.");
     w_puts_xy(2, 13, "ESCAPE will save and return to the main screen.");
+}
+
+void blank_cells(int x, int y, int width, int color)
+{
+    setwcolor(color);
+    for (int i = 0; i < width; i++)
+        w_putchar_xy(x + i, y, ' ');
 }
 
 void run_grid(const grid& g)

@@ -43,10 +43,31 @@ struct grid_cell {
     void (*field_help)() = nullptr;     // F1, where there is one
 };
 
+// A column whose cells stand one a row: where they start, how wide they are,
+// their help line and F1 help.
+struct grid_column {
+    int x = 0, width = 0;
+    const char* help = nullptr;
+    void (*field_help)() = nullptr;
+    // The column's cell on window row y, of kind, editing field.
+    grid_cell at(int y, cell_kind kind, uint8_t* field) const
+    {
+        grid_cell c;
+        c.x = x;
+        c.y = y;
+        c.width = width;
+        c.kind = kind;
+        c.field = field;
+        c.help = help;
+        c.field_help = field_help;
+        return c;
+    }
+};
+
 struct grid {
     int window = 0;                     // window definition
     int rows = 1, columns = 1;          // all rows, and cells per row
-    int page_rows = 1;                  // rows on the screen at once
+    int page_rows = 0;                  // rows on the screen at once; 0: all of them
     uint8_t* changed = nullptr;         // the section's change flag
     bool every_key_changes = false;     // any typed key sets it, even one that changed nothing
     // The cell of row and column, shown on screen line `line` of its page.
@@ -67,3 +88,7 @@ void run_grid(const grid& g);
 
 // The line under the F1 field help of every grid.
 void grid_help_footer();
+
+// Blanks width cells of the current window from (x, y) in colour index
+// color, where a wider text may have stood.
+void blank_cells(int x, int y, int width, int color = 0);

@@ -20,16 +20,9 @@ int position_of(int row, int column)
 
 grid_cell pmr_cell(int row, int column, int /*line*/)
 {
-    grid_cell c;
-    c.x = pmr_column_x[column];
-    c.y = row;
-    c.width = 5;
-    c.kind = cell_kind::pmr;
     // List position p is slot 101 - p.
-    c.field = x10.pmrdata[NUM_PMR + 1 - position_of(row, column)].bank;
-    c.help = pmrhelp;
-    c.field_help = help_pmr;
-    return c;
+    return grid_column{pmr_column_x[column], 5, pmrhelp, help_pmr}.at(
+        row, cell_kind::pmr, x10.pmrdata[NUM_PMR + 1 - position_of(row, column)].bank);
 }
 
 void pmr_redraw(int row, int column, int /*line*/)
@@ -60,15 +53,12 @@ void pmr_leave(bool edited)
 
 void edit_pmr()
 {
-    grid g;
-    g.window = WIN_PMRDATA;
-    g.rows = PMR_ROWS;
-    g.columns = PMR_COLUMNS;
-    g.page_rows = PMR_ROWS;
-    g.changed = &delta_pmr;
-    g.cell = pmr_cell;
-    g.draw = pmr_draw;
-    g.redraw = pmr_redraw;
-    g.leave = pmr_leave;
-    run_grid(g);
+    run_grid({.window = WIN_PMRDATA,
+              .rows = PMR_ROWS,
+              .columns = PMR_COLUMNS,
+              .changed = &delta_pmr,
+              .cell = pmr_cell,
+              .draw = pmr_draw,
+              .redraw = pmr_redraw,
+              .leave = pmr_leave});
 }

@@ -17,56 +17,31 @@ namespace {
 // Low edge, high edge, mode, step, AS, AM, ATT, label, and the ScanPass
 // text that ENTER opens.
 constexpr int COLUMNS = 9;
-constexpr int column_x[COLUMNS] = {5, 16, 27, 33, 43, 47, 51, 57, 69};
-constexpr int column_size[COLUMNS] = {9, 9, 4, 8, 3, 3, 3, 8, 8};
-const char* const help_lines[COLUMNS] = {lowfreqhelp, highfreqhelp, modehelp, stephelp, autostephelp,
-                                         automodehelp, atthelp, labelhelp, pmsskiphelp};
-void (*const field_helps[COLUMNS])() = {help_lowfreq, help_highfreq, help_mode, help_step, help_autostep,
-                                        help_automode, help_att, help_label, nullptr};
-constexpr uint8_t switch_bit[COLUMNS] = {0, 0, 0, 0, FLAG_AUTOSTEP, FLAG_AUTOMODE, FLAG_ATT, 0, 0};
+const grid_column columns[COLUMNS] = {
+    {5, 9, lowfreqhelp, help_lowfreq},   {16, 9, highfreqhelp, help_highfreq}, {27, 4, modehelp, help_mode},
+    {33, 8, stephelp, help_step},        {43, 3, autostephelp, help_autostep}, {47, 3, automodehelp, help_automode},
+    {51, 3, atthelp, help_att},          {57, 8, labelhelp, help_label},       {69, 8, pmsskiphelp},
+};
+constexpr cell_kind kinds[COLUMNS] = {cell_kind::frequency, cell_kind::frequency, cell_kind::mode,
+                                      cell_kind::step,      cell_kind::toggle,    cell_kind::toggle,
+                                      cell_kind::toggle,    cell_kind::label,     cell_kind::reserved};
+// The switches' bits, and the automatic switch SPACE turns off in the mode
+// and step columns, as in the channel table.
+constexpr uint8_t flag_bit[COLUMNS] = {0, 0, FLAG_AUTOMODE, FLAG_AUTOSTEP, FLAG_AUTOSTEP, FLAG_AUTOMODE, FLAG_ATT, 0, 0};
+// The window's interior width.
+constexpr int LINE_WIDTH = 77;
 
 grid_cell pms_cell(int row, int column, int /*line*/)
 {
     pms_rec& p = x10.pms[row];
-    grid_cell c;
-    c.x = column_x[column];
-    c.y = row + 1;
-    c.width = column_size[column];
-    c.help = help_lines[column];
-    c.field_help = field_helps[column];
-    switch (column) {
-    case 0:
-    case 1:
-        c.kind = cell_kind::frequency;
-        c.field = column == 0 ? p.lowfreq : p.highfreq;
-        break;
-    case 2:
-        // As in the channel table, SPACE turns the automatic mode off.
-        c.kind = cell_kind::mode;
-        c.field = &p.mode;
+    uint8_t* const fields[COLUMNS] = {p.lowfreq, p.highfreq, &p.mode, &p.step, &p.flags, &p.flags, &p.flags,
+                                      reinterpret_cast<uint8_t*>(p.label), nullptr};
+    const cell_kind kind = kinds[column];
+    grid_cell c = columns[column].at(row + 1, kind, fields[column]);
+    c.bit = flag_bit[column];
+    if (kind == cell_kind::mode || kind == cell_kind::step)
         c.flags = &p.flags;
-        c.bit = FLAG_AUTOMODE;
-        break;
-    case 3:
-        c.kind = cell_kind::step;
-        c.field = &p.step;
-        c.flags = &p.flags;
-        c.bit = FLAG_AUTOSTEP;
-        break;
-    case 7:
-        c.kind = cell_kind::label;
-        c.field = reinterpret_cast<uint8_t*>(p.label);
-        break;
-    case 8:
-        c.kind = cell_kind::reserved;
-        break;
-    default:
-        c.kind = cell_kind::toggle;
-        c.field = &p.flags;
-        c.bit = switch_bit[column];
-        c.yes_no = true;
-        break;
-    }
+    c.yes_no = kind == cell_kind::toggle;
     return c;
 }
 
@@ -74,8 +49,7 @@ grid_cell pms_cell(int row, int column, int /*line*/)
 // is blanked first.
 void pms_redraw(int row, int /*column*/, int /*line*/)
 {
-    setwcolor(0);
-    w_puts_xy(0, row + 1, "                                                                             ");
+    blank_cells(0, row + 1, LINE_WIDTH);
     display_pms(row);
 }
 
@@ -98,30 +72,21 @@ int pass_page_rows()
     return maxdispy == 49 ? 25 : 15;
 }
 
+// The slots' column; a line shows "nn:  " and the frequency from column 1.
+const grid_column pass_column{6, 9, passbankhelp, help_freq};
+constexpr int PASS_LINE_X = 1, PASS_LINE_WIDTH = 16;
+
 grid_cell pass_cell(int row, int /*column*/, int line)
 {
-    grid_cell c;
-    c.x = 6;
-    c.y = line + 1;
-    c.width = 9;
-    c.kind = cell_kind::frequency;
-    c.field = x10.pmspass[pass_bank * PASS_PER_BANK + row].freq;
+    grid_cell c = pass_column.at(line + 1, cell_kind::frequency, x10.pmspass[pass_bank * PASS_PER_BANK + row].freq);
     c.clearable = true;
-    c.help = passbankhelp;
-    c.field_help = help_freq;
     return c;
-}
-
-void blank_pass_line(int line)
-{
-    setwcolor(0);
-    w_puts_xy(1, line + 1, "                ");
 }
 
 void pass_redraw(int row, int /*column*/, int line)
 {
     // The drawing runs from the page's first slot down to this one.
-    blank_pass_line(line);
+    blank_cells(PASS_LINE_X, line + 1, PASS_LINE_WIDTH);
     display_pmspass_bank(pass_bank * PASS_PER_BANK + row - line, line);
 }
 
@@ -130,7 +95,7 @@ void pass_draw(int top)
     display_pmspass_bank_label(pass_bank * PASS_PER_BANK);
     const int rows = pass_page_rows();
     for (int line = 0; line < rows; line++)
-        blank_pass_line(line);
+        blank_cells(PASS_LINE_X, line + 1, PASS_LINE_WIDTH);
     const int shown = top + rows <= PASS_PER_BANK ? rows : PASS_PER_BANK - top;
     display_pmspass_bank(pass_bank * PASS_PER_BANK + top, shown - 1);
 }
@@ -157,30 +122,25 @@ void edit_pass_list(int bank)
     if (bank < 0 || bank >= NUM_PMS)
         return;
     pass_bank = bank;
-    grid g;
-    g.window = maxdispy == 49 ? WIN_PASS50 : WIN_PASS25;
-    g.rows = PASS_PER_BANK;
-    g.page_rows = pass_page_rows();
-    g.changed = &delta_pms;
-    g.cell = pass_cell;
-    g.draw = pass_draw;
-    g.redraw = pass_redraw;
-    g.leave = pass_leave;
-    run_grid(g);
+    run_grid({.window = maxdispy == 49 ? WIN_PASS50 : WIN_PASS25,
+              .rows = PASS_PER_BANK,
+              .page_rows = pass_page_rows(),
+              .changed = &delta_pms,
+              .cell = pass_cell,
+              .draw = pass_draw,
+              .redraw = pass_redraw,
+              .leave = pass_leave});
 }
 
 void edit_pms()
 {
-    grid g;
-    g.window = maxdispy == 49 ? WIN_PMS50 : WIN_PMS25;
-    g.rows = NUM_PMS;
-    g.columns = COLUMNS;
-    g.page_rows = NUM_PMS;
-    g.changed = &delta_pms;
-    g.cell = pms_cell;
-    g.draw = pms_draw;
-    g.redraw = pms_redraw;
-    g.enter = pms_enter;
-    run_grid(g);
+    run_grid({.window = maxdispy == 49 ? WIN_PMS50 : WIN_PMS25,
+              .rows = NUM_PMS,
+              .columns = COLUMNS,
+              .changed = &delta_pms,
+              .cell = pms_cell,
+              .draw = pms_draw,
+              .redraw = pms_redraw,
+              .enter = pms_enter});
     show_pmsskip();
 }

@@ -16,44 +16,32 @@ namespace {
 
 constexpr int COLUMNS = 5;
 constexpr int ROW = 2;                   // the values' window row, under their titles
-constexpr int column_x[COLUMNS] = {2, 13, 19, 30, 36};
-constexpr int column_size[COLUMNS] = {9, 4, 8, 2, 2};
 constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2, BANK_COL = 3;
 // Only the low four bits of the step byte hold the step code.
 constexpr uint8_t STEP_BITS = 0x0F;
 
-const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp, priobankhelp, priochanhelp};
-void (*const field_helps[COLUMNS])() = {help_freq, help_mode, help_step, nullptr, nullptr};
+const grid_column columns[COLUMNS] = {
+    {2, 9, freqhelp, help_freq}, {13, 4, modehelp, help_mode},    {19, 8, stephelp, help_step},
+    {30, 2, priobankhelp},       {36, 2, priochanhelp},
+};
 
 grid_cell priority_cell(int /*row*/, int column, int /*line*/)
 {
     prio_rec& p = x10.prio;
-    grid_cell c;
-    c.x = column_x[column];
-    c.y = ROW;
-    c.width = column_size[column];
-    c.help = help_lines[column];
-    c.field_help = field_helps[column];
+    const grid_column& col = columns[column];
     switch (column) {
     case FREQ_COL:
-        c.kind = cell_kind::frequency;
-        c.field = p.freq;
-        break;
+        return col.at(ROW, cell_kind::frequency, p.freq);
     case MODE_COL:
-        c.kind = cell_kind::mode;
-        c.field = &p.mode;
-        break;
-    case STEP_COL:
-        c.kind = cell_kind::step;
-        c.field = &p.step;
+        return col.at(ROW, cell_kind::mode, &p.mode);
+    case STEP_COL: {
+        grid_cell c = col.at(ROW, cell_kind::step, &p.step);
         c.mask = STEP_BITS;
-        break;
-    default:
-        c.kind = cell_kind::hex;
-        c.field = column == BANK_COL ? &p.priobank : &p.priochan;
-        break;
+        return c;
     }
-    return c;
+    default:
+        return col.at(ROW, cell_kind::hex, column == BANK_COL ? &p.priobank : &p.priochan);
+    }
 }
 
 void priority_redraw(int /*row*/, int /*column*/, int /*line*/)
@@ -82,12 +70,10 @@ void display_priority()
 
 void edit_priority()
 {
-    grid g;
-    g.window = WIN_PRIORITY;
-    g.columns = COLUMNS;
-    g.changed = &delta_prio;
-    g.cell = priority_cell;
-    g.draw = priority_draw;
-    g.redraw = priority_redraw;
-    run_grid(g);
+    run_grid({.window = WIN_PRIORITY,
+              .columns = COLUMNS,
+              .changed = &delta_prio,
+              .cell = priority_cell,
+              .draw = priority_draw,
+              .redraw = priority_redraw});
 }

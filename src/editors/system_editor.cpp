@@ -77,19 +77,14 @@ uint8_t* item_field(int row, int column)
 grid_cell system_cell(int row, int column, int /*line*/)
 {
     const system_item& it = items[row][column];
-    grid_cell c;
-    c.x = column_x[column];
-    c.y = row;
-    c.width = it.width;
-    c.kind = it.kind;
-    c.field = item_field(row, column);
+    grid_cell c =
+        grid_column{column_x[column], it.width, it.help}.at(row, it.kind, item_field(row, column));
     if (it.kind == cell_kind::toggle)
         c.bit = it.bit_or_mask;
     else if (it.kind == cell_kind::choice)
         c.mask = it.bit_or_mask;
     c.values = it.values;
     c.count = it.count;
-    c.help = it.help;
     return c;
 }
 
@@ -98,10 +93,7 @@ grid_cell system_cell(int row, int column, int /*line*/)
 void system_redraw(int row, int column, int /*line*/)
 {
     const system_item& it = items[row][column];
-    const int shown = it.kind == cell_kind::timer ? 6 : it.width < 3 ? 3 : it.width;
-    setwcolor(0);
-    for (int i = 0; i < shown; i++)
-        w_putchar_xy(column_x[column] + i, row, ' ');
+    blank_cells(column_x[column], row, it.kind == cell_kind::timer ? 6 : it.width < 3 ? 3 : it.width);
     it.draw(column_x[column], row);
 }
 
@@ -114,14 +106,11 @@ void system_draw(int /*top*/)
 
 void edit_system()
 {
-    grid g;
-    g.window = WIN_SYSTEM;
-    g.rows = ROWS;
-    g.columns = COLUMNS;
-    g.page_rows = ROWS;
-    g.changed = &delta_system;
-    g.cell = system_cell;
-    g.draw = system_draw;
-    g.redraw = system_redraw;
-    run_grid(g);
+    run_grid({.window = WIN_SYSTEM,
+              .rows = ROWS,
+              .columns = COLUMNS,
+              .changed = &delta_system,
+              .cell = system_cell,
+              .draw = system_draw,
+              .redraw = system_redraw});
 }

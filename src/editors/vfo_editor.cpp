@@ -16,12 +16,12 @@ namespace {
 constexpr int COLUMNS = 6;
 constexpr int ROWS = 2;
 constexpr int FIRST_ROW = 2;                  // VFO A on window row 2, VFO B on 3
-constexpr int vfo_x[COLUMNS] = {8, 19, 25, 35, 40, 45};
-constexpr int vfo_size[COLUMNS] = {9, 4, 8, 3, 3, 3};
 constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2;
+const grid_column columns[COLUMNS] = {
+    {8, 9, freqhelp, help_freq},         {19, 4, modehelp, help_mode},         {25, 8, stephelp, help_step},
+    {35, 3, autostephelp, help_autostep}, {40, 3, automodehelp, help_automode}, {45, 3, atthelp, help_att},
+};
 constexpr uint8_t switch_bit[COLUMNS] = {0, 0, 0, FLAG_AUTOSTEP, FLAG_AUTOMODE, FLAG_ATT};
-const char* const help_lines[COLUMNS] = {freqhelp, modehelp, stephelp, autostephelp, automodehelp, atthelp};
-void (*const field_helps[COLUMNS])() = {help_freq, help_mode, help_step, help_autostep, help_automode, help_att};
 
 int row_of(int y)
 {
@@ -31,36 +31,26 @@ int row_of(int y)
 grid_cell vfo_cell(int row, int column, int /*line*/)
 {
     vfo_rec& v = x10.vfo[row];
-    grid_cell c;
-    c.x = vfo_x[column];
-    c.y = row_of(row);
-    c.width = vfo_size[column];
-    c.help = help_lines[column];
-    c.field_help = field_helps[column];
+    const grid_column& col = columns[column];
     switch (column) {
-    case FREQ_COL:
+    case FREQ_COL: {
         // Every entry marks the VFO as holding a frequency.
-        c.kind = cell_kind::frequency;
-        c.field = v.freq;
+        grid_cell c = col.at(row_of(row), cell_kind::frequency, v.freq);
         c.flags = &v.flags;
-        break;
+        return c;
+    }
     case MODE_COL:
         // SPACE keeps the automatic switches, unlike the channel table.
-        c.kind = cell_kind::mode;
-        c.field = &v.mode;
-        break;
+        return col.at(row_of(row), cell_kind::mode, &v.mode);
     case STEP_COL:
-        c.kind = cell_kind::step;
-        c.field = &v.step;
-        break;
-    default:
-        c.kind = cell_kind::toggle;
-        c.field = &v.flags;
+        return col.at(row_of(row), cell_kind::step, &v.step);
+    default: {
+        grid_cell c = col.at(row_of(row), cell_kind::toggle, &v.flags);
         c.bit = switch_bit[column];
         c.yes_no = true;
-        break;
+        return c;
     }
-    return c;
+    }
 }
 
 void vfo_redraw(int row, int column, int /*line*/)
@@ -71,16 +61,16 @@ void vfo_redraw(int row, int column, int /*line*/)
     switch (column) {
     case FREQ_COL:
         std::snprintf(buf, sizeof buf, "%s", freq_cell(v.freq).s);
-        w_puts_xy(vfo_x[FREQ_COL], row_of(row), buf);
+        w_puts_xy(columns[FREQ_COL].x, row_of(row), buf);
         break;
     case MODE_COL:
-        increment_mode(vfo_x[MODE_COL], row_of(row), v.mode);
+        increment_mode(columns[MODE_COL].x, row_of(row), v.mode);
         break;
     case STEP_COL:
-        increment_step(vfo_x[STEP_COL], row_of(row), v.step);
+        increment_step(columns[STEP_COL].x, row_of(row), v.step);
         break;
     default:
-        w_puts_xy(vfo_x[column], row_of(row), flag_text(v.flags, switch_bit[column]));
+        w_puts_xy(columns[column].x, row_of(row), flag_text(v.flags, switch_bit[column]));
         break;
     }
 }
@@ -89,11 +79,9 @@ void vfo_draw(int /*top*/)
 {
     tcolor = tableheadercolor2;
     w_puts_xy(2, 1, "VFO   FREQUENCY  MODE  STEP      AS   AM   ATT");
-    setwcolor(1);
     for (int y = 0; y < ROWS; y++)
-        for (int x = 0; x < COLUMNS; x++)
-            for (int k = 0; k < vfo_size[x]; k++)
-                w_putchar_xy(vfo_x[x] + k, row_of(y), ' ');
+        for (const grid_column& col : columns)
+            blank_cells(col.x, row_of(y), col.width, 1);
     display_vfos();
 }
 
@@ -118,16 +106,13 @@ void display_vfos()
 
 void edit_vfo()
 {
-    grid g;
-    g.window = WIN_VFO;
-    g.rows = ROWS;
-    g.columns = COLUMNS;
-    g.page_rows = ROWS;
-    g.changed = &delta_vfo;
-    g.every_key_changes = true;
-    g.cell = vfo_cell;
-    g.draw = vfo_draw;
-    g.redraw = vfo_redraw;
-    run_grid(g);
+    run_grid({.window = WIN_VFO,
+              .rows = ROWS,
+              .columns = COLUMNS,
+              .changed = &delta_vfo,
+              .every_key_changes = true,
+              .cell = vfo_cell,
+              .draw = vfo_draw,
+              .redraw = vfo_redraw});
     show_vfos();
 }
