@@ -93,7 +93,7 @@ public:
             const std::string_view m = map.get(row, MODE);
             mode = common_mode_code(trim(m));
             if (mode < 0)
-                fail(MODE, m, "not AM, FM, NFM, WFM, USB, LSB, CW or Auto");
+                fail(MODE, m, trim(m).empty() ? "no mode" : "not AM, FM, NFM, WFM, USB, LSB, CW or Auto");
         }
 
         const std::string_view skip = trim(map.get(row, SKIP));

@@ -190,6 +190,13 @@ TEST_F(CommonCsv, FilesOfEveryCommonShapeImport)
           {11, channel(1011000, 6, 2, 0x01, "        ")},
           {9, channel(13201667, 1, 0, 0x01, "        ")}},
          0},
+        {"19 columns: no Power, no DVCODE",
+         "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+         "CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL\n"
+         "12,Shortwave Radio,6.195000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,\n"
+         "13,GB3XX,145.725000,-,0.600000,Tone,77.0,88.5,023,NN,023,Tone->Tone,FM,12.50,S,hill,,,\n",
+         {{12, channel(619500, 1, 5, 0x01, "Shortwav")}, {13, channel(14572500, 2, 9, 0x05, "GB3XX   ")}},
+         1},
         {"header only", header21 + "\n", {}, 0},
     };
     for (const auto& f : files) {
@@ -226,6 +233,7 @@ TEST_F(CommonCsv, BadRowsAreAllListedAndNothingChanges)
                              "2,Text,abc,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,X,,,,,,\n"
                              "x,High,3000.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
                              "1200,Far,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                             "3,Short,145.000000\n"
                              "4,\"Open,145.000000\n"
                              "5,After,145.000000,,,,,,,,,,FM,5.00,,,,,,,\n";
     const radio_image before = x10;
@@ -242,7 +250,8 @@ TEST_F(CommonCsv, BadRowsAreAllListedAndNothingChanges)
         "line 5, Location \"x\": not a whole number from 0",
         "line 5, Frequency \"3000.000000\": outside 0.1 to 2000 MHz",
         "line 6, Location \"1200\": channel 1200 is beyond C9:39",
-        "line 7: a quoted field is not closed",
+        "line 7, Mode \"\": no mode",   // a row cut short: its missing cells are empty
+        "line 8: a quoted field is not closed",
     };
     EXPECT_EQ(got, want);
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
