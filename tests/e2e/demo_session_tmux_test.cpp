@@ -144,6 +144,59 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     EXPECT_EQ(read_file(dir / "modes.before"), read_file(dir / "modes.after"));
 }
 
+// A channel list in the common format, as a user brings one: Ctrl+Alt+I
+// with L puts each row at its Location, the export's C writes it back in
+// the 21 columns, and a list with a bad row changes nothing and says why.
+TEST_F(demo_session, a_common_channel_list_imports_and_exports)
+{
+    config("");
+    start();
+    past_title();
+    {
+        std::ofstream in(dir / "IMPORT.CSV", std::ios::binary);
+        in << "\xEF\xBB\xBFLocation;Name;Frequency;Duplex;Offset;Tone;Mode;TStep;Skip;Callsign\r\n"
+              "3;\"Tower; main\";118,700000;;0,000000;;AM;25,00;S;EGLL\r\n";
+    }
+    keys("C-M-i");
+    ASSERT_TRUE(wait_for("Press L, A or ESC")) << screen();
+    keys("l");
+    ASSERT_TRUE(wait_for("1 channel set, A0:03 - A0:03.")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_line("A0:03", "118.7000")) << screen();
+    EXPECT_NE(channel_line("A0:03").find("AM    25 KHz   Yes"), std::string::npos) << channel_line("A0:03");
+    EXPECT_NE(channel_line("A0:03").find("Tower; m"), std::string::npos) << channel_line("A0:03");
+
+    keys("C-M-e");
+    ASSERT_TRUE(wait_for("Press R, C or ESC")) << screen();
+    keys("c");
+    ASSERT_TRUE(wait_for("exported to EXPORT.CSV")) << screen();
+    keys("Enter");
+    EXPECT_EQ(read_file(dir / "export.csv"),
+              "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+              "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n"
+              "3,\"Tower; m\",118.700000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,S,,,,,,\n");
+
+    {
+        std::ofstream in(dir / "IMPORT.CSV", std::ios::binary);
+        in << "Location,Name,Frequency,Mode\n3,Other,145.500000,FM\n4,D-STAR,145.375000,DV\n";
+    }
+    keys("C-M-i");
+    ASSERT_TRUE(wait_for("Press L, A or ESC")) << screen();
+    keys("l");
+    ASSERT_TRUE(wait_for("Nothing was imported: 1 row problem in IMPORT.CSV.")) << screen();
+    EXPECT_NE(screen().find("line 3, Mode \"DV\": not AM, FM, NFM, WFM, USB, LSB, CW or Auto"), std::string::npos)
+        << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_gone("Nothing was imported")) << screen();
+    EXPECT_NE(channel_line("A0:03").find("118.7000"), std::string::npos) << screen();
+
+    keys("M-f");
+    keys("x");
+    ASSERT_TRUE(wait_for("Changes not saved. Quit anyway? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
 TEST_F(demo_session, control_c_in_a_transfer_restores_the_terminal_and_keeps_the_data_file)
 {
     // The ordinary delays: a read takes minutes, time enough to break it.
