@@ -6,6 +6,7 @@
 #include "clone/write_radio.h"
 #include "editors/banner_editor.h"
 #include "editors/channel_screen.h"
+#include "editors/compare_dialog.h"
 #include "editors/connection_window.h"
 #include "editors/link_editors.h"
 #include "editors/load_save.h"
@@ -58,6 +59,9 @@ int set_file_options()
         prog_info();
         break;
     case 6:
+        compare_with_file();
+        break;
+    case 7:
         return MENU_EXIT;
     default:
         break;
@@ -123,9 +127,12 @@ int set_radio_options()
             ask_write_radio_section(area);
         break;
     case 2:
-        ask_factory_reset();
+        verify_receiver();
         break;
     case 3:
+        ask_factory_reset();
+        break;
+    case 4:
         test_connection();
         break;
     default:

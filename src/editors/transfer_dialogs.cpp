@@ -1,5 +1,7 @@
 #include "editors/transfer_dialogs.h"
 
+#include "editors/compare_dialog.h"
+
 #include "base/settings.h"
 #include "clone/session.h"
 #include "editors/channel_screen.h"
@@ -211,6 +213,14 @@ void window_clone_ui::radio_not_found(not_found_reason why, const std::string& d
 void window_clone_ui::message(const std::string& text)
 {
     show_message(notice_up_, nullptr, text);
+}
+
+void window_clone_ui::verified(const readback& rb)
+{
+    discard_typed_keys();
+    num_onscreen += notice_up_;
+    show_readback(rb);
+    num_onscreen -= notice_up_;
 }
 
 void window_clone_ui::write_done(int records)

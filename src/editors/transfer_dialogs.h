@@ -16,6 +16,7 @@ public:
     void transfer_done(bool image_changed) override;
     void radio_not_found(not_found_reason why, const std::string& device) override;
     void message(const std::string& text) override;
+    void verified(const readback& rb) override;
     void cable_found(const std::string& note, const std::string& status) override;
     void write_done(int records) override;
     bool confirm_factory_reset() override;

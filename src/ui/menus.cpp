@@ -8,9 +8,9 @@
 
 namespace {
 
-const char file_items[7][ITEM_SIZE] = {
+const char file_items[8][ITEM_SIZE] = {
     " LOAD      ", " SAVE      ", " SAVE AS   ", " OPTIONS   ",
-    " DUMP TEXT ", " PROG INFO ", " EXIT      ",
+    " DUMP TEXT ", " PROG INFO ", " COMPARE   ", " EXIT      ",
 };
 
 const char edit_items[9][ITEM_SIZE] = {
@@ -18,8 +18,8 @@ const char edit_items[9][ITEM_SIZE] = {
     " PRIORITY  ", " PMR       ", " MR LINK   ", " PMS LINK  ",
 };
 
-const char radio_items[4][ITEM_SIZE] = {
-    " READ FROM RADIO ", " WRITE TO RADIO  ", " FACTORY RESET   ", " TEST CONNECTION ",
+const char radio_items[5][ITEM_SIZE] = {
+    " READ FROM RADIO ", " WRITE TO RADIO  ", " VERIFY          ", " FACTORY RESET   ", " TEST CONNECTION ",
 };
 
 // Ten entries each; the link table's is not shown, its letter L still picks
@@ -49,9 +49,9 @@ struct menu_def {
     int title_x;
 };
 
-const menu_def file_menu{WIN_FILE_MENU, file_items, 7, 7, "FILE", "LSAODPX", " FILE ", 0};
+const menu_def file_menu{WIN_FILE_MENU, file_items, 8, 8, "FILE", "LSAODPCX", " FILE ", 0};
 const menu_def edit_menu{WIN_EDIT_MENU, edit_items, 9, 9, "EDIT", "VPBSNRMLIA", " EDIT ", 7};
-const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 4, 4, "RADIO", "RWFT", " RADIO ", 14};
+const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 5, 5, "RADIO", "RWVFT", " RADIO ", 14};
 const menu_def read_menu{WIN_READ_MENU, read_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
 const menu_def write_menu{WIN_WRITE_MENU, write_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
 

@@ -17,14 +17,14 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     31,  28,  30,  27,  30,  5,  5, 70, 12,    // 10 version window
     112, 30,  113, 127, 112, 17, 7, 46, 7,     // 11 PROGRAM OPTIONS
     113, 126, 12,  127, 120, 10, 1, 50, 22,    // 12 BANDPLAN
-    113, 14,  124, 127, 120, 0,  1, 12, 8,     // 13 FILE menu
+    113, 14,  124, 127, 120, 0,  1, 12, 9,     // 13 FILE menu
     113, 126, 12,  127, 120, 10, 6, 60, 7,     // 14 VFO INFORMATION
     0,   0,   0,   0,   0,   0,  0, 0,  0,     // 15 not used
     30,  28,  26,  31,  31,  10, 4, 60, 18,    // 16 HELP
     113, 14,  124, 127, 120, 7,  1, 12, 10,    // 17 EDIT menu
     78,  75,  73,  75,  75,  6,  7, 66, 8,     // 18 READ THIS
     30,  78,  31,  27,  27,  51, 7, 8,  4,     // 19
-    113, 14,  124, 127, 120, 14, 1, 18, 5,     // 20 RADIO menu
+    113, 14,  124, 127, 120, 14, 1, 18, 6,     // 20 RADIO menu
     113, 14,  124, 127, 120, 8,  1, 70, 9,     // 21 port chooser: slots and USB adapters
     112, 30,  113, 127, 112, 20, 7, 20, 4,     // 22 FREE MEMORY
     113, 31,  12,  127, 120, 20, 7, 32, 10,    // 23 OPENING BANNER
@@ -44,6 +44,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     31,  30,  12,  19,  27,  58, 4, 18, 17,    // 37 PMS PASS
     78,  75,  73,  76,  75,  2,  2, 75, 20,    // 38 bad rows of a channel list
     112, 30,  113, 127, 112, 1,  4, 77, 14,    // 39 TEST CONNECTION
+    113, 126, 12,  127, 120, 1,  2, 77, 20,    // 40 DIFFERENCES
     -1,
 };
 
@@ -88,6 +89,7 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "PMS PASS",
     "IMPORT.CSV NOT IMPORTED",
     "TEST CONNECTION",
+    "DIFFERENCES",
 };
 
 int main_window_def()

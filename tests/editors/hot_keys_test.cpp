@@ -237,6 +237,26 @@ TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
     EXPECT_EQ(wtext(22, maxdispy - 4, 22), "Interface Status: Idle");
 }
 
+TEST_F(radio_keys_test, verify_reads_the_receiver_back_and_lists_what_differs)
+{
+    start();
+    keys({"F9", "y"});
+    const std::string read = image();
+    // RADIO, VERIFY: the receiver holds what was read.
+    keys_then_wait({"ALT-R", "v", "y"});
+    EXPECT_TRUE(on_screen("2,426 records read back: the DJ-X10 holds the image.")) << screen_text();
+    restart();
+    // The receiver's banner changed behind the computer's back.
+    sim.locked([](sim_receiver& r) { r.mem[25492] ^= 0x01; });
+    keys_then_wait({"ALT-R", "v", "y"});
+    EXPECT_TRUE(on_screen("1 record differs between the computer and the DJ-X10:")) << screen_text();
+    EXPECT_TRUE(on_screen("banner: text ")) << screen_text();
+    restart();
+    keys({"ALT-R", "v", "y", "Esc"});
+    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_TRUE(image() == read) << "the image is left as it was";
+}
+
 TEST_F(radio_keys_test, a_read_from_the_radio_menu_redraws_the_bank_in_view)
 {
     char label[LABEL_SIZE + 1] = {};

@@ -60,9 +60,9 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
         const char* last;
         int rows;
     } menus[] = {
-        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 7},
+        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 8},
         {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " PMS LINK", 9},
-        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 4},
+        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 5},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
         {"WRITE", get_individual_radio_wr_options, WIN_WRITE_MENU, -1, 0, " WRITE ALL", " WRITE PMR", 9},
     };
@@ -107,8 +107,9 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         std::initializer_list<const char*> keys;
         int result;
     } cases[] = {
-        {"FILE x", get_file_options, {"x"}, 6},
-        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 6},
+        {"FILE x", get_file_options, {"x"}, 7},
+        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 7},
+        {"FILE c", get_file_options, {"c"}, 6},
         {"FILE Right", get_file_options, {"Right"}, RESP_RIGHT},
         {"FILE Left", get_file_options, {"Left"}, RESP_LEFT},
         {"FILE PageDn", get_file_options, {"PageDn"}, RESP_NEXT},
@@ -116,9 +117,10 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         {"EDIT a", get_edit_options, {"a"}, 9},
         {"EDIT i", get_edit_options, {"i"}, 8},
         {"EDIT F1 then Enter", get_edit_options, {"F1", "Enter"}, 0},
-        {"RADIO f", get_radio_options, {"f"}, 2},
-        {"RADIO Down Down Down Down Enter", get_radio_options, {"Down", "Down", "Down", "Down", "Enter"}, 0},
-        {"RADIO t", get_radio_options, {"t"}, 3},
+        {"RADIO v", get_radio_options, {"v"}, 2},
+        {"RADIO f", get_radio_options, {"f"}, 3},
+        {"RADIO Down x5 Enter", get_radio_options, {"Down", "Down", "Down", "Down", "Down", "Enter"}, 0},
+        {"RADIO t", get_radio_options, {"t"}, 4},
         {"READ Enter", get_individual_radio_rd_options, {"Enter"}, 0},
         {"READ l", get_individual_radio_rd_options, {"l"}, 9},
         {"READ D", get_individual_radio_rd_options, {"D"}, 10},

@@ -1,0 +1,115 @@
+#include "editors/compare_dialog.h"
+
+#include "base/file_errors.h"
+#include "base/settings.h"
+#include "clone/clone_ui.h"
+#include "clone/verify.h"
+#include "editors/line_list.h"
+#include "editors/message_window.h"
+#include "image/data_file.h"
+#include "image/radio_image.h"
+#include "report/image_diff.h"
+#include "ui/file_requester.h"
+#include "ui/info.h"
+#include "winlib/windows.h"
+#include "winlib/wtext.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int WIN_WARNING = 8;
+
+// "2,426 records", as the other counts of the transfers read.
+std::string count_text(int n, const char* one, const char* many)
+{
+    std::string digits = std::to_string(n);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), ",");
+    return digits + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+void compare_with_file()
+{
+    char before[FSPC_SIZE];
+    std::memcpy(before, infspc, sizeof before);
+    const int chosen = file_requester();
+    char name[FSPC_SIZE];
+    std::memcpy(name, infspc, sizeof name);
+    std::memcpy(infspc, before, sizeof before);
+    if (chosen != 0)
+        return;
+    static radio_image other;
+    long long size = 0;
+    errno = 0;
+    char line[128];
+    open_window(WIN_ERROR);
+    const int room = window_room();
+    close_window();
+    if (read_image_file(name, other, &size) != 0) {
+        char reason[96];
+        std::snprintf(reason, sizeof reason, ": %s.", file_error_text(errno));
+        fit_name(line, sizeof line, "", name, reason, room);
+        message_window(WIN_ERROR, line, "Nothing was compared.");
+        return;
+    }
+    if (size != IMAGE_SIZE) {
+        char tail[64];
+        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
+        fit_name(line, sizeof line, "", name, tail, room);
+        message_window(WIN_ERROR, line, "Nothing was compared.");
+        return;
+    }
+    const std::vector<std::string> lines = image_differences(x10, other, "the computer", name);
+    if (lines.empty()) {
+        fit_name(line, sizeof line, "", name, " holds the same as the computer.", room);
+        message_window(WIN_RESULT, line, nullptr);
+        return;
+    }
+    const std::string title = count_text(int(lines.size()), "record differs", "records differ") +
+                              " between the computer and " + name + ":";
+    show_line_list(WIN_DIFFERENCES, title, lines);
+}
+
+void show_readback(const readback& rb)
+{
+    const std::vector<std::string> lines = image_differences(x10, rb.got, "the computer", "the receiver");
+    if (lines.empty() && rb.unread == 0) {
+        const std::string text = count_text(rb.checked, "record", "records") + " read back: the DJ-X10 holds the image.";
+        message_window(WIN_RESULT, text.c_str(), nullptr);
+        return;
+    }
+    std::vector<std::string> all = lines;
+    if (rb.unread > 0)
+        all.push_back(count_text(rb.unread, "record", "records") + " could not be read back; the first: " +
+                      rb.first_unread + ".");
+    const std::string title = count_text(int(lines.size()), "record differs", "records differ") +
+                              " between the computer and the DJ-X10:";
+    show_line_list(WIN_DIFFERENCES, title, all);
+}
+
+void verify_receiver()
+{
+    open_window(WIN_WARNING);
+    w_puts_xy(2, 1, "This will READ the DJ-X10 and compare it with the");
+    w_puts_xy(2, 2, "computer. Nothing is changed.");
+    connect_text();
+    const int key = io_prompt("Do you want to do this? (Y/N)");
+    close_window();
+    if (key != 'y' && key != 'Y')
+        return;
+    clone_ui& ui = the_clone_ui();
+    const clone_transfer t{false, nullptr};
+    static readback rb;
+    ui.stand_by(&t);
+    const int16_t found = verify_session(rb);
+    ui.stand_by(nullptr);
+    ui.transfer_done(false);
+    if (found == 0)
+        show_readback(rb);
+}

@@ -1,0 +1,18 @@
+// FILE, COMPARE and RADIO, VERIFY: the image set beside a data file or
+// beside what the receiver holds, the records that differ listed in the
+// report's terms in a window that scrolls.
+#pragma once
+
+struct readback;
+
+// FILE, COMPARE: a data file chosen from the file list and compared with
+// the image. The data file name stays as it was.
+void compare_with_file();
+
+// RADIO, VERIFY: asks, reads the whole receiver back and shows what
+// differs from the image. The image stays as it was.
+void verify_receiver();
+
+// What a read back found: that the receiver holds the image, or the
+// records that differ and those that could not be read.
+void show_readback(const readback& rb);

@@ -1,0 +1,75 @@
+// FILE, COMPARE: a data file from the file list set beside the image, the
+// differences in a window that scrolls.
+#include "editors/compare_dialog.h"
+
+#include "image/codecs.h"
+#include "tests/editors/editor_fixture.h"
+
+namespace {
+
+class compare_dialog_test : public editor_test {
+protected:
+    void keys_then_wait(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            con.push_key(n);
+        EXPECT_THROW(run(), headless_console::out_of_keys);
+    }
+    void back_to_main()
+    {
+        cleanup();
+        open_window(main_window_def());
+        start();
+    }
+    // A data file like the image but with count channels from A0:00 on in use.
+    void other_file(int count)
+    {
+        radio_image img = x10;
+        for (int c = 0; c < count; c++) {
+            insert_freq(img.channel[c].freq, 14500000 + 1250 * uint32_t(c));
+            img.channel[c].flags |= FLAG_INUSE;
+        }
+        dir.put("OTHER.DAT", std::string(reinterpret_cast<const char*>(&img), sizeof img));
+    }
+};
+
+TEST_F(compare_dialog_test, lists_what_differs_and_keeps_the_data_file_name)
+{
+    other_file(1);
+    start();
+    keys_then_wait({"ALT-F", "c", "Enter"});   // COMPARE, the only file in the list
+    EXPECT_TRUE(on_screen("DIFFERENCES"));
+    EXPECT_TRUE(on_screen("1 record differs between the computer and OTHER.DAT:"));
+    EXPECT_TRUE(on_screen("channel A0:00: frequency empty in the computer, 145.0000 in OTHER.DAT"));
+    back_to_main();
+    keys({"ALT-F", "c", "Enter", "Esc"});
+    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_STREQ(infspc, "RIR10.DAT");
+
+    // The same contents: said in one line.
+    dir.put("OTHER.DAT", image());
+    keys_then_wait({"ALT-F", "c", "Enter"});
+    EXPECT_TRUE(on_screen("OTHER.DAT holds the same as the computer."));
+}
+
+TEST_F(compare_dialog_test, the_list_scrolls_a_page_and_to_its_end)
+{
+    other_file(40);
+    start();
+    keys_then_wait({"ALT-F", "c", "Enter"});
+    EXPECT_TRUE(on_screen("40 records differ between the computer and OTHER.DAT:"));
+    EXPECT_TRUE(on_screen("channel A0:00: "));
+    EXPECT_FALSE(on_screen("channel A0:39: "));
+    back_to_main();
+    keys_then_wait({"ALT-F", "c", "Enter", "PageDn"});
+    EXPECT_FALSE(on_screen("channel A0:00: "));
+    EXPECT_TRUE(on_screen("channel A0:17: "));
+    back_to_main();
+    keys_then_wait({"ALT-F", "c", "Enter", "End"});
+    EXPECT_TRUE(on_screen("channel A0:39: frequency empty in the computer, 145.4875 in OTHER.DAT"));
+    back_to_main();
+    keys_then_wait({"ALT-F", "c", "Enter", "End", "Home"});
+    EXPECT_TRUE(on_screen("channel A0:00: "));
+}
+
+}  // namespace
