@@ -230,11 +230,17 @@ void edit_label(const grid_state& s, const grid_cell& c)
     }
 }
 
+// SPACE on a mode or step with an automatic switch turns the switch off.
+void space_clears_automatic(const grid_state& s, const grid_cell& c)
+{
+    if (s.ch == KEY_SPACE && c.flags)
+        *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
+}
+
 void edit_step(const grid_state& s, const grid_cell& c)
 {
     uint8_t code = c.field[0] & c.mask;
-    if (s.ch == KEY_SPACE && c.flags)
-        *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
+    space_clears_automatic(s, c);
     step_key(code, s.ch, c.mask + 1);
     c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | (code & c.mask));
 }
@@ -270,8 +276,7 @@ void edit_cell(const grid& g, grid_state& s)
             blank_entry(c);
         break;
     case cell_kind::mode:
-        if (s.ch == KEY_SPACE && c.flags)
-            *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
+        space_clears_automatic(s, c);
         mode_key(c.field[0], s.ch);
         break;
     case cell_kind::step:
@@ -341,6 +346,11 @@ void show_field_help(const grid_cell& c)
     close_window();
 }
 
+void move_right(const grid& g, grid_state& s)
+{
+    s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
+}
+
 void move_down(const grid& g, grid_state& s)
 {
     s.row = s.row + 1 >= g.rows ? 0 : s.row + 1;
@@ -362,7 +372,7 @@ void run_extended_key(const grid& g, grid_state& s)
     const bool one_page = g.rows <= page;
     switch (s.ch) {
     case pc_scan::RIGHT:
-        s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
+        move_right(g, s);
         break;
     case pc_scan::LEFT:
     case pc_scan::TAB:   // SHIFT/TAB
@@ -410,7 +420,7 @@ bool run_loop_key(const grid& g, grid_state& s)
 {
     switch (s.ch) {
     case KEY_TAB:
-        s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
+        move_right(g, s);
         return true;
     case KEY_ENTER:
         if (!g.enter || !g.enter(s.row, s.column))
