@@ -12,7 +12,7 @@ uint32_t entry_freq(const char* text)
 {
     const uint32_t f = make_freq(text);
     // The DJ-X10T cannot hold its cellular bands.
-    if (rir10t && ((f >= 82400000 && f < 84900000) || (f >= 86900000 && f < 89500000)))
+    if (rir10t && x10t_blocked(f))
         return FREQ_MIN;
     return f;
 }

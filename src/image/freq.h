@@ -15,6 +15,13 @@ inline bool freq_in_range(uint32_t f)
     return f >= FREQ_MIN && f <= FREQ_MAX;
 }
 
+// The cellular bands the DJ-X10T does not receive: 824 up to 849 MHz and
+// 869 up to 895 MHz.
+inline bool x10t_blocked(uint32_t f)
+{
+    return (f >= 82400000 && f < 84900000) || (f >= 86900000 && f < 89500000);
+}
+
 // The frequency in MHz: the 32-bit value / 100,000.
 double get_freq(const uint8_t* freqstr);
 // The 32-bit value.

@@ -87,6 +87,8 @@ public:
             fail(FREQUENCY, freq, trim(freq).empty() ? "no frequency" : "not a frequency in MHz");
         else if (!freq_in_range(f))
             fail(FREQUENCY, freq, "outside 0.1 to 2000 MHz");
+        else if (rir10t && x10t_blocked(f))
+            fail(FREQUENCY, freq, "the DJ-X10T does not receive 824-849 or 869-895 MHz");
 
         int mode = 7;
         if (map.at[MODE] >= 0) {

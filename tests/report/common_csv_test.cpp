@@ -63,7 +63,11 @@ protected:
         clear_image();
         csvfirst = 0;
     }
-    void TearDown() override { csvfirst = 0; }
+    void TearDown() override
+    {
+        csvfirst = 0;
+        rir10t = 0;
+    }
 };
 
 }  // namespace
@@ -222,6 +226,33 @@ TEST_F(CommonCsv, FilesOfEveryCommonShapeImport)
         EXPECT_EQ(check.ignored, f.ignored) << f.what;
         EXPECT_EQ(delta_chan, f.want.empty() ? 0 : 1) << f.what;
     }
+}
+
+// A DJ-X10T cannot hold its cellular bands: an import does not put them in
+// where typing them would not.
+TEST_F(CommonCsv, DjX10tRefusesTheCellularBands)
+{
+    const std::string text = "Location,Frequency\n"
+                             "0,824.000000\n"
+                             "1,848.999990\n"
+                             "2,849.000000\n"
+                             "3,868.999990\n"
+                             "4,869.000000\n"
+                             "5,895.000000\n";
+    common_csv_check check;
+    EXPECT_EQ(check_common_csv(text, csv_place::at_location, check), 0);
+    rir10t = 1;
+    ASSERT_EQ(check_common_csv(text, csv_place::at_location, check), -1);
+    rir10t = 0;
+    std::vector<std::string> got;
+    for (const auto& p : check.problems)
+        got.push_back(problem_text(p));
+    const std::vector<std::string> want = {
+        "line 2, Frequency \"824.000000\": the DJ-X10T does not receive 824-849 or 869-895 MHz",
+        "line 3, Frequency \"848.999990\": the DJ-X10T does not receive 824-849 or 869-895 MHz",
+        "line 6, Frequency \"869.000000\": the DJ-X10T does not receive 824-849 or 869-895 MHz",
+    };
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(CommonCsv, BadRowsAreAllListedAndNothingChanges)
