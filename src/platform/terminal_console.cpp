@@ -286,10 +286,13 @@ private:
     // screen comes back whole once the terminal is large enough.
     void small_message(std::string& out)
     {
+        // GLUE holds a size ("80 x 25") together on one line; it becomes a
+        // blank once the lines are broken.
+        constexpr char GLUE = '\x01';
         char size[64], need[96];
-        std::snprintf(size, sizeof size, "This terminal is %d x %d.", columns, lines);
-        std::snprintf(need, sizeof need, "The program needs at least %d x %d: please enlarge it.",
-                      SCREEN_COLS, rows);
+        std::snprintf(size, sizeof size, "This terminal is %d%cx%c%d.", columns, GLUE, GLUE, lines);
+        std::snprintf(need, sizeof need, "The program needs at least %d%cx%c%d: please enlarge it.",
+                      SCREEN_COLS, GLUE, GLUE, rows);
         std::vector<std::string> text = wrap_words(size, columns);
         std::vector<std::string> instruction = wrap_words(need, columns);
         if (text.size() + instruction.size() > size_t(lines))
@@ -300,6 +303,7 @@ private:
         out += "\x1b[0m\x1b[H\x1b[2J";
         int top = (lines - int(text.size())) / 2;
         for (size_t i = 0; i < text.size(); i++) {
+            std::replace(text[i].begin(), text[i].end(), GLUE, ' ');
             int left = (columns - int(text[i].size())) / 2;
             out += "\x1b[" + std::to_string(top + int(i) + 1) + ";" + std::to_string(left + 1) + "H";
             out += text[i];

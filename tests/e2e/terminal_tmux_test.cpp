@@ -344,7 +344,7 @@ TEST_F(probe_in_tmux, a_narrow_terminal_shows_the_whole_instruction)
     struct {
         int cols, rows;
         const char* size;
-    } cases[] = {{30, 20, "This terminal is 30 x 20."}, {12, 8, "This terminal is 12 x 8."}, {30, 2, ""}};
+    } cases[] = {{30, 20, "This terminal is 30 x 20."}, {12, 9, "This terminal is 12 x 9."}, {30, 2, ""}};
     for (const auto& c : cases) {
         SetUp();
         start(c.cols, c.rows);
@@ -359,6 +359,8 @@ TEST_F(probe_in_tmux, a_narrow_terminal_shows_the_whole_instruction)
         std::string want = std::string(c.size) + (*c.size ? " " : "") +
                            "The program needs at least 80 x 25: please enlarge it.";
         EXPECT_EQ(words, want) << c.cols << "x" << c.rows << "\n" << screen();
+        // A size is never broken over two lines.
+        EXPECT_NE(screen().find("80 x 25:"), std::string::npos) << c.cols << "x" << c.rows << "\n" << screen();
         TearDown();
     }
 }
