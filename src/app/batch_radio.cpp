@@ -2,6 +2,7 @@
 
 #include "app/batch_clone_ui.h"
 #include "app/batch_util.h"
+#include "base/atomic_file.h"
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
@@ -88,6 +89,11 @@ int batch_read(int argc, char** argv)
     // table) stay as the file had them. A missing file starts from zeros.
     read_struct(argv[0]);
     std::snprintf(infspc, sizeof infspc, "%s", argv[0]);   // its backups go beside it
+    // A read takes minutes: a data file that cannot be saved is told before
+    // it instead of after it, when the image would be lost.
+    const input_role data = input_role::data_file;
+    if (const int err = atomic_check(argv[0], &data, true))
+        return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(err));
     int16_t found;
     {
         stop_on_signals guard;

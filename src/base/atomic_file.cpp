@@ -200,6 +200,17 @@ int make_temporary(atomic_file& f, bool exists, const struct stat& st)
     return err;
 }
 
+// Why a target of a kind other than a regular file cannot be written, 0
+// for a device or a FIFO, which are written in place.
+int kind_refusal(const struct stat& st)
+{
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return 0;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISBLK(st.st_mode) ? E_FILE_BLOCK_DEVICE : E_FILE_SOCKET;
+}
+
 int open_target(atomic_file& f, const char* name)
 {
     // A write beyond the file-size limit must fail with EFBIG, so that the
@@ -223,13 +234,9 @@ int open_target(atomic_file& f, const char* name)
             return err;
         return make_temporary(f, true, st);
     }
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-        return open_in_place(f, S_ISFIFO(st.st_mode));
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    if (S_ISBLK(st.st_mode))
-        return E_FILE_BLOCK_DEVICE;
-    return E_FILE_SOCKET;
+    if (const int err = kind_refusal(st))
+        return err;
+    return open_in_place(f, S_ISFIFO(st.st_mode));
 }
 
 // A regular file opened for appending where it is; O_NOFOLLOW and the check
@@ -274,11 +281,9 @@ int open_log_target(atomic_file& f, const char* name)
             return err;
         return open_appending(f, true);
     }
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-        return open_in_place(f, S_ISFIFO(st.st_mode));
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    return S_ISBLK(st.st_mode) ? E_FILE_BLOCK_DEVICE : E_FILE_SOCKET;
+    if (const int err = kind_refusal(st))
+        return err;
+    return open_in_place(f, S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
@@ -292,6 +297,34 @@ std::FILE* open_append_file(const char* name)
         return nullptr;
     }
     return f.fp;
+}
+
+int atomic_check(const char* name, const input_role* replaces, bool binary)
+{
+    if (std::strcmp(name, "-") == 0) {
+        if (standard_output_is_screen)
+            return E_FILE_SCREEN;
+        return binary && isatty(STDOUT_FILENO) ? E_FILE_BINARY_TERMINAL : 0;
+    }
+    atomic_file f;
+    f.replaces = replaces ? static_cast<int>(*replaces) : -1;
+    find_file(name, f.target, sizeof f.target);
+    if (f.target[0] == '\0')
+        return name[0] ? ENAMETOOLONG : ENOENT;
+    bool exists = false;
+    struct stat st;
+    if (const int err = resolve_links(f.target, exists, st))
+        return err;
+    if (exists && !S_ISREG(st.st_mode))
+        return kind_refusal(st);
+    if (exists) {
+        if (const int err = check_replaced_file(f, st))
+            return err;
+    }
+    // The temporary file is made beside the target.
+    char dir[PATH_SIZE];
+    directory_of(f.target, dir, sizeof dir);
+    return faccessat(AT_FDCWD, dir, W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces)

@@ -41,6 +41,12 @@ extern bool standard_output_is_screen;
 // then becomes.
 std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces = nullptr);
 
+// Whether atomic_open would take name, without making or opening anything:
+// 0, or the error it would give. A device or a FIFO counts as writable (only
+// opening it tells); binary data is refused for standard output on a
+// terminal. For telling the user before a long task instead of after it.
+int atomic_check(const char* name, const input_role* replaces = nullptr, bool binary = false);
+
 // Finishes the file: 0 when it is now complete under its name, -1 (error
 // set, old file untouched) when any write, the flush, the sync or the rename
 // failed. The stream is closed either way.

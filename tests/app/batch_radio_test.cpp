@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -174,6 +175,34 @@ TEST_F(BatchRadio, FailuresGiveExitStatusOne)
     EXPECT_EQ(run({"--write", "missing.dat"}), 1);
     EXPECT_EQ(run({"--read"}), 1);
     EXPECT_EQ(run({"--write", "a", "b"}), 1);
+}
+
+// A read takes minutes: a data file it could not save afterwards is told
+// before anything is sent.
+TEST_F(BatchRadio, ReadRefusesADataFileItCouldNotSaveBeforeReading)
+{
+    ASSERT_EQ(mkdir("adir", 0700), 0);
+    {
+        std::ofstream f("ro.dat", std::ios::binary);
+        f << std::string(25656, 'R');
+    }
+    ASSERT_EQ(chmod("ro.dat", 0444), 0);
+    struct {
+        const char* name;
+        const char* err;
+    } cases[] = {
+        {"no/dir/got.dat", "rir10: can't write data file no/dir/got.dat: No such file or directory; nothing was read\n"},
+        {"adir", "rir10: can't write data file adir: Is a directory; nothing was read\n"},
+        {"RO.DAT", "rir10: can't write data file RO.DAT: the file is read-only; nothing was read\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--read", c.name}), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
+    }
+    sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
+    EXPECT_EQ(file("ro.dat"), std::string(25656, 'R'));
 }
 
 // Only a whole image goes into the receiver: an empty file or a report

@@ -225,6 +225,46 @@ TEST_F(WriteTargets, RefusedTargetsStayAsTheyWere)
     EXPECT_EQ(dir.listing(), before);
 }
 
+// The check before a long task gives what the writer would give, and makes
+// or opens nothing.
+TEST_F(WriteTargets, CheckTellsWhatTheWriterWouldWithoutWriting)
+{
+    dir.put("old.out", "old");
+    dir.put("ro.dat", "old");
+    chmod(dir.file("ro.dat").c_str(), 0444);
+    dir.put("data.dat", "image");
+    std::filesystem::create_directory(dir.file("adir"));
+    symlink("made.out", dir.file("dangling.out").c_str());
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    {
+        const int fd = open(dir.file("data.dat").c_str(), O_RDONLY);
+        note_input(input_role::data_file, dir.file("data.dat").c_str(), fd);
+        close(fd);
+    }
+    const std::string before = dir.listing();
+    struct {
+        const char* name;
+        int error;
+    } cases[] = {
+        {"OLD.OUT", 0},
+        {"new.out", 0},
+        {"dangling.out", 0},
+        {"pipe", 0},   // only opening it tells whether a program reads it
+        {"ro.dat", E_FILE_READ_ONLY},
+        {"adir", EISDIR},
+        {"no/such/dir/x", ENOENT},
+        {"data.dat", E_FILE_OWN_INPUT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int err_now = atomic_check(dir.file(c.name).c_str());
+        EXPECT_EQ(err_now, c.error) << file_error_text(err_now);
+    }
+    const input_role data = input_role::data_file;
+    EXPECT_EQ(atomic_check(dir.file("data.dat").c_str(), &data), 0);
+    EXPECT_EQ(dir.listing(), before);
+}
+
 // An output never replaces the file the run took its data from; the data
 // file's own writer may, and its new file is the data file from then on.
 TEST_F(WriteTargets, TheRunsOwnInputIsNotReplaced)
