@@ -73,7 +73,7 @@ int pass_page_rows()
 }
 
 // The slots' column; a line shows "nn:  " and the frequency from column 1.
-const grid_column pass_column{6, 9, passbankhelp, help_freq};
+const grid_column pass_column{6, 9, passbankhelp, help_pass};
 constexpr int PASS_LINE_X = 1, PASS_LINE_WIDTH = 16;
 
 grid_cell pass_cell(int row, int /*column*/, int line)

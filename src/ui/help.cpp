@@ -313,3 +313,15 @@ void help_pmr()
     };
     write_lines(lines);
 }
+
+void help_pass()
+{
+    static const help_line more[] = {
+        {5, "SPACE clears the slot. PGUP/PGDN show the previous"},
+        {6, "or next 15 slots (25 in 50 line mode)."},
+        {8, "When the list is closed, it is sorted and its blanks"},
+        {9, "are removed."},
+    };
+    write_lines(freq_lines);
+    write_lines(more);
+}

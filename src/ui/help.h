@@ -61,3 +61,6 @@ void help_pmslink();
 void help_lowfreq();
 void help_highfreq();
 void help_pmr();
+// A slot of a PMS scan pass list: the frequency help, then SPACE, paging
+// and the sort on closing.
+void help_pass();

@@ -95,6 +95,13 @@ TEST_F(pms_editor_test, enter_opens_the_pass_list_which_is_sorted_and_counted_on
     EXPECT_EQ(wrow(P, 1), "  0:   145.0000");
     EXPECT_EQ(wrow(P, 3), "  2:   120.0000");
     EXPECT_EQ(wbottom(P, 9), "PGUP/PGDN");
+    // F1 tells what SPACE does to a slot and what closing does to the list.
+    restart();
+    EXPECT_FALSE(edit(edit_pms, "Enter F1"));
+    EXPECT_EQ(window_stack(), "35 36 37 16");
+    EXPECT_EQ(wrow(WIN_HELP, 1), "  Enter a frequency between .1 and 2000 MHz.");
+    EXPECT_EQ(wrow(WIN_HELP, 5), "  SPACE clears the slot. PGUP/PGDN show the previous");
+    EXPECT_EQ(wrow(WIN_HELP, 8), "  When the list is closed, it is sorted and its blanks");
     // A slot typed, one cleared with SPACE, one on the next page.
     const char* typing = "Down Down Enter '433 Down Down Space PageDn";
     restart();
