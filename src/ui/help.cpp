@@ -117,7 +117,7 @@ const key_line page3[] = {
     {5, "Insert", 10, "Insert a blank channel at cursor."},
     {6, "Delete", 10, "Delete channel at cursor."},
     {8, "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.", 0, nullptr},
-    {10, "ALT-K", 10, "Help, as F1 gives it (where the terminal keeps F1)."},
+    {9, "ALT-K", 10, "Help, as F1 gives it; also in the editors."},
     {11, "In the editors of F3 to F6 and of the EDIT menu:", 0, nullptr},
     {12, "SPACE", 10, "Cycle a value, toggle a switch or clear a slot."},
     {13, "ENTER", 10, "Edit the Scan Pass List of a PMS range."},
