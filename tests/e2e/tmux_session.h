@@ -56,7 +56,10 @@ public:
     static bool installed() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
     // Runs script with sh -c in a new terminal of cols x rows on a new
-    // server; the server open before is killed first.
+    // server; the server open before is killed first. tmux starts that sh
+    // itself (a command of several words is not handed to the user's login
+    // shell), so the pane's process is the sh running script whatever shell
+    // the user has.
     void open(const std::string& script, int cols = 80, int rows = 25)
     {
         close();
@@ -67,7 +70,7 @@ public:
             server_ += "-" + std::string(test->name()).substr(0, 40);
         tmux("-f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -c " +
              shell_quote(dir_) + " -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
-             shell_quote("sh -c " + shell_quote(script)));
+             "sh -c " + shell_quote(script));
     }
 
     // The folder the terminal starts in, also its HOME.
