@@ -3,6 +3,7 @@
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "clone/clone_ui.h"
+#include "clone/session.h"
 #include "clone/verify.h"
 #include "editors/line_list.h"
 #include "editors/message_window.h"
@@ -26,10 +27,7 @@ constexpr int WIN_WARNING = 8;
 // "2,426 records", as the other counts of the transfers read.
 std::string count_text(int n, const char* one, const char* many)
 {
-    std::string digits = std::to_string(n);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(size_t(at), ",");
-    return digits + " " + (n == 1 ? one : many);
+    return with_commas(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace

@@ -112,8 +112,11 @@ std::string timer(const uint8_t* t)
 std::string bytes_hex(const uint8_t* p, int n)
 {
     std::string s;
-    for (int i = 0; i < n; i++)
-        s += (i ? " " : "") + hex(p[i]);
+    for (int i = 0; i < n; i++) {
+        if (i)
+            s += ' ';
+        s += hex(p[i]);
+    }
     return s;
 }
 
