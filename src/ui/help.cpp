@@ -93,7 +93,7 @@ const key_line page1[] = {
     {7, "F8", 8, "Save data to disk."},
     {8, "F9", 8, "Read data from radio."},
     {9, "F10", 8, "Write data to radio."},
-    {11, "ALT-R T", 10, "Test the connection to the radio (nothing is written)."},
+    {11, "ALT-R T", 10, "Test the radio connection; nothing is written."},
 };
 
 const key_line page2[] = {

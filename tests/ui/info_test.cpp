@@ -186,6 +186,38 @@ TEST_F(info_test, key_help_page_two_columns)
     EXPECT_EQ(con.attr_at(31, 13), 30);
 }
 
+// A key help line too long for the window runs on into the next row, whose
+// interior then starts at its first column instead of the third, or it
+// fills the row up to the border.
+TEST_F(info_test, every_key_help_line_stays_inside_the_window)
+{
+    const int x0 = window_data[WIN_HELP * WDEF_SIZE + WD_X] + 1, y0 = window_data[WIN_HELP * WDEF_SIZE + WD_Y] + 1;
+    const int width = window_data[WIN_HELP * WDEF_SIZE + WD_WIDTH] - 1;
+    const int height = window_data[WIN_HELP * WDEF_SIZE + WD_HEIGHT] - 1;
+    for (int page = 1; page <= 3; page++) {
+        cleanup();
+        open_window(WIN_MAIN25);
+        open_window(WIN_HELP);
+        for (int k = 1; k < page; k++)
+            con.push_key("Enter");
+        try {
+            main_options();
+        } catch (const headless_console::out_of_keys&) {
+            // The page waits for its key, drawn.
+        }
+        int lines = 0;
+        for (int y = 0; y < height; y++) {
+            const std::string row = con.text_at(x0, y0 + y, width);
+            if (row.find_first_not_of(' ') == std::string::npos)
+                continue;
+            lines++;
+            EXPECT_EQ(row.substr(0, 2), "  ") << "page " << page << ": " << row;
+            EXPECT_EQ(row.back(), ' ') << "page " << page << ": " << row;
+        }
+        EXPECT_GE(lines, 8) << "page " << page;
+    }
+}
+
 TEST_F(info_test, notice_window_shows_the_line_and_waits)
 {
     install_notice_window();
