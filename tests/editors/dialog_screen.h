@@ -32,6 +32,17 @@ protected:
             con.push_key(n);
     }
 
+    // The main screen alone again, in 50-line mode or in 25-line mode.
+    void reopen_in_line_mode(bool fifty)
+    {
+        cleanup();
+        set_screen_geometry(fifty);
+        set_video_mode();
+        if (fifty)
+            set_50lines();
+        open_window(main_window_def());
+    }
+
     // Runs f with the keys; true when f returned, false when it was still
     // waiting for a key when the script ran out.
     bool run(const std::function<void()>& f, std::initializer_list<const char*> names = {})

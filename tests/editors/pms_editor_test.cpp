@@ -135,12 +135,7 @@ TEST_F(pms_editor_test, an_unedited_pass_list_is_left_as_it_was)
 TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
 {
     for (int fifty : {0, 1}) {
-        cleanup();
-        set_screen_geometry(fifty);
-        set_video_mode();
-        if (fifty)
-            set_50lines();
-        open_window(main_window_def());
+        reopen_in_line_mode(fifty);
         const int w = fifty ? WIN_PASS50 : WIN_PASS25;
         const int page = fifty ? 25 : 15;
         fill_image();

@@ -75,12 +75,7 @@ TEST_F(section_views_test, pms_view_shows_all_twenty_ranges_in_either_line_mode)
     std::memcpy(p19.label, "ABCDEFGH", 8);
 
     for (int fifty : {0, 1}) {
-        cleanup();
-        set_screen_geometry(fifty);
-        set_video_mode();
-        if (fifty)
-            set_50lines();
-        open_window(main_window_def());
+        reopen_in_line_mode(fifty);
         EXPECT_FALSE(run(edit_pms));
         const int w = fifty ? WIN_PMS50 : WIN_PMS25;
         EXPECT_EQ(window_stack(), std::string(fifty ? "1 " : "35 ") + std::to_string(w));
