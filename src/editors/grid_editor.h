@@ -52,15 +52,7 @@ struct grid_column {
     // The column's cell on window row y, of kind, editing field.
     grid_cell at(int y, cell_kind kind, uint8_t* field) const
     {
-        grid_cell c;
-        c.x = x;
-        c.y = y;
-        c.width = width;
-        c.kind = kind;
-        c.field = field;
-        c.help = help;
-        c.field_help = field_help;
-        return c;
+        return {.x = x, .y = y, .width = width, .kind = kind, .field = field, .help = help, .field_help = field_help};
     }
 };
 
