@@ -63,6 +63,7 @@ void read_back_written(readback& out)
     int failed[NUM_AREAS];
     std::memcpy(failed, session.failed, sizeof failed);
     const std::string first = session.first_failure;
+    const int done = session.done, total = session.total;
     session.total += n;
     for (int s = 0; s < NUM_SECTIONS; s++) {
         bool first_of_section = true;
@@ -74,8 +75,11 @@ void read_back_written(readback& out)
             first_of_section = false;
         }
     }
+    // The session's counts are the write's again: "N records written".
     std::memcpy(session.failed, failed, sizeof failed);
     session.first_failure = first;
+    session.done = done;
+    session.total = total;
 }
 
 int differing_records(const readback& out)

@@ -21,7 +21,7 @@ int16_t verify_session(readback& out);
 
 // Inside the write session begun: reads back the records it wrote that
 // came back unchanged (record_written, clone/transfer.h). The session's
-// failure counts stay those of the write.
+// counts of records and failures stay those of the write.
 void read_back_written(readback& out);
 
 // Records of the section table where out.got differs from x10.

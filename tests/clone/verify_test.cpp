@@ -51,6 +51,7 @@ TEST_F(Verify, AWriteWithVerifyReadsBackWhatItWrote)
     EXPECT_EQ(all[4], "20 00 25");
     ASSERT_EQ(ui.verifies.size(), 1u);
     EXPECT_EQ(ui.verifies[0].checked, 2);
+    EXPECT_EQ(session.done, 2) << "records written, the read back not counted";
     EXPECT_EQ(differing_records(ui.verifies[0]), 0);
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -257,6 +257,20 @@ TEST_F(radio_keys_test, verify_reads_the_receiver_back_and_lists_what_differs)
     EXPECT_TRUE(image() == read) << "the image is left as it was";
 }
 
+TEST_F(radio_keys_test, with_verify_on_a_write_reads_back_what_it_wrote)
+{
+    start();
+    keys({"F9", "y"});
+    verifywrite = 1;
+    fastclone = 1;
+    keys({"Right", "Space"});   // the mode of A0:00
+    keys_then_wait({"F10", "y", "Esc"});
+    EXPECT_TRUE(on_screen("1 record read back: the DJ-X10 holds the image.")) << screen_text();
+    restart();
+    keys({"Right", "Space", "F10", "y", "Esc", "Esc"});
+    EXPECT_EQ(num_onscreen, 1);
+}
+
 TEST_F(radio_keys_test, a_read_from_the_radio_menu_redraws_the_bank_in_view)
 {
     char label[LABEL_SIZE + 1] = {};

@@ -53,6 +53,7 @@ TEST_F(undo_test, every_kind_of_step_is_taken_back_byte_for_byte)
         {"sort", {"ALT-S"}, "Undone: sort of 0000 to 0039"},
         {"PMR toggle", {"Down", "Down", "ALT-P"}, "Undone: PMR toggle of A0:02"},
         {"import", {"SHIFT-CTRL-ALT-I", "Space"}, "Undone: import"},
+        {"VFO editor", {"ALT-E", "Enter", "1", "4", "5", "Enter", "Esc"}, "Undone: edit of the VFOs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,7 +67,7 @@ TEST_F(undo_test, every_kind_of_step_is_taken_back_byte_for_byte)
         keys({"ALT-U"});
         EXPECT_EQ(first_difference(image(), before), -1);
         EXPECT_EQ(status().substr(0, std::strlen(c.undone)), c.undone);
-        EXPECT_EQ(delta_chan | delta_pmr, 1);   // what was put back goes out in the next fast write
+        EXPECT_EQ(delta_chan | delta_pmr | delta_vfo, 1);   // what was put back goes out in the next fast write
         // The table shows the image taken back, and the next key brings the
         // interface status back.
         EXPECT_EQ(wtext(62, 1, 8), label_of(0));
