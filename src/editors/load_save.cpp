@@ -43,7 +43,9 @@ int name_prompt(bool with_help)
     if (with_help)
         help_bottom(1, loadhelp);
     char typed[FSPC_SIZE] = {};
-    int n = w_getns(typed, FSPC_SIZE - 1, NAME_FIELD);
+    // A typed letter beyond ASCII is a code page byte on the screen, which
+    // on disk would be another name than the one shown.
+    int n = w_getns(typed, FSPC_SIZE - 1, NAME_FIELD, true);
     setwcolor(0);
     close_window();
     if (n < 0)

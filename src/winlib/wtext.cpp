@@ -206,7 +206,7 @@ uint16_t w_getch()
     return uint16_t(scan * 256 + ch);
 }
 
-int w_getns(char* s, int n, int field)
+int w_getns(char* s, int n, int field, bool ascii_only)
 {
     char typed[256];
     if (n > 255)
@@ -262,7 +262,7 @@ int w_getns(char* s, int n, int field)
         }
         // Only text enters the buffer: arrows, function keys and ALT keys
         // come without a character, and no control code is a name's.
-        if (ch < 0x20 || count >= n)
+        if (ch < 0x20 || (ascii_only && ch > 0x7E) || count >= n)
             continue;
         typed[count++] = char(ch);
         show();

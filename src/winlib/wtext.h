@@ -32,10 +32,10 @@ uint16_t w_getch();
 // One-line input of at most n characters (n up to 255) into s (room for
 // n + 1), echoed in a field of field cells from the output position (0 or
 // too many: up to the last interior column) that shows the end of a longer
-// text. Keys without a character and control codes are ignored. Returns
-// the count on ENTER or TAB, -1 on ESC or when the window is not on the
-// screen (s unchanged).
-int w_getns(char* s, int n, int field = 0);
+// text. Keys without a character and control codes are ignored, and with
+// ascii_only so are the characters beyond ASCII. Returns the count on ENTER
+// or TAB, -1 on ESC or when the window is not on the screen (s unchanged).
+int w_getns(char* s, int n, int field = 0, bool ascii_only = false);
 
 // Absolute screen cells in tcolor; no window, no clipping.
 void write_string(int x, int y, const char* p);

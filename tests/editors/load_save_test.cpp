@@ -221,6 +221,20 @@ TEST_F(load_save_test, the_name_prompt_takes_a_linux_name_of_255_characters)
     cleanup();
 }
 
+TEST_F(load_save_test, the_name_prompt_saves_under_the_name_it_shows)
+{
+    // A typed é is code page byte 0x82 on the screen; on disk it would make
+    // a name that neither the prompt nor ls shows. It is not taken.
+    start();
+    con.push_text("caf\x82.DAT");
+    con.push_key("Enter");
+    con.push_key("Space");
+    EXPECT_EQ(save_file(1), 0);
+    EXPECT_STREQ(infspc, "caf.DAT");
+    EXPECT_EQ(read_file(dir.file("caf.DAT")), image());
+    cleanup();
+}
+
 TEST_F(load_save_test, a_file_that_cannot_be_written_is_told_and_not_reported_written)
 {
     start();

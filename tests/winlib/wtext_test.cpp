@@ -239,6 +239,20 @@ TEST_F(getns_test, keys_without_a_character_never_enter_the_text)
     }
 }
 
+TEST_F(getns_test, ascii_only_input_takes_no_letter_beyond_ascii)
+{
+    // "caf\x82" shows as "café" but would be no such name on disk.
+    for (bool ascii_only : {false, true}) {
+        w_cls();
+        con.push_text("caf\x82\x7f.d");
+        con.push_key("Enter");
+        w_xy(2, 1);
+        char name[16];
+        EXPECT_EQ(w_getns(name, 12, 0, ascii_only), ascii_only ? 5 : 7);
+        EXPECT_STREQ(name, ascii_only ? "caf.d" : "caf\x82\x7f.d");
+    }
+}
+
 TEST_F(getns_test, a_long_text_scrolls_within_its_field)
 {
     // 40 characters into a field of 5 cells at (2, 1): the field shows the
