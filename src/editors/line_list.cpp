@@ -77,7 +77,8 @@ void show_line_list(int window, const std::string& title, const std::vector<std:
         case pc_scan::PAGEDN: top = std::min(last_top, top + shown); break;
         case pc_scan::HOME: top = 0; break;
         case pc_scan::END: top = last_top; break;
-        case pc_scan::F1: message_window(WIN_RESULT, KEYS_HELP, "ENTER also leaves."); break;
+        case pc_scan::F1:
+        case pc_scan::ALT_K: message_window(WIN_RESULT, KEYS_HELP, "ENTER also leaves."); break;
         default: break;
         }
     }

@@ -70,6 +70,11 @@ TEST_F(compare_dialog_test, the_list_scrolls_a_page_and_to_its_end)
     back_to_main();
     keys_then_wait({"ALT-F", "c", "Enter", "End", "Home"});
     EXPECT_TRUE(on_screen("channel A0:00: "));
+    for (const char* help : {"F1", "ALT-K"}) {
+        back_to_main();
+        keys_then_wait({"ALT-F", "c", "Enter", help});
+        EXPECT_TRUE(on_screen("ENTER also leaves.")) << help;
+    }
 }
 
 }  // namespace
