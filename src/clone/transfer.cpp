@@ -1,6 +1,5 @@
 #include "clone/transfer.h"
 
-#include "base/notice.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
 #include "clone/packet.h"
@@ -159,6 +158,6 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     if (!writing && session_failures() < total)
         back_up("read", backup_failed);   // some of it came from the receiver
     if (!backup_failed.empty())
-        notice(backup_failed.c_str());
+        the_clone_ui().message(backup_failed);
     return 0;
 }

@@ -5,6 +5,9 @@
 #include "clone/transfer.h"
 #include "clone/write_radio.h"
 #include "clone_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <filesystem>
 
 #include <algorithm>
 
@@ -109,6 +112,26 @@ TEST_F(WriteRadio, FastWriteSendsOnlyTheChangedRecords)
     x10.bandplan[7].mode ^= 1;
     ASSERT_EQ(write_radio(), 0);
     EXPECT_EQ(rx.packets.size(), 3u);
+}
+
+TEST_F(WriteRadio, ABackupThatCannotBeSavedIsToldAndTheWriteGoesOn)
+{
+    temp_dir dir;
+    dir.put("file", "x");
+    backups = 1;
+    std::snprintf(backupdir, sizeof backupdir, "%s", dir.file("file/below").c_str());
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.records_written, 2426);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].find("Backup not saved: " + dir.file("file/below") + ": "), 0u) << ui.messages[0];
+    // A folder that can be made: the read's copy lands there.
+    std::snprintf(backupdir, sizeof backupdir, "%s", dir.file("copies").c_str());
+    ASSERT_EQ(read_radio(), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("copies")))
+        files += e.path().filename().string().find("-read.DAT") != std::string::npos;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(WriteRadio, BankRangesAreChecked)
