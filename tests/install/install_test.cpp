@@ -143,15 +143,17 @@ protected:
         fs::permissions(stand_in, fs::perms::owner_all);
     }
 
-    // The offered words, sorted, separated by blanks.
+    // The offered words, sorted, separated by blanks. The program is one
+    // word even where its path holds a blank.
     std::string complete(const std::string& program, const std::string& typed)
     {
         const std::string script = "source " + quoted(std::string(RIR10_SOURCE_DIR) + "/completion/rir10.bash") +
-                                   "; read -ra COMP_WORDS <<<\"$1\"; [[ $1 == *' ' ]] && COMP_WORDS+=('');"
+                                   "; read -ra COMP_WORDS <<<\"$2\"; COMP_WORDS=(\"$1\" \"${COMP_WORDS[@]}\");"
+                                   " [[ $2 == *' ' ]] && COMP_WORDS+=('');"
                                    " COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _rir10;"
                                    " printf '%s\\n' \"${COMPREPLY[@]}\" | sort | paste -sd ' '";
-        return run("cd " + quoted(dir.path()) + " && bash -c " + quoted(script) + " _ " +
-                   quoted(program + " " + typed))
+        return run("cd " + quoted(dir.path()) + " && bash -c " + quoted(script) + " _ " + quoted(program) + " " +
+                   quoted(typed))
             .out;
     }
 };
