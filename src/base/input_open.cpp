@@ -31,12 +31,19 @@ std::FILE* open_input_file(const char* name)
         errno = name[0] ? ENAMETOOLONG : ENOENT;
         return nullptr;
     }
-    // O_NONBLOCK: opening a FIFO with no writer, or a serial device waiting
-    // for its carrier, returns at once instead of hanging.
+    // What is no file is refused before it is opened: opening a serial
+    // device raises its DTR and RTS lines, and opening a FIFO releases a
+    // program waiting to write to it.
+    struct stat st;
+    if (stat(found, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = not_regular_error(st.st_mode);
+        return nullptr;
+    }
+    // O_NONBLOCK: a FIFO or a device swapped in meanwhile returns at once
+    // instead of hanging (and is refused below).
     const int fd = open(found, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    struct stat st;
     int err = 0;
     if (fstat(fd, &st) != 0)
         err = errno;

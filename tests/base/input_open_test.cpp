@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -28,6 +29,11 @@ TEST(InputOpen, OnlyRegularFilesAreOpenedAndNothingBlocks)
     const int writer = open(dir.file("fed.fifo").c_str(), O_WRONLY);
     ASSERT_GE(writer, 0);
     const bool nodes = geteuid() == 0 && mknod(dir.file("zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    // What is refused is not even opened: opening a serial device raises
+    // its DTR line, opening a FIFO releases a program waiting to write.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
     struct {
         const char* name;
         int error;   // 0: opened
@@ -54,6 +60,18 @@ TEST(InputOpen, OnlyRegularFilesAreOpenedAndNothingBlocks)
             EXPECT_EQ(errno, c.error) << file_error_text(errno);
         }
     }
+    std::string opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+        for (char* p = events; p < events + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0)   // not the folder itself, listed for the letter case
+                opened += std::string(" ") + e->name;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    EXPECT_EQ(opened, " Data.Dat Data.Dat");
+    close(watch);
     close(writer);
     close(reader);
 }
