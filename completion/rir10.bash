@@ -4,10 +4,10 @@
 # The commands and their arguments come from "rir10 --help", so that a new
 # command completes without a change here. An argument's name tells its
 # kind: CSVFILE a channel list (.csv), OUTFILE a report (.OUT), INIFILE a
-# configuration (.INI), any other ...FILE a data file (.DAT), WORD an editor
-# word; an option's value in lower case is the word to type ("--format
-# common", "a|b" for a choice). Extensions match in any letter case; folders
-# are always offered.
+# configuration (.INI), FILE any file, any other ...FILE a data file (.DAT),
+# WORD an editor word; an option's value in lower case is the word to type
+# ("--format common", "a|b" for a choice). Extensions match in any letter
+# case; folders are always offered.
 
 _rir10_words="LCD MONO INFO 25 50"
 
@@ -38,8 +38,8 @@ _rir10_commands()
     done
 }
 
-# COMPREPLY: the files under $cur whose names end in .$1 (any case), and
-# the folders.
+# COMPREPLY: the files under $cur whose names end in .$1 (any case; every
+# file when $1 is empty), and the folders.
 _rir10_files()
 {
     local ext=$1 f
@@ -47,7 +47,7 @@ _rir10_files()
     compopt -o filenames 2>/dev/null
     mapfile -t found < <(compgen -f -- "$cur")
     for f in "${found[@]}"; do
-        if [[ -d $f || ${f,,} == *."$ext" ]]; then
+        if [[ -z $ext || -d $f || ${f,,} == *."$ext" ]]; then
             COMPREPLY+=("$f")
         fi
     done
@@ -60,6 +60,7 @@ _rir10_argument()
         *CSV*) _rir10_files csv ;;
         *OUT*) _rir10_files out ;;
         *INI*) _rir10_files ini ;;
+        FILE) _rir10_files "" ;;
         *FILE) _rir10_files dat ;;
         WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
         [a-z]*) mapfile -t COMPREPLY < <(compgen -W "${1//|/ }" -- "$cur") ;;

@@ -136,6 +136,7 @@ protected:
                             "        write CSV lines\n"
                             "  --write DATAFILE [--fast [--since OLDFILE]] write DATAFILE (--fast: only changes)\n"
                             "  --check INIFILE                          Check a configuration\n"
+                            "  --probe [--trace FILE]                   test the connection\n"
                             "  --demo [WORD]                            run the editor\n"
                             "  --version                                show the version\n"
                             "                                           --wrapped summary line\n"
@@ -164,7 +165,7 @@ TEST_F(completion, commands_words_and_files_by_kind)
         const char* typed;
         const char* offered;
     } cases[] = {
-        {"--", "--check --demo --export --report --version --write"},
+        {"--", "--check --demo --export --probe --report --version --write"},
         {"--re", "--report"},
         {"m", "MONO"},
         {"--report ", "B.DAT a.dat sub"},
@@ -177,6 +178,7 @@ TEST_F(completion, commands_words_and_files_by_kind)
         {"--export a.dat --format c", "common"},
         {"--export a.dat --format common ", "list.csv sub"},
         {"--check ", "my.ini sub"},
+        {"--probe --trace ", "B.DAT a.dat list.csv my.ini notes.txt r.OUT stand-in sub"},
         {"--write a.dat --", "--fast --since"},
         {"--write --fast ", "B.DAT a.dat sub"},
         {"--write a.dat --fast --since ", "B.DAT a.dat sub"},
