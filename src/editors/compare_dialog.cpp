@@ -6,11 +6,11 @@
 #include "clone/session.h"
 #include "clone/verify.h"
 #include "editors/line_list.h"
+#include "editors/load_save.h"
 #include "editors/message_window.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "report/image_diff.h"
-#include "ui/file_requester.h"
 #include "ui/info.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -34,13 +34,8 @@ std::string count_text(int n, const char* one, const char* many)
 
 void compare_with_file()
 {
-    char before[FSPC_SIZE];
-    std::memcpy(before, infspc, sizeof before);
-    const int chosen = file_requester();
     char name[FSPC_SIZE];
-    std::memcpy(name, infspc, sizeof name);
-    std::memcpy(infspc, before, sizeof before);
-    if (chosen != 0)
+    if (choose_data_file(name, sizeof name) != 0)
         return;
     static radio_image other;
     long long size = 0;

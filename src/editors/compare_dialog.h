@@ -5,8 +5,9 @@
 
 struct readback;
 
-// FILE, COMPARE: a data file chosen from the file list and compared with
-// the image. The data file name stays as it was.
+// FILE, COMPARE: a data file named as for LOAD (typed, a backup's path for
+// one, or chosen from the file list) and compared with the image. The data
+// file name stays as it was.
 void compare_with_file();
 
 // RADIO, VERIFY: asks, reads the whole receiver back and shows what

@@ -117,6 +117,24 @@ void written_message(const char* name, char* out, int room)
                       name + len - (name_room - 3), tail);
 }
 
+int choose_data_file(char* out, size_t size)
+{
+    char before[FSPC_SIZE];
+    std::memcpy(before, infspc, sizeof before);
+    int chosen = -1;
+    for (;;) {
+        if (name_prompt(true) < 0)
+            break;
+        if (infspc[0] != '\0' || file_requester() == 0) {
+            std::snprintf(out, size, "%s", infspc);
+            chosen = 0;
+            break;
+        }
+    }
+    std::memcpy(infspc, before, sizeof before);
+    return chosen;
+}
+
 int load_count()
 {
     return loads;
@@ -125,29 +143,20 @@ int load_count()
 int load_file()
 {
     loads++;
-    char before[FSPC_SIZE];
-    std::memcpy(before, infspc, sizeof before);
-    for (;;) {
-        if (name_prompt(true) < 0) {
-            // An empty name left in the file list's round trip is not kept.
-            std::memcpy(infspc, before, sizeof before);
-            return -1;
-        }
-        if (infspc[0] != '\0' || file_requester() == 0)
-            break;
-    }
+    char name[FSPC_SIZE];
+    if (choose_data_file(name, sizeof name) != 0)
+        return -1;
     // Only a file that can be read replaces the image: one that cannot loads
     // nothing and puts nothing at risk, so it asks nothing.
     static radio_image probe;
     long long size = 0;
     errno = 0;
-    int loaded = read_image_file(infspc, probe, &size);
+    int loaded = read_image_file(name, probe, &size);
     int err = errno;
+    if (loaded == 0 && !discard_changes_ok("Load"))
+        return -1;
+    std::snprintf(infspc, sizeof infspc, "%s", name);
     if (loaded == 0) {
-        if (!discard_changes_ok("Load")) {
-            std::memcpy(infspc, before, sizeof before);
-            return -1;
-        }
         errno = 0;
         loaded = read_struct(infspc, &size);
         err = errno;

@@ -2,6 +2,8 @@
 // the channel screen brought up to date around read_struct and save_image.
 #pragma once
 
+#include <cstddef>
+
 // LOAD: asks for the name (ENTER on an empty name lists the data files),
 // loads it and shows bank A0 from its first channel. Returns 0 when the
 // name was taken, -1 when the user left the prompt with ESC: nothing
@@ -10,6 +12,11 @@
 // and says so; a file of another length than 25,656 bytes fills the image
 // from its start and says how long it was.
 int load_file();
+
+// The name prompt of LOAD (ENTER on an empty name lists the data files)
+// for a file to read other than the data file: 0 with the name in out, -1
+// when the user left with ESC. The data file name stays as it was.
+int choose_data_file(char* out, size_t size);
 
 // How many times LOAD has run, left with ESC or not; the main loop tells
 // from it whether the load entry ran in the menus it opened (reached with

@@ -5,6 +5,8 @@
 #include "image/codecs.h"
 #include "tests/editors/editor_fixture.h"
 
+#include <filesystem>
+
 namespace {
 
 class compare_dialog_test : public editor_test {
@@ -37,42 +39,46 @@ TEST_F(compare_dialog_test, lists_what_differs_and_keeps_the_data_file_name)
 {
     other_file(1);
     start();
-    keys_then_wait({"ALT-F", "c", "Enter"});   // COMPARE, the only file in the list
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter"});   // COMPARE, no name: the only file in the list
     EXPECT_TRUE(on_screen("DIFFERENCES"));
     EXPECT_TRUE(on_screen("1 record differs between the computer and OTHER.DAT:"));
     EXPECT_TRUE(on_screen("channel A0:00: frequency empty in the computer, 145.0000 in OTHER.DAT"));
     back_to_main();
-    keys({"ALT-F", "c", "Enter", "Esc"});
+    keys({"ALT-F", "c", "Enter", "Enter", "Esc"});
     EXPECT_EQ(num_onscreen, 1);
     EXPECT_STREQ(infspc, "RIR10.DAT");
 
-    // The same contents: said in one line.
-    dir.put("OTHER.DAT", image());
-    keys_then_wait({"ALT-F", "c", "Enter"});
-    EXPECT_TRUE(on_screen("OTHER.DAT holds the same as the computer."));
+    // A name typed, a backup's in its folder: the same contents, said in one line.
+    std::filesystem::create_directory(dir.file("backups"));
+    dir.put("backups/SAME.DAT", image());
+    con.push_key("ALT-F");
+    con.push_key("c");
+    con.push_text("backups/SAME.DAT");
+    keys_then_wait({"Enter"});
+    EXPECT_TRUE(on_screen("backups/SAME.DAT holds the same as the computer."));
 }
 
 TEST_F(compare_dialog_test, the_list_scrolls_a_page_and_to_its_end)
 {
     other_file(40);
     start();
-    keys_then_wait({"ALT-F", "c", "Enter"});
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter"});
     EXPECT_TRUE(on_screen("40 records differ between the computer and OTHER.DAT:"));
     EXPECT_TRUE(on_screen("channel A0:00: "));
     EXPECT_FALSE(on_screen("channel A0:39: "));
     back_to_main();
-    keys_then_wait({"ALT-F", "c", "Enter", "PageDn"});
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter", "PageDn"});
     EXPECT_FALSE(on_screen("channel A0:00: "));
     EXPECT_TRUE(on_screen("channel A0:17: "));
     back_to_main();
-    keys_then_wait({"ALT-F", "c", "Enter", "End"});
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter", "End"});
     EXPECT_TRUE(on_screen("channel A0:39: frequency empty in the computer, 145.4875 in OTHER.DAT"));
     back_to_main();
-    keys_then_wait({"ALT-F", "c", "Enter", "End", "Home"});
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter", "End", "Home"});
     EXPECT_TRUE(on_screen("channel A0:00: "));
     for (const char* help : {"F1", "ALT-K"}) {
         back_to_main();
-        keys_then_wait({"ALT-F", "c", "Enter", help});
+        keys_then_wait({"ALT-F", "c", "Enter", "Enter", help});
         EXPECT_TRUE(on_screen("ENTER also leaves.")) << help;
     }
 }
