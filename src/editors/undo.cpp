@@ -36,16 +36,19 @@ undo_step& newest()
     return steps[(top + UNDO_STEPS - 1) % UNDO_STEPS];
 }
 
+bool differs_in(const clone_section& s, const radio_image& a, const radio_image& b)
+{
+    const size_t len = size_t(s.records()) * size_t(s.size);
+    return std::memcmp(reinterpret_cast<const uint8_t*>(&a) + s.offset, reinterpret_cast<const uint8_t*>(&b) + s.offset,
+                       len) != 0;
+}
+
 // Sets the change flag of every section where a and b differ.
 void flag_differences(const radio_image& a, const radio_image& b)
 {
-    const uint8_t* pa = reinterpret_cast<const uint8_t*>(&a);
-    const uint8_t* pb = reinterpret_cast<const uint8_t*>(&b);
-    for (const clone_section& s : sections) {
-        const size_t len = size_t(s.records()) * size_t(s.size);
-        if (std::memcmp(pa + s.offset, pb + s.offset, len) != 0)
+    for (const clone_section& s : sections)
+        if (differs_in(s, a, b))
             *area_flag(s.area) = 1;
-    }
 }
 
 // Names what changed from a to b; the channel when that was one channel
@@ -58,14 +61,10 @@ int name_change(const radio_image& a, const radio_image& b, char* what, size_t s
             changed = c;
             count++;
         }
-    const uint8_t* pa = reinterpret_cast<const uint8_t*>(&a);
-    const uint8_t* pb = reinterpret_cast<const uint8_t*>(&b);
     std::string names;
-    for (const clone_section& s : sections) {
-        const size_t len = size_t(s.records()) * size_t(s.size);
-        if (std::memcmp(pa + s.offset, pb + s.offset, len) != 0)
+    for (const clone_section& s : sections)
+        if (differs_in(s, a, b))
             names += (names.empty() ? "" : ", ") + std::string(s.name);
-    }
     if (count == 1 && names == "channels") {
         std::snprintf(what, size, "edit of channel %c%d:%02d", bank_letter(changed), bank_digit(changed),
                       changed % CHANNELS_PER_BANK);
