@@ -75,43 +75,71 @@ char problem[PATH_SIZE + 128] = "";
     va_end(ap);
 }
 
-void set_file_name(char* setting, const char* text)
+// The value line read on to the end of its physical line, which may be
+// longer than a piece, into out (size bytes, at least PIECE_SIZE). False
+// when it does not fit: out then holds nothing that could be used.
+bool whole_line(value_line& v, char* out, size_t size)
 {
-    if (text[0] != '\0')
-        std::snprintf(setting, FSPC_SIZE, "%s", text);
+    // Room for the whole line end too: the value is measured without it.
+    char line[FSPC_SIZE + PIECE_SIZE];
+    std::snprintf(line, sizeof line, "%s", v.text);
+    size_t n = std::strlen(line);
+    bool line_ended = n > 0 && line[n - 1] == '\n';
+    bool too_long = false;
+    char piece[PIECE_SIZE];
+    while (!line_ended && std::fgets(piece, sizeof piece, v.fp) != nullptr) {
+        const size_t len = std::strlen(piece);
+        line_ended = len > 0 && piece[len - 1] == '\n';
+        if (n + len < sizeof line) {
+            std::memcpy(line + n, piece, len + 1);
+            n += len;
+        } else {
+            too_long = true;
+        }
+    }
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r' || line[n - 1] == ' ' || line[n - 1] == '\t'))
+        n--;
+    line[n] = '\0';
+    out[0] = '\0';
+    if (too_long || n >= size)
+        return false;
+    std::memcpy(out, line, n + 1);
+    return true;
+}
+
+// A file or folder name: the whole line, its trailing punctuation cut, in
+// out (FSPC_SIZE bytes). A name cut short would be another file, so one too
+// long to hold is refused and told: false, and out is empty.
+bool file_name_value(value_line& v, char* out, const char* key)
+{
+    if (!whole_line(v, out, FSPC_SIZE)) {
+        tell_problem("%s: the %s name is longer than %d characters; it is not used.", config_name, key,
+                     FSPC_SIZE - 1);
+        return false;
+    }
+    strip_cr(out);
+    return true;
+}
+
+void set_file_name(char* setting, value_line& v, const char* key)
+{
+    char name[FSPC_SIZE];
+    if (file_name_value(v, name, key) && name[0] != '\0')
+        std::snprintf(setting, FSPC_SIZE, "%s", name);
 }
 
 // A device path: the piece already read and the rest of its physical line,
 // without the trailing line end and blanks.
 void set_device(int slot, value_line& v)
 {
-    // Room for the whole line end too: the path is measured without it.
-    char path[DEVICE_SIZE + PIECE_SIZE];
-    std::snprintf(path, sizeof path, "%s", v.text);
-    size_t n = std::strlen(path);
-    bool line_ended = n > 0 && path[n - 1] == '\n';
-    bool too_long = false;
-    char piece[PIECE_SIZE];
-    while (!line_ended && std::fgets(piece, sizeof piece, v.fp) != nullptr) {
-        const size_t len = std::strlen(piece);
-        line_ended = len > 0 && piece[len - 1] == '\n';
-        if (n + len < sizeof path) {
-            std::memcpy(path + n, piece, len + 1);
-            n += len;
-        } else {
-            too_long = true;
-        }
-    }
-    while (n > 0 && (path[n - 1] == '\n' || path[n - 1] == '\r' || path[n - 1] == ' ' || path[n - 1] == '\t'))
-        n--;
-    path[n] = '\0';
+    char path[DEVICE_SIZE];
     // A path cut short would name another device: the slot keeps its own.
-    if (too_long || n >= DEVICE_SIZE) {
+    if (!whole_line(v, path, sizeof path)) {
         tell_problem("%s: the [COM%d] device path is longer than %d characters; COM%d keeps %s.", config_name,
                      slot + 1, DEVICE_SIZE - 1, slot + 1, com_device[slot]);
         return;
     }
-    if (n > 0)
+    if (path[0] != '\0')
         std::snprintf(com_device[slot], DEVICE_SIZE, "%s", path);
 }
 
@@ -128,8 +156,8 @@ void apply_comport(value_line& v)
     if (std::strlen(v.text) >= 4 && v.text[3] >= '1' && v.text[3] <= '4')
         portnum = static_cast<int16_t>(v.text[3] - '1');
 }
-void apply_datafile(value_line& v) { cut_value(v); set_file_name(infspc, v.text); }
-void apply_textout(value_line& v) { cut_value(v); set_file_name(textoutfspc, v.text); }
+void apply_datafile(value_line& v) { set_file_name(infspc, v, "[DATAFILE] file"); }
+void apply_textout(value_line& v) { set_file_name(textoutfspc, v, "[TEXTOUT] file"); }
 void apply_writedelay(value_line& v) { cut_value(v); wrdelayfactor = delay_value(v.text, 40); }
 void apply_readdelay(value_line& v) { cut_value(v); rddelayfactor = delay_value(v.text, 50); }
 void apply_fastclone(value_line& v) { cut_value(v); option_value(v.text, fastclone); }
@@ -142,23 +170,25 @@ void apply_verify(value_line& v) { cut_value(v); option_value(v.text, verifywrit
 // NO: no backups; YES: the default folder; anything else: the folder.
 void apply_backups(value_line& v)
 {
-    cut_value(v);
-    if (ascii_caseeq(v.text, "NO")) {
+    char value[FSPC_SIZE];
+    if (!file_name_value(v, value, "[BACKUPS] folder"))
+        return;
+    if (ascii_caseeq(value, "NO")) {
         backups = 0;
-    } else if (ascii_caseeq(v.text, "YES")) {
+    } else if (ascii_caseeq(value, "YES")) {
         backups = 1;
         backupdir[0] = '\0';
-    } else if (v.text[0] != '\0') {
+    } else if (value[0] != '\0') {
         backups = 1;
-        set_file_name(backupdir, v.text);
+        std::snprintf(backupdir, FSPC_SIZE, "%s", value);
     }
 }
 // RIR10_TRACE, set for this run, beats the file's standing choice.
 void apply_trace(value_line& v)
 {
-    cut_value(v);
-    if (!std::getenv("RIR10_TRACE"))
-        set_file_name(tracefspc, v.text);
+    char name[FSPC_SIZE];
+    if (file_name_value(v, name, "[TRACE] file") && name[0] != '\0' && !std::getenv("RIR10_TRACE"))
+        std::snprintf(tracefspc, FSPC_SIZE, "%s", name);
 }
 void apply_csvfirst(value_line& v)
 {

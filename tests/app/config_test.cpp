@@ -109,8 +109,10 @@ TEST_F(Config, KeysAndValues)
         // a long line is read in pieces of 79: the second piece of this one
         // is taken as the key's value
         {"long key line", "[WRITEDELAY]" + std::string(67, ' ') + "77\n", [](config_settings& s) { s.wr = 77; }},
-        {"long value line", "[DATAFILE]\n" + std::string(79, 'D') + "E.DAT\n[NOISY]\nNO\n",
-         [](config_settings& s) { s.data = std::string(79, 'D'), s.noise = 0; }},
+        // a file name is read to the end of its line: cut, it would be
+        // another file
+        {"long file name", "[DATAFILE]\n" + std::string(79, 'D') + "E.DAT\n[NOISY]\nNO\n",
+         [](config_settings& s) { s.data = std::string(79, 'D') + "E.DAT", s.noise = 0; }},
         {"binary garbage", bytes("\0[\xff\x01[COMPORT\n\0\0\n[NOISY]\n\x80NO\n[\0COMPORT]\nCOM4\n") + "[COMPORT]\nCOM3\n",
          [](config_settings& s) { s.port = 2; }},
     };
@@ -231,6 +233,36 @@ TEST_F(Config, OverlongDevicePathIsRefusedAndTold)
         EXPECT_EQ(com_device[1], c.com2);
         EXPECT_STREQ(config_problem(), c.problem);
         EXPECT_EQ(portnum, c.port);
+    }
+}
+
+// A file name too long to hold is refused whole, as a device path is.
+TEST_F(Config, OverlongFileNameIsRefusedAndTold)
+{
+    const std::string fits = "sub/" + std::string(247, 'n') + ".DAT";
+    const std::string over = "sub/" + std::string(248, 'n') + ".DAT";
+    struct {
+        const char* name;
+        std::string content;
+        std::string data;      // afterwards
+        std::string text;
+        const char* problem;   // "" for none
+    } cases[] = {
+        {"255 characters", "[DATAFILE]\n" + fits + " \r\n", fits, "RIR10.OUT", ""},
+        {"256 characters", "[DATAFILE]\n" + over + "\n[TEXTOUT]\nR.TXT\n", "RIR10.DAT", "R.TXT",
+         "RIR10.INI: the [DATAFILE] file name is longer than 255 characters; it is not used."},
+        {"far too long", "[TEXTOUT]\n" + std::string(5000, 'q') + ".OUT\n[DATAFILE]\nD.DAT\n", "D.DAT", "RIR10.OUT",
+         "RIR10.INI: the [TEXTOUT] file name is longer than 255 characters; it is not used."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_default_settings();
+        in_directory here(dir_.path());
+        dir_.put("RIR10.INI", c.content);
+        read_config("RIR10.INI");
+        EXPECT_EQ(infspc, c.data);
+        EXPECT_EQ(textoutfspc, c.text);
+        EXPECT_STREQ(config_problem(), c.problem);
     }
 }
 
