@@ -58,10 +58,10 @@ int changed_records(unsigned mask)
     return n;
 }
 
-bool receiver_has_image()
+bool receiver_has_image(unsigned mask)
 {
     for (int s = 0; s < NUM_SECTIONS; s++)
-        for (int r = 0; r < sections[s].records(); r++) {
+        for (int r = 0; r < sections[s].records() && (mask & section_bit(section_id(s))); r++) {
             const section_id id = section_id(s);
             if (!record_changed(id, r))
                 continue;

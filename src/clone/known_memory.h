@@ -26,6 +26,7 @@ bool record_changed(section_id s, int record);
 // Records of the sections in mask (bit per section_id) that changed.
 int changed_records(unsigned mask);
 
-// Every record of the table is known and holds what x10 holds (a label
-// the channel screen padded counts as the same, as same_channel says).
-bool receiver_has_image();
+// Every record of the sections in mask is known and holds what x10 holds
+// (a label the channel screen padded counts as the same, as same_channel
+// says).
+bool receiver_has_image(unsigned mask);

@@ -17,9 +17,11 @@ constexpr int WIN_WARNING = 8;
 
 }  // namespace
 
+// The link table is not part of a full read or write, and nothing in the
+// editor changes it: only the sections a full transfer moves count.
 bool changes_at_risk()
 {
-    return !image_saved() && !receiver_has_image();
+    return !image_saved() && !receiver_has_image(FULL_TRANSFER);
 }
 
 bool discard_changes_ok(const char* verb)

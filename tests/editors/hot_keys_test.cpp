@@ -257,6 +257,15 @@ TEST_F(radio_keys_test, verify_reads_the_receiver_back_and_lists_what_differs)
     EXPECT_TRUE(image() == read) << "the image is left as it was";
 }
 
+TEST_F(radio_keys_test, after_a_read_quitting_asks_the_usual_question)
+{
+    dir.put("RIR10.DAT", std::string(IMAGE_SIZE, '\x11'));
+    start();
+    keys({"F9", "y"});
+    keys_then_wait({"ALT-F", "x"});
+    EXPECT_TRUE(on_screen("Are you sure you want to quit? (Y/N)")) << screen_text();
+}
+
 TEST_F(radio_keys_test, with_verify_on_a_write_reads_back_what_it_wrote)
 {
     start();
