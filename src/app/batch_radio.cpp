@@ -10,6 +10,7 @@
 #include "clone/session.h"
 #include "clone/verify.h"
 #include "clone/write_radio.h"
+#include "image/backups.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "report/image_diff.h"
@@ -106,6 +107,15 @@ int batch_read(int argc, char** argv)
     const std::string not_saved = std::string(argv[0]) + " was not saved";
     if (stopped(not_saved.c_str()))
         return 1;
+    // Nor an image the receiver stopped sending halfway: from a missing file
+    // it would be mostly zeros, and written back one day it would erase the
+    // receiver. The records that came are in the read's backup.
+    if (session.receiver_lost || session.line_lost) {
+        const bool some_came = session_failures() < session.total;
+        const std::string kept =
+            backups && some_came ? "; the records that came are in a backup in " + backup_folder(argv[0]) : "";
+        return batch_fail("%s was not saved: the read did not get to the end%s", argv[0], kept.c_str());
+    }
     if (save_image(argv[0]) != 0)
         return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
     return session_status();

@@ -95,8 +95,9 @@ struct probe_run {
 
 probe_report& probe_run::run()
 {
+    cable_find cable = cable_find::slot_device;
     if (!com_isopen() || com_hungup()) {
-        find_cable();
+        cable = find_cable();
         initport(portnum);
         set_baud(9600);
     }
@@ -105,6 +106,10 @@ probe_report& probe_run::run()
     if (!cable_note().empty())
         line("          ", cable_note());
     line("It is:    ", describe_port(device));
+    if (!com_isopen() && cable == cable_find::several_adapters)
+        return verdict("Several USB serial adapters are plugged in: choose the cable's with F2, or name it as [COM" +
+                           std::to_string(portnum + 1) + "] in RIR10.INI.",
+                       false);
     if (!com_isopen())
         return verdict(std::string("The port cannot be opened. ") + com_error(), false);
     const std::string settings = com_settings();

@@ -67,7 +67,7 @@ cable_find find_cable()
     note = missing + ". USB serial adapters: ";
     for (size_t i = 0; i < found.size(); i++)
         note += (i ? ", " : "") + found[i].path;
-    note += ". Choose one with F2.";
+    note += ". Choose one with F2, or name it as [" + slot_name() + "] in RIR10.INI.";
     status = slot_name() + ": " + std::to_string(found.size()) + " USB adapters, F2";
     return cable_find::several_adapters;
 }

@@ -22,7 +22,7 @@ cable_find find_cable();
 // The last finding, in full, for a message ("" when the slot's own device
 // is used): "/dev/ttyS1 (COM2) does not exist: using the USB adapter
 // /dev/serial/by-id/usb-FTDI_...-port0." or "... USB serial adapters:
-// A, B. Choose one with F2."
+// A, B. Choose one with F2, or name it as [COM2] in RIR10.INI."
 const std::string& cable_note();
 
 // The same in at most CABLE_STATUS_WIDTH characters, for the interface

@@ -205,6 +205,28 @@ TEST_F(BatchRadio, ReadRefusesADataFileItCouldNotSaveBeforeReading)
     EXPECT_EQ(file("ro.dat"), std::string(25656, 'R'));
 }
 
+// A receiver that falls silent halfway: the data file keeps what it held,
+// the status is 1, and the user is told where the records that came went.
+TEST_F(BatchRadio, ReadThatLostTheReceiverSavesNothing)
+{
+    const std::string old(25656, 'O');
+    {
+        std::ofstream f("kept.dat", std::ios::binary);
+        f << old;
+    }
+    sim.locked([](sim_receiver& r) { r.answer_records = 50; });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--read", "kept.dat"}), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("The receiver stopped answering at "), std::string::npos) << err;
+    EXPECT_NE(err.find("rir10: kept.dat was not saved: the read did not get to the end; the records that came "
+                       "are in a backup in backups\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(file("kept.dat"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 1);
+}
+
 // Only a whole image goes into the receiver: an empty file or a report
 // would overwrite its memory with whatever they hold.
 TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)

@@ -99,3 +99,23 @@ TEST_F(Probe, PortThatCannotBeOpenedIsTold)
     EXPECT_TRUE(rx.packets.empty());
     attach_comline(&line);
 }
+
+// The slot's device is missing and two adapters are plugged in: the
+// verdict says how to pick the cable's, for the editor and for the file.
+TEST_F(Probe, SeveralAdaptersAreToldHowToChoose)
+{
+    fake_sysroot root;
+    test_pty a, b;
+    root.adapter(a.path, "ttyUSB0", "usb-A-port0");
+    root.adapter(b.path, "ttyUSB1", "usb-B-port0");
+    attach_comline(nullptr);
+    const probe_report r = probe_receiver();
+    attach_comline(&line);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.verdict, "Several USB serial adapters are plugged in: choose the cable's with F2, or name it as "
+                         "[COM2] in RIR10.INI.");
+    EXPECT_TRUE(has_line(r, "          /dev/ttyS1 (COM2) does not exist. USB serial adapters: "
+                            "/dev/serial/by-id/usb-A-port0, /dev/serial/by-id/usb-B-port0."));
+    EXPECT_STREQ(com_device[1], "/dev/ttyS1");
+    EXPECT_TRUE(rx.packets.empty());
+}

@@ -56,7 +56,7 @@ TEST_F(CableFinder, OutcomesBySlotAndAdapters)
          "/dev/ttyS1 (COM2) does not exist: using the USB adapter /dev/ttyACM0."},
         {"two adapters", missing, 2, false, cable_find::several_adapters,
          "/dev/ttyS1 (COM2) does not exist. USB serial adapters: /dev/serial/by-id/usb-A-port0, "
-         "/dev/serial/by-id/usb-B-port0. Choose one with F2."},
+         "/dev/serial/by-id/usb-B-port0. Choose one with F2, or name it as [COM2] in RIR10.INI."},
     };
     for (const auto& c : cases) {
         fake_sysroot r;
