@@ -96,6 +96,10 @@ void tell_load(const char* name, int loaded, int err, long long size)
         std::snprintf(reason, sizeof reason, ": %s.", file_error_text(err));
         fit_name(line1, sizeof line1, "", name, reason, room);
         message_window(WIN_ERROR, line1, "Nothing was loaded.");
+    } else if (size == 0) {
+        // Nothing to fill the image from: it stays as it was.
+        fit_name(line1, sizeof line1, "", name, " is empty: it holds no image.", room);
+        message_window(WIN_ERROR, line1, "Nothing was loaded.");
     } else if (size != IMAGE_SIZE) {
         char tail[64];
         std::snprintf(tail, sizeof tail, " is %s bytes long, not 25,656.", with_commas(size).c_str());

@@ -114,6 +114,7 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
     const std::string full = data_file();
     dir.put("SHORT.DAT", full.substr(0, 100));
     dir.put("LONG.DAT", full + std::string(1000, 'x'));
+    dir.put("EMPTY.DAT", "");
     ASSERT_EQ(mkfifo(dir.file("PIPE.DAT").c_str(), 0600), 0);
     struct {
         const char* typed;
@@ -124,6 +125,7 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
         {"TYPO.DAT", "TYPO.DAT: no such file; nothing was loaded.", nullptr, 0},
         {"short.dat", "short.dat is 100 bytes long, not 25,656.", "The image was filled from its start.", 100},
         {"long.dat", "long.dat is 26,656 bytes long, not 25,656.", "The image was filled from its start.", 25656},
+        {"empty.dat", "empty.dat is empty: it holds no image.", "Nothing was loaded.", 0},
         // A FIFO would block the read for ever: refused at once.
         {"PIPE.DAT", "PIPE.DAT: it is a FIFO, not a file.", "Nothing was loaded.", 0},
     };
