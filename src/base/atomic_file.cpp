@@ -225,6 +225,12 @@ int open_target(atomic_file& f, const char* name)
 
     bool exists = false;
     struct stat st;
+    if (f.new_only) {
+        // Not even a link to a missing file: nothing there is replaced.
+        if (lstat(f.target, &st) == 0)
+            return EEXIST;
+        return errno == ENOENT ? make_temporary(f, false, st) : errno;
+    }
     if (const int err = resolve_links(f.target, exists, st))
         return err;
     if (!exists)
@@ -286,6 +292,60 @@ int open_log_target(atomic_file& f, const char* name)
     return open_in_place(f, S_ISFIFO(st.st_mode));
 }
 
+// Gives the temporary file its final name. For a new file the kernel
+// refuses a name that another run took meanwhile; a file system without
+// that rename takes a hard link, which refuses it as well.
+int move_into_place(const atomic_file& f)
+{
+    if (!f.new_only)
+        return std::rename(f.temp, f.target) == 0 ? 0 : errno;
+    if (renameat2(AT_FDCWD, f.temp, AT_FDCWD, f.target, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (link(f.temp, f.target) != 0)
+        return errno;
+    unlink(f.temp);
+    return 0;
+}
+
+std::FILE* open_file(atomic_file& f, const char* name, const input_role* replaces, bool new_only)
+{
+    f = atomic_file{};
+    f.replaces = replaces ? static_cast<int>(*replaces) : -1;
+    f.new_only = new_only;
+    std::snprintf(f.name, sizeof f.name, "%s", name);
+    f.error = open_target(f, name);
+    if (f.error != 0) {
+        f.fp = nullptr;
+        return nullptr;
+    }
+    return f.fp;
+}
+
+int write_whole_file(const char* name, const void* data, size_t size, const input_role* replaces, bool new_only)
+{
+    atomic_file f;
+    std::FILE* fp = open_file(f, name, replaces, new_only);
+    if (fp == nullptr) {
+        errno = f.error;
+        return -1;
+    }
+    // Bytes of any value would reach the terminal as control sequences.
+    if (f.in_place && isatty(fileno(fp))) {
+        atomic_discard(f);
+        errno = E_FILE_BINARY_TERMINAL;
+        return -1;
+    }
+    if (size > 0 && std::fwrite(data, 1, size, fp) != size) {
+        const int err = errno ? errno : EIO;
+        atomic_discard(f);
+        errno = err;
+        return -1;
+    }
+    return atomic_commit(f);
+}
+
 }  // namespace
 
 std::FILE* open_append_file(const char* name)
@@ -329,15 +389,12 @@ int atomic_check(const char* name, const input_role* replaces, bool binary)
 
 std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces)
 {
-    f = atomic_file{};
-    f.replaces = replaces ? static_cast<int>(*replaces) : -1;
-    std::snprintf(f.name, sizeof f.name, "%s", name);
-    f.error = open_target(f, name);
-    if (f.error != 0) {
-        f.fp = nullptr;
-        return nullptr;
-    }
-    return f.fp;
+    return open_file(f, name, replaces, false);
+}
+
+std::FILE* atomic_open_new(atomic_file& f, const char* name)
+{
+    return open_file(f, name, nullptr, true);
 }
 
 int atomic_commit(atomic_file& f)
@@ -365,8 +422,8 @@ int atomic_commit(atomic_file& f)
         errno = err;
         return err ? -1 : 0;
     }
-    if (err == 0 && std::rename(f.temp, f.target) != 0)
-        err = errno;
+    if (err == 0)
+        err = move_into_place(f);
     if (err != 0) {
         unlink(f.temp);
         f.temp[0] = '\0';
@@ -395,23 +452,10 @@ void atomic_discard(atomic_file& f)
 
 int write_file_atomic(const char* name, const void* data, size_t size, const input_role* replaces)
 {
-    atomic_file f;
-    std::FILE* fp = atomic_open(f, name, replaces);
-    if (fp == nullptr) {
-        errno = f.error;
-        return -1;
-    }
-    // Bytes of any value would reach the terminal as control sequences.
-    if (f.in_place && isatty(fileno(fp))) {
-        atomic_discard(f);
-        errno = E_FILE_BINARY_TERMINAL;
-        return -1;
-    }
-    if (size > 0 && std::fwrite(data, 1, size, fp) != size) {
-        const int err = errno ? errno : EIO;
-        atomic_discard(f);
-        errno = err;
-        return -1;
-    }
-    return atomic_commit(f);
+    return write_whole_file(name, data, size, replaces, false);
+}
+
+int write_new_file_atomic(const char* name, const void* data, size_t size)
+{
+    return write_whole_file(name, data, size, nullptr, true);
 }

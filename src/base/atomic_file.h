@@ -27,6 +27,7 @@ struct atomic_file {
     int error = 0;             // errno (or file_errors.h code) of the first failure, 0 when none
     bool in_place = false;     // a device, a FIFO or standard output
     int replaces = -1;         // the input role the written file becomes, -1 none
+    bool new_only = false;     // a name already there, or made meanwhile, is EEXIST
 };
 
 // Set while the editor owns the terminal: "-" then names no output.
@@ -40,6 +41,12 @@ extern bool standard_output_is_screen;
 // refused unless it is the input of role replaces, which the written file
 // then becomes.
 std::FILE* atomic_open(atomic_file& f, const char* name, const input_role* replaces = nullptr);
+
+// As atomic_open, for a file that must not be there yet: when anything
+// has the name (in any letter case, as find_file finds it), nullptr with
+// error EEXIST; when another run makes it before the commit, the commit
+// fails with EEXIST and leaves that file alone.
+std::FILE* atomic_open_new(atomic_file& f, const char* name);
 
 // Whether atomic_open would take name, without making or opening anything:
 // 0, or the error it would give. A device or a FIFO counts as writable (only
@@ -65,3 +72,7 @@ std::FILE* open_append_file(const char* name);
 // the input of role replaces (nullptr: none). Binary data is not written to
 // a terminal. 0 or -1; on -1, errno is set.
 int write_file_atomic(const char* name, const void* data, size_t size, const input_role* replaces = nullptr);
+
+// As write_file_atomic, for a file that must not be there yet (see
+// atomic_open_new): -1 with errno EEXIST when anything has the name.
+int write_new_file_atomic(const char* name, const void* data, size_t size);

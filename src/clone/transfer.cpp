@@ -138,8 +138,10 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     if (check_radio(start_cloning()) == -1)
         return -1;
     std::string backup_failed;
-    if (writing)
-        back_up("write", backup_failed);   // what is about to be written, before its first packet
+    // What is about to be written, before its first packet; a fast write
+    // that has nothing to send changes nothing worth a copy.
+    if (writing && total > 0)
+        back_up("write", backup_failed);
     begin_session(writing, total);
     std::memset(written, 0, sizeof written);
     static readback checked;

@@ -1,7 +1,6 @@
 #include "image/backups.h"
 
 #include "base/atomic_file.h"
-#include "base/file_lookup.h"
 #include "base/settings.h"
 #include "image/radio_image.h"
 
@@ -85,8 +84,8 @@ int save_backup(const char* data_file, const radio_image& img, const char* kind,
     localtime_r(&when, &tm);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    // A name taken already, in any letter case (the writer would find that
-    // file and replace it), gets the next suffix.
+    // A name taken already, in any letter case, or taken by another run
+    // while this one writes, gets the next suffix: the writer never replaces.
     for (int suffix = 1;; suffix++) {
         char name[64];
         if (suffix == 1)
@@ -94,11 +93,11 @@ int save_backup(const char* data_file, const radio_image& img, const char* kind,
         else
             std::snprintf(name, sizeof name, "/RIR10-%s-%s-%d.DAT", stamp, kind, suffix);
         *path = folder + name;
-        char found[PATH_SIZE];
-        if (find_file(path->c_str(), found, sizeof found) != 0)
-            break;
+        if (write_new_file_atomic(path->c_str(), &img, sizeof img) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return -1;
     }
-    return write_file_atomic(path->c_str(), &img, sizeof img);
 }
 
 std::vector<backup_file> list_backups(const char* data_file)

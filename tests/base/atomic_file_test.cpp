@@ -44,6 +44,36 @@ TEST(AtomicFile, SymbolicLinkStaysAndItsTargetIsReplaced)
     EXPECT_EQ(read_file(dir.file("real.dat")), "new");
 }
 
+// A new file never replaces anything: not a file in another letter case,
+// not a dangling link, not one another run makes while this one writes.
+TEST(AtomicFile, NewFileNeverReplacesWhatHasItsName)
+{
+    temp_dir dir;
+    dir.put("taken.dat", "theirs");
+    std::filesystem::create_symlink("nowhere.dat", dir.file("link.dat"));
+    for (const char* name : {"TAKEN.DAT", "link.dat"}) {
+        errno = 0;
+        EXPECT_EQ(write_new_file_atomic(dir.file(name).c_str(), "mine", 4), -1) << name;
+        EXPECT_EQ(errno, EEXIST) << name;
+    }
+    EXPECT_EQ(read_file(dir.file("taken.dat")), "theirs");
+    EXPECT_EQ(dir.listing(), "link.dat taken.dat");
+
+    atomic_file f;
+    std::FILE* fp = atomic_open_new(f, dir.file("race.dat").c_str());
+    ASSERT_NE(fp, nullptr);
+    std::fputs("mine", fp);
+    dir.put("race.dat", "theirs");   // made meanwhile
+    errno = 0;
+    EXPECT_EQ(atomic_commit(f), -1);
+    EXPECT_EQ(f.error, EEXIST);
+    EXPECT_EQ(read_file(dir.file("race.dat")), "theirs");
+    EXPECT_EQ(dir.listing(), "link.dat race.dat taken.dat");
+
+    ASSERT_EQ(write_new_file_atomic(dir.file("free.dat").c_str(), "mine", 4), 0);
+    EXPECT_EQ(read_file(dir.file("free.dat")), "mine");
+}
+
 TEST(AtomicFile, FailedWriteLeavesOldFile)
 {
     temp_dir dir;

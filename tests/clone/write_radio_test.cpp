@@ -128,10 +128,24 @@ TEST_F(WriteRadio, ABackupThatCannotBeSavedIsToldAndTheWriteGoesOn)
     std::snprintf(backupdir, sizeof backupdir, "%s", dir.file("copies").c_str());
     ASSERT_EQ(read_radio(), 0);
     EXPECT_EQ(ui.messages.size(), 1u);
-    int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.file("copies")))
-        files += e.path().filename().string().find("-read.DAT") != std::string::npos;
-    EXPECT_EQ(files, 1);
+    const auto copies = [&](const char* kind) {
+        int files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("copies")))
+            files += e.path().filename().string().find(kind) != std::string::npos;
+        return files;
+    };
+    EXPECT_EQ(copies("-read"), 1);
+    // A fast write with nothing to send leaves no copy; one with a record does.
+    fastclone = 1;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.records_written, 2426);
+    EXPECT_EQ(copies("-write"), 0);
+    x10.channel[5].freq[0] ^= 1;
+    delta_chan = 1;
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(rx.records_written, 2427);
+    EXPECT_EQ(copies("-write"), 1);
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(WriteRadio, BankRangesAreChecked)
