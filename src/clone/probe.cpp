@@ -91,6 +91,7 @@ struct probe_run {
 
     probe_report& run();
     probe_report& read_vfo_a();
+    bool answers_without_echo();
 };
 
 probe_report& probe_run::run()
@@ -136,6 +137,19 @@ probe_report& probe_run::run()
                        "receiver's clone socket.",
                        false);
     }
+    // One start packet's worth after each is the echo of a receiver that
+    // is silent, or the answer of one behind a cable that does not echo
+    // (its answer is the start packet again). The read tells them apart.
+    if (!found && after_first == 16 && h.bytes.size() == 32 && starts_with(h, 16, clone_start, 16) &&
+        answers_without_echo()) {
+        line("Echo:     ", "nothing of what was sent came back");
+        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(sent1, h.at_us[15])) +
+                               " ms, and the read of VFO A");
+        end_clone();
+        return verdict("The receiver answers, but the cable gives back nothing of what is sent, and the "
+                       "transfers count on that echo: use a clone cable made for this receiver.",
+                       false);
+    }
     if (starts_with(h, 0, clone_start, 16))
         line("Echo:     ", "the start packet came back after " + std::to_string(ms_between(sent1, h.at_us[15])) +
                                " ms");
@@ -153,6 +167,20 @@ probe_report& probe_run::run()
                        false);
     }
     return read_vfo_a();
+}
+
+// Whether a read of VFO A is answered at once, without its request coming
+// back first; the answer is acknowledged.
+bool probe_run::answers_without_echo()
+{
+    heard h;
+    const int64_t sent = send_timed(readvfoa, 4);
+    listen(h, sent + int64_t(LATE_ANSWER_MS) * 1000, VFO_ANSWER_BYTES);
+    const uint8_t header[3] = {readvfoa[0], VFO_ANSWER_BYTES - 4, readvfoa[2]};
+    if (!starts_with(h, 0, header, 3))
+        return false;
+    send_ack(rddelayfactor);
+    return true;
 }
 
 // One read exchange of VFO A, timed, then the acknowledge and the end packet.

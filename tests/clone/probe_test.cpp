@@ -32,6 +32,9 @@ TEST_F(Probe, VerdictForEachKindOfLine)
          "Answer:   10 07 01 "},
         {"no echo", true, true, {}, false, "No echo: check that the cable is plugged in",
          "Echo:     nothing came back"},
+        {"answers without echo", true, false, {}, false,
+         "The receiver answers, but the cable gives back nothing of what is sent",
+         "Echo:     nothing of what was sent came back"},
         {"echo, no answer", false, true, {}, false, "The cable answers but the receiver does not: switch it on",
          "Receiver: no answer to the start packet"},
         {"start only", false, false, {{sim_fault::drop, 0x10, 0x01, 0}}, false,
@@ -65,6 +68,7 @@ TEST_F(Probe, VerdictForEachKindOfLine)
         EXPECT_TRUE(has_line(r, c.detail)) << c.name << "\n" << all;
         EXPECT_TRUE(has_line(r, "Device:   /dev/simulated (COM2)")) << c.name;
         EXPECT_EQ(rx.records_written, 0) << c.name;
+        EXPECT_FALSE(rx.in_session) << c.name;   // a receiver that answered got the end packet
     }
 }
 
