@@ -59,15 +59,34 @@ const std::vector<std::string> installed_files = {
     "share/doc/rir10/README.md",
 };
 
+// A file's permission bits in octal, "755".
+std::string mode_of(const fs::path& p)
+{
+    std::ostringstream o;
+    o << std::oct << (int(fs::status(p).permissions()) & 0777);
+    return o.str();
+}
+
+// Installed and packaged under a umask that makes new folders private, as
+// some users have it: what is installed must still be open to everyone.
+const std::string private_umask = "umask 077 && ";
+
 TEST(install, a_prefix_gets_the_programs_pages_and_completion)
 {
     temp_dir prefix;
-    const result r = run("cmake --install " + quoted(RIR10_BINARY_DIR) + " --prefix " + quoted(prefix.path()));
+    const std::string root = prefix.file("usr");
+    const result r = run(private_umask + "cmake --install " + quoted(RIR10_BINARY_DIR) + " --prefix " + quoted(root));
     ASSERT_EQ(r.status, 0) << r.out;
     for (const auto& f : installed_files)
-        EXPECT_TRUE(fs::is_regular_file(prefix.file(f))) << f;
-    EXPECT_EQ(run(quoted(prefix.file("bin/rir10")) + " --version").out.rfind("rir10 " RIR10_VERSION, 0), 0u);
-    EXPECT_EQ(run("gzip -dc " + quoted(prefix.file("share/man/man1/rir10.1.gz"))).out.rfind(".TH RIR10 1 ", 0), 0u);
+        EXPECT_TRUE(fs::is_regular_file(root + "/" + f)) << f;
+    EXPECT_EQ(mode_of(root), "755");
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_directory()) {
+            EXPECT_EQ(mode_of(e.path()), "755") << e.path();
+        }
+    }
+    EXPECT_EQ(run(quoted(root + "/bin/rir10") + " --version").out.rfind("rir10 " RIR10_VERSION, 0), 0u);
+    EXPECT_EQ(run("gzip -dc " + quoted(root + "/share/man/man1/rir10.1.gz")).out.rfind(".TH RIR10 1 ", 0), 0u);
 }
 
 TEST(install, the_debian_package_holds_the_files_under_usr_and_names_its_libraries)
@@ -75,7 +94,7 @@ TEST(install, the_debian_package_holds_the_files_under_usr_and_names_its_librari
     if (!have("cpack") || !have("dpkg-deb"))
         GTEST_SKIP() << "cpack or dpkg-deb is not installed";
     temp_dir out;
-    const result r = run("cpack --config " + quoted(std::string(RIR10_BINARY_DIR) + "/CPackConfig.cmake") +
+    const result r = run(private_umask + "cpack --config " + quoted(std::string(RIR10_BINARY_DIR) + "/CPackConfig.cmake") +
                          " -G DEB -B " + quoted(out.path()));
     ASSERT_EQ(r.status, 0) << r.out;
     std::string arch = run("dpkg --print-architecture").out;
@@ -91,6 +110,8 @@ TEST(install, the_debian_package_holds_the_files_under_usr_and_names_its_librari
     for (std::string line; std::getline(lines, line);) {
         const std::string path = line.substr(line.rfind(' ') + 1);
         EXPECT_TRUE(path == "./" || path.rfind("./usr/", 0) == 0) << line;
+        const std::string mode = line.substr(0, 10);
+        EXPECT_TRUE(mode == "drwxr-xr-x" || mode == "-rw-r--r--" || mode == "-rwxr-xr-x") << line;
     }
     EXPECT_EQ(run("dpkg-deb -f " + quoted(deb_name) + " Package Version").out,
               "Package: rir10\nVersion: " RIR10_VERSION "\n");
