@@ -87,8 +87,13 @@ int batch_read(int argc, char** argv)
     // An existing data file is the image the read starts from, as the
     // editor's image is: a record that fails keeps the file's contents
     // instead of zeros, and the sections a read does not touch (the link
-    // table) stay as the file had them. A missing file starts from zeros.
-    read_struct(argv[0]);
+    // table) stay as the file had them. A missing file starts from zeros,
+    // and so does one that is no whole image (a report named by mistake):
+    // its bytes would stand in the link table.
+    static radio_image existing;
+    long long size = 0;
+    if (read_image_file(argv[0], existing, &size) == 0 && size == IMAGE_SIZE)
+        read_struct(argv[0]);
     std::snprintf(infspc, sizeof infspc, "%s", argv[0]);   // its backups go beside it
     // A read takes minutes: a data file that cannot be saved is told before
     // it instead of after it, when the image would be lost.

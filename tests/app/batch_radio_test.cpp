@@ -148,6 +148,20 @@ TEST_F(BatchRadio, ReadAndWriteLeaveBackupsAndVerifyFindsWhatTheReceiverChanged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 2);
 }
 
+// Only a whole image is what a read starts from: the bytes of a report or a
+// longer file would stay in the sections the read does not bring.
+TEST_F(BatchRadio, ReadStartsFromZerosOverAFileThatIsNoImage)
+{
+    {
+        std::ofstream f("long.dat", std::ios::binary);
+        f << std::string(25657, 'R');
+    }
+    ASSERT_EQ(run({"--read", "long.dat"}), 0);
+    const std::string got = file("long.dat");
+    ASSERT_EQ(got.size(), 25656u);
+    EXPECT_EQ(got.substr(25528), std::string(128, '\0'));
+}
+
 TEST_F(BatchRadio, FailuresGiveExitStatusOne)
 {
     {
