@@ -21,7 +21,9 @@ constexpr int INDENT = 10;         // under the text after the line's label
 constexpr int TEXT_ROWS = 12;      // above the prompt's row
 
 // text broken at blanks into rows of TEXT_WIDTH, the rows after the first
-// indented under the text that follows the label.
+// indented under the text that follows the label. A word too long to leave
+// the row half filled (a device's by-id name) is broken where the row ends,
+// so that it costs no row of its own.
 std::vector<std::string> wrapped(const std::string& text)
 {
     std::vector<std::string> rows;
@@ -32,7 +34,7 @@ std::vector<std::string> wrapped(const std::string& text)
         size_t cut = rest.size();
         if (cut > size_t(width)) {
             cut = rest.rfind(' ', size_t(width));
-            if (cut == std::string::npos || cut == 0)
+            if (cut == std::string::npos || cut < size_t(width) / 2)
                 cut = size_t(width);
         }
         rows.push_back((first ? "" : std::string(size_t(INDENT), ' ')) + rest.substr(0, cut));

@@ -31,15 +31,16 @@ std::string cut(std::string s)
     return s;
 }
 
-// A slot's device and what the probe makes of it.
+// A slot's device and what the probe makes of it; a long device name (an
+// adapter's by-id path) gives way, so that what is said of it shows.
 std::string slot_detail(int slot)
 {
-    std::string s = com_device[slot];
+    std::string said;
     if (check_comport(int16_t(slot)) == 0)
-        s += "  (not there)";
+        said += "  (not there)";
     if (slot == portnum)
-        s += "  in use";
-    return cut(s);
+        said += "  in use";
+    return cut(com_device[slot]).substr(0, size_t(DETAIL_WIDTH) - said.size()) + said;
 }
 
 // An adapter by its by-id name, the stable one; else by its node.

@@ -6,6 +6,7 @@
 
 #include "clone/clone_ui.h"
 #include "editors/transfer_dialogs.h"
+#include "serial/cable_finder.h"
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
 #include "tests/editors/dialog_screen.h"
@@ -60,4 +61,22 @@ TEST_F(connection_window_test, the_radio_menu_runs_the_test_and_shows_its_verdic
     EXPECT_EQ(wattr(WIN_PROBE, 1, 10), wcolor(WIN_PROBE, WD_COLOR1));
     EXPECT_EQ(wrow(WIN_PROBE, 12), std::string(26, ' ') + "Press a key to continue");
     sim.locked([](sim_receiver& r) { EXPECT_EQ(r.records_written, 0); });
+}
+
+// An adapter with a long by-id name, picked in the port chooser: its name
+// fills the rows it needs and no more, and every line of the test still
+// shows above the verdict.
+TEST_F(connection_window_test, a_long_device_name_leaves_room_for_every_line)
+{
+    const std::string by_id = "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0";
+    root.adapter(sim.path(), "ttyUSB1", by_id.substr(by_id.rfind('/') + 1));
+    assign_slot_device(by_id.c_str());
+    EXPECT_FALSE(run([] { drop_down(3); }, {"T"}));
+    EXPECT_EQ(wrow(WIN_PROBE, 0), " Device:   " + by_id.substr(0, 64));
+    EXPECT_EQ(wrow(WIN_PROBE, 1), "           " + by_id.substr(64) + " (COM2)");
+    std::string rows;
+    for (int y = 0; y < 12; y++)
+        rows += wrow(WIN_PROBE, y) + "\n";
+    for (const char* label : {" It is:", " Line:", " Echo:", " Receiver:", " VFO A:", " Answer:", " Verdict:  Receiver found"})
+        EXPECT_NE(rows.find(std::string("\n") + label), std::string::npos) << label << "\n" << rows;
 }

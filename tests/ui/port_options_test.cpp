@@ -62,6 +62,7 @@ TEST_F(port_options_test, adapters_are_listed_and_one_can_be_given_to_the_slot)
     ASSERT_FALSE(a.path.empty() || b.path.empty());
     root.adapter(a.path, "ttyUSB0", "usb-FTDI_FT232R_USB_UART_A1-if00-port0");
     root.adapter(b.path, "ttyUSB1", "usb-Prolific_PL2303-if00-port0");
+    root.adapter(b.path, "ttyUSB2", "usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0");
     con.push_key("6");
     EXPECT_EQ(set_comport(), 1);
     EXPECT_EQ(con.text_at(17, 2, 37), "/nonexistent/rir10-com1  (not there) ");
@@ -71,6 +72,12 @@ TEST_F(port_options_test, adapters_are_listed_and_one_can_be_given_to_the_slot)
     EXPECT_STREQ(com_device[1], "/dev/serial/by-id/usb-Prolific_PL2303-if00-port0");
     EXPECT_STREQ(com_device[0], "/nonexistent/rir10-com1");
     EXPECT_EQ(cable_status(), "COM2 is " + b.kernel_name());
+    // Given the adapter with the long name, the slot in use still says so.
+    con.push_key("7");
+    EXPECT_EQ(set_comport(), 1);
+    con.push_key("Esc");
+    EXPECT_EQ(set_comport(), 255);
+    EXPECT_EQ(con.text_at(17, 3, 60), std::string(com_device[1]).substr(0, 52) + "  in use");
 }
 
 TEST_F(port_options_test, without_adapters_the_fifth_line_says_so)
