@@ -133,10 +133,12 @@ void set_file_name(char* setting, value_line& v, const char* key)
 void set_device(int slot, value_line& v)
 {
     char path[DEVICE_SIZE];
-    // A path cut short would name another device: the slot keeps its own.
+    // A path cut short would name another device, and so would the slot's
+    // default: the user named a device, so no other one is opened for it.
     if (!whole_line(v, path, sizeof path)) {
-        tell_problem("%s: the [COM%d] device path is longer than %d characters; COM%d keeps %s.", config_name,
-                     slot + 1, DEVICE_SIZE - 1, slot + 1, com_device[slot]);
+        tell_problem("%s: the [COM%d] device path is longer than %d characters; COM%d has no device.", config_name,
+                     slot + 1, DEVICE_SIZE - 1, slot + 1);
+        com_device[slot][0] = '\0';
         return;
     }
     if (path[0] != '\0')

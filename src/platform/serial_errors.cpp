@@ -23,6 +23,9 @@ std::string serial_permission_text(const char* path, const struct stat* st)
 std::string serial_open_error_text(const char* path, int err)
 {
     const std::string dev = path;
+    if (dev.empty())
+        return "This COM slot has no device. Set one with [COM1] to [COM4] in RIR10.INI "
+               "(e.g. /dev/ttyUSB0), or choose another slot.";
     switch (err) {
     case ENOENT:
         return dev + " does not exist. Plug in the adapter, or set the device of "

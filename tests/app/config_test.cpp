@@ -205,8 +205,8 @@ TEST_F(Config, CurrentDirectoryFirstThenTheUsersConfigFolder)
     }
 }
 
-// A device path too long to hold is refused whole: a cut one would name
-// another device.
+// A device path too long to hold is refused whole and leaves the slot
+// without a device: a cut one, or the slot's default, would be another one.
 TEST_F(Config, OverlongDevicePathIsRefusedAndTold)
 {
     const std::string fits = "/dev/" + std::string(250, 'p');
@@ -219,10 +219,10 @@ TEST_F(Config, OverlongDevicePathIsRefusedAndTold)
         int port;              // the pairs after a refused one still count
     } cases[] = {
         {"255 characters", "[COM2]\n" + fits + "\r\n", fits, "", 1},
-        {"256 characters", "[COM2]\n" + over + "\n[COMPORT]\nCOM3\n", "/dev/ttyS1",
-         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 keeps /dev/ttyS1.", 2},
-        {"far too long", "[COM2]\n" + std::string(5000, 'q') + "/dev/x\n[COMPORT]\nCOM4\n", "/dev/ttyS1",
-         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 keeps /dev/ttyS1.", 3},
+        {"256 characters", "[COM2]\n" + over + "\n[COMPORT]\nCOM3\n", "",
+         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 has no device.", 2},
+        {"far too long", "[COM2]\n" + std::string(5000, 'q') + "/dev/x\n[COMPORT]\nCOM4\n", "",
+         "RIR10.INI: the [COM2] device path is longer than 255 characters; COM2 has no device.", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

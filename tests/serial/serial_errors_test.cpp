@@ -20,6 +20,7 @@ TEST(SerialErrors, EachFailureNamesTheDeviceAndWhatToDo)
         {EIO, "/dev/ttyS2", {"/dev/ttyS2 has no serial hardware behind it"}},
         {ENXIO, "/dev/ttyS3", {"no serial hardware"}},
         {EINVAL, "/dev/ttyS0", {"Cannot open /dev/ttyS0"}},
+        {ENOENT, "", {"This COM slot has no device", "RIR10.INI"}},
     };
     // Only texts: none of these paths is looked at.
     for (const auto& c : cases) {
