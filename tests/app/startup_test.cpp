@@ -202,7 +202,7 @@ TEST_F(startup_test, configuration_problem_is_told_on_the_screen)
     ASSERT_FALSE(con.shown.empty());
     EXPECT_NE(row(con.shown[0], 9).find("the [COM2] device path is longer than 255"), std::string::npos)
         << row(con.shown[0], 9);
-    EXPECT_STREQ(com_device[1], "/nonexistent/rir10-com2");
+    EXPECT_STREQ(com_device[1], "");   // no other device in its place
 }
 
 // The only test that may use MONO or LCD: the substitution runs once per
