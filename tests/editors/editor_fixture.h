@@ -101,4 +101,17 @@ protected:
         for (int slot = 1; slot <= 100; slot++)
             x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
     }
+    // Three channels out of frequency order, the other labels full of
+    // blanks and no PMR slot in use: every list operation changes bytes and
+    // a move of the cursor pads nothing.
+    static void three_channels_unsorted()
+    {
+        set_channel(0, 44600625, 1, 5, FLAG_INUSE, "PMR1    ");
+        set_channel(1, 14550000, 2, 5, FLAG_INUSE, "TWO-M   ");
+        set_channel(2, 43312500, 1, 5, FLAG_INUSE, "SEVENTY ");
+        for (int c = 3; c < NUM_CHANNELS; c++)
+            std::memcpy(x10.channel[c].label, "        ", LABEL_SIZE);
+        pmr_unused();
+        x10.pmrdata[0].bank[0] = x10.pmrdata[0].bank[1] = 0;
+    }
 };

@@ -15,15 +15,7 @@ protected:
     void SetUp() override
     {
         editor_test::SetUp();
-        // Channels out of order, labels full, so that the cursor's moves pad
-        // nothing and every operation below changes bytes.
-        set_channel(0, 44600625, 1, 5, FLAG_INUSE, "PMR1    ");
-        set_channel(1, 14550000, 2, 5, FLAG_INUSE, "TWO-M   ");
-        set_channel(2, 43312500, 1, 5, FLAG_INUSE, "SEVENTY ");
-        for (int c = 3; c < NUM_CHANNELS; c++)
-            std::memcpy(x10.channel[c].label, "        ", LABEL_SIZE);
-        pmr_unused();
-        x10.pmrdata[0].bank[0] = x10.pmrdata[0].bank[1] = 0;
+        three_channels_unsorted();
     }
 
     std::string status() const { return wtext(22, maxdispy - 4, 40); }
