@@ -66,6 +66,14 @@ void batch_clone_ui::message(const std::string& text)
     say(words, 1);
 }
 
+void batch_clone_ui::write_done(int records)
+{
+    // The records sent were each on a progress line; none at all would
+    // leave the run without a word.
+    if (records == 0)
+        message("No record had changed: nothing was written.");
+}
+
 namespace {
 
 bool verify_failed = false;

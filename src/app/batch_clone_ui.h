@@ -26,6 +26,7 @@ public:
     void reset_instructions() override;
     // Every record that differs, one line each, and what could not be read.
     void verified(const readback& rb) override;
+    void write_done(int records) override;
     void beep() override {}
 
 private:

@@ -110,6 +110,13 @@ TEST_F(BatchRadio, SinceSendsOnlyTheRecordsThatDifferFromTheOldFile)
         EXPECT_EQ(r.packets[3][2], 0x01);
         EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
     });
+    // Nothing differs: the session sends no record and says so.
+    sim.locked([](sim_receiver& r) { r.packets.clear(); });
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run({"--write", "new.dat", "--fast", "--since", "new.dat"}), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("rir10: No record had changed: nothing was written.\n"),
+              std::string::npos);
+    sim.locked([](sim_receiver& r) { EXPECT_EQ(r.packets.size(), 3u); });
     EXPECT_EQ(run({"--write", "new.dat", "--since", "old.dat"}), 1);    // needs --fast
     EXPECT_EQ(run({"--write", "new.dat", "--fast", "--since", "gone.dat"}), 1);
 }
