@@ -9,7 +9,7 @@
 //
 //   bench_clone_transfer [zero|default|fast|all]     (default: all)
 #include "base/settings.h"
-#include "clone/clone_ui.h"
+#include "bench/quiet_clone_ui.h"
 #include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/sections.h"
@@ -29,22 +29,6 @@
 namespace {
 
 constexpr double BYTE_MS = 10.0 / 9.6;   // 10 bits at 9600 baud
-
-// Shows nothing: the protocol alone is measured.
-struct quiet_ui final : clone_ui {
-    bool confirm_transfer(const clone_transfer&) override { return true; }
-    void stand_by(const clone_transfer*) override {}
-    void progress(const clone_progress&) override {}
-    void transfer_done(bool) override {}
-    void radio_not_found(not_found_reason, const std::string& device) override
-    {
-        std::fprintf(stderr, "bench: no receiver on %s\n", device.c_str());
-    }
-    void message(const std::string& text) override { std::fprintf(stderr, "bench: %s\n", text.c_str()); }
-    bool confirm_factory_reset() override { return false; }
-    void reset_instructions() override {}
-    void beep() override {}
-};
 
 // Payload sizes of the records in the order of a full transfer.
 std::vector<int> payloads()
@@ -152,7 +136,7 @@ int main(int argc, char** argv)
     }
     std::snprintf(com_device[0], DEVICE_SIZE, "%s", path.c_str());
     portnum = 0;
-    quiet_ui ui;
+    quiet_clone_ui ui;
     set_clone_ui(&ui);
     bool ok = true;
     std::vector<int> delays;

@@ -5,7 +5,7 @@
 //
 //   bench_lost_receiver [RECORDS]     (answered before it falls silent; default 20)
 #include "base/settings.h"
-#include "clone/clone_ui.h"
+#include "bench/quiet_clone_ui.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "platform/clock.h"
@@ -21,26 +21,16 @@ namespace {
 
 std::atomic<int64_t> last_answer_us{0};
 
-struct timing_ui final : clone_ui {
+// The time of the first message: the one that tells of the lost receiver.
+struct timing_ui final : quiet_clone_ui {
     int64_t message_us = 0;
     std::string text;
-    bool confirm_transfer(const clone_transfer&) override { return true; }
-    void stand_by(const clone_transfer*) override {}
-    void progress(const clone_progress&) override {}
-    void transfer_done(bool) override {}
-    void radio_not_found(not_found_reason, const std::string& device) override
-    {
-        std::fprintf(stderr, "bench: no receiver on %s\n", device.c_str());
-    }
     void message(const std::string& t) override
     {
         if (!message_us)
             message_us = monotonic_us();
         text = t;
     }
-    bool confirm_factory_reset() override { return false; }
-    void reset_instructions() override {}
-    void beep() override {}
 };
 
 }  // namespace

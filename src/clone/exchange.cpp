@@ -11,17 +11,10 @@ namespace {
 
 bool silent = false;
 
+// What came instead of what was expected, for the failure text.
 std::string hex(const uint8_t* p, int n)
 {
-    std::string s;
-    char b[4];
-    for (int i = 0; i < n && i < 8; i++) {
-        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", p[i]);
-        s += b;
-    }
-    if (n > 8)
-        s += " ...";
-    return s;
+    return hex_bytes(p, size_t(n), 8);
 }
 
 // Reads bytes until the last n of them equal sent[0..n), within timeout_ms.

@@ -1,5 +1,6 @@
 #include "clone/packet.h"
 
+#include <cstdio>
 #include <cstring>
 
 uint8_t clone_start[16] = {0x02, 0x0C, 0x01, 'X', 'H', '6', '0', '5', ' ',
@@ -90,4 +91,17 @@ int find_cmd(const uint8_t* str, int len, const uint8_t* cmd)
         if (std::memcmp(str + i, cmd, 4) == 0)
             return i;
     return -1;
+}
+
+std::string hex_bytes(const uint8_t* p, size_t n, size_t shown)
+{
+    std::string s;
+    char b[4];
+    for (size_t i = 0; i < n && i < shown; i++) {
+        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", p[i]);
+        s += b;
+    }
+    if (n > shown)
+        s += " ...";
+    return s;
 }

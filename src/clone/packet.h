@@ -4,7 +4,9 @@
 // section table (sections.h), the factory reset sends the banner template.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 inline constexpr int HEADERLEN = 3;
 inline constexpr uint8_t ACK = 0x01;
@@ -33,6 +35,10 @@ void put_checksum(uint8_t* cmd);
 
 // First position in str[0..len) where the four bytes of cmd occur, or -1.
 int find_cmd(const uint8_t* str, int len, const uint8_t* cmd);
+
+// n bytes in hexadecimal for the user, "10 07 01 ..." (at most shown bytes,
+// then " ..." for the rest).
+std::string hex_bytes(const uint8_t* p, size_t n, size_t shown = SIZE_MAX);
 
 // Puts the stored bytes back into every template (tests start from them).
 void reset_templates();

@@ -63,13 +63,8 @@ int ms_between(int64_t from, int64_t to)
 
 std::string hex(const std::vector<uint8_t>& b, size_t from, size_t to)
 {
-    std::string s;
-    char x[4];
-    for (size_t i = from; i < to && i < b.size(); i++) {
-        std::snprintf(x, sizeof x, i > from ? " %02x" : "%02x", b[i]);
-        s += x;
-    }
-    return s;
+    to = std::min(to, b.size());
+    return from < to ? hex_bytes(b.data() + from, to - from) : "";
 }
 
 bool starts_with(const heard& h, size_t at, const uint8_t* p, size_t n)

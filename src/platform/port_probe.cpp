@@ -157,7 +157,7 @@ std::string describe_port(const char* path)
     const std::string by_id = adapter_by_id_name(path);
     if (!by_id.empty())
         return "a USB serial adapter, " + by_id + " (" + name + ")";
-    if (name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0)
+    if (is_usb_tty_name(name))
         return "a USB serial adapter, " + name;
     switch (probe_serial_device(path)) {
     case 0:

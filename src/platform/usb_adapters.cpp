@@ -35,13 +35,16 @@ bool is_char_device(const std::string& path)
 
 }  // namespace
 
+bool is_usb_tty_name(const std::string& kernel)
+{
+    return kernel.rfind("ttyUSB", 0) == 0 || kernel.rfind("ttyACM", 0) == 0;
+}
+
 std::vector<usb_adapter> find_usb_adapters()
 {
     std::vector<std::string> paths = names_in("/dev/serial/by-id", [](const std::string&) { return true; });
     if (paths.empty())
-        paths = names_in("/dev", [](const std::string& n) {
-            return n.rfind("ttyUSB", 0) == 0 || n.rfind("ttyACM", 0) == 0;
-        });
+        paths = names_in("/dev", is_usb_tty_name);
     std::vector<usb_adapter> out;
     for (const std::string& p : paths)
         if (is_char_device(p))

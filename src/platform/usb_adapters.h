@@ -12,6 +12,10 @@ struct usb_adapter {
     std::string kernel;   // the kernel's name of the device, e.g. ttyUSB0
 };
 
+// Whether kernel (a node's name, e.g. ttyUSB0) is one the kernel gives USB
+// serial adapters: ttyUSB* and ttyACM*.
+bool is_usb_tty_name(const std::string& kernel);
+
 // The adapters present, sorted by path; empty when there are none.
 std::vector<usb_adapter> find_usb_adapters();
 
