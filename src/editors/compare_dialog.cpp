@@ -64,8 +64,14 @@ void compare_with_file()
         message_window(WIN_RESULT, line, nullptr);
         return;
     }
-    const std::string title = count_text(int(lines.size()), "record differs", "records differ") +
-                              " between the computer and " + name + ":";
+    // The title is one row: a long name shows its end, as in the messages.
+    open_window(WIN_DIFFERENCES);
+    const int title_room = window_room();
+    close_window();
+    const std::string head = count_text(int(lines.size()), "record differs", "records differ") +
+                             " between the computer and ";
+    char title[FSPC_SIZE + 64];
+    fit_name(title, sizeof title, head.c_str(), name, ":", title_room);
     show_line_list(WIN_DIFFERENCES, title, lines);
 }
 

@@ -56,6 +56,20 @@ TEST_F(compare_dialog_test, lists_what_differs_and_keeps_the_data_file_name)
     con.push_text("backups/SAME.DAT");
     keys_then_wait({"Enter"});
     EXPECT_TRUE(on_screen("backups/SAME.DAT holds the same as the computer."));
+
+    // A name too long for the title's row shows its end there.
+    back_to_main();
+    radio_image img = x10;
+    img.channel[0].flags ^= FLAG_INUSE;
+    dir.put("backups/RIR10-20261222-110136-write-12.DAT",
+            std::string(reinterpret_cast<const char*>(&img), sizeof img));
+    con.push_key("ALT-F");
+    con.push_key("c");
+    con.push_text("backups/RIR10-20261222-110136-write-12.DAT");
+    keys_then_wait({"Enter"});
+    EXPECT_TRUE(on_screen("1 record differs between the computer and ..."));
+    EXPECT_TRUE(on_screen("-110136-write-12.DAT:"));
+    EXPECT_FALSE(on_screen("between the computer and backups/"));
 }
 
 TEST_F(compare_dialog_test, the_list_scrolls_a_page_and_to_its_end)
