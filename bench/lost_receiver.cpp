@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     const int answered = argc > 1 ? std::atoi(argv[1]) : 20;
     set_default_settings();
     noisy = 0;
+    backups = 0;   // no backup files in the folder the benchmark runs in
     sim_server sim(true);
     sim.receiver.answer_records = answered;
     sim.receiver.on_packet = [&](const std::vector<uint8_t>&) {
