@@ -211,40 +211,6 @@ int kind_refusal(const struct stat& st)
     return S_ISBLK(st.st_mode) ? E_FILE_BLOCK_DEVICE : E_FILE_SOCKET;
 }
 
-int open_target(atomic_file& f, const char* name)
-{
-    // A write beyond the file-size limit must fail with EFBIG, so that the
-    // temporary file is removed, instead of killing the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    if (std::strcmp(name, "-") == 0)
-        return open_standard_output(f);
-    find_file(name, f.target, sizeof f.target);
-    if (f.target[0] == '\0')
-        return name[0] ? ENAMETOOLONG : ENOENT;
-
-    bool exists = false;
-    struct stat st;
-    if (f.new_only) {
-        // Not even a link to a missing file: nothing there is replaced.
-        if (lstat(f.target, &st) == 0)
-            return EEXIST;
-        return errno == ENOENT ? make_temporary(f, false, st) : errno;
-    }
-    if (const int err = resolve_links(f.target, exists, st))
-        return err;
-    if (!exists)
-        return make_temporary(f, false, st);
-    if (S_ISREG(st.st_mode)) {
-        if (const int err = check_replaced_file(f, st))
-            return err;
-        return make_temporary(f, true, st);
-    }
-    if (const int err = kind_refusal(st))
-        return err;
-    return open_in_place(f, S_ISFIFO(st.st_mode));
-}
-
 // A regular file opened for appending where it is; O_NOFOLLOW and the check
 // of what was opened keep a link or another kind of file swapped in
 // meanwhile from being written.
@@ -268,24 +234,34 @@ int open_appending(atomic_file& f, bool exists)
     return err;
 }
 
-int open_log_target(atomic_file& f, const char* name)
+// Opens what name stands for: standard output, a device or FIFO in place,
+// or a regular file, through a temporary file (or appended to, for a log).
+int open_target(atomic_file& f, const char* name, bool append)
 {
+    // A write beyond the file-size limit must fail with EFBIG, so that the
+    // temporary file is removed, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+
     if (std::strcmp(name, "-") == 0)
         return open_standard_output(f);
     find_file(name, f.target, sizeof f.target);
     if (f.target[0] == '\0')
         return name[0] ? ENAMETOOLONG : ENOENT;
+
     bool exists = false;
     struct stat st;
+    if (f.new_only) {
+        // Not even a link to a missing file: nothing there is replaced.
+        if (lstat(f.target, &st) == 0)
+            return EEXIST;
+        return errno == ENOENT ? make_temporary(f, false, st) : errno;
+    }
     if (const int err = resolve_links(f.target, exists, st))
         return err;
-    if (!exists)
-        return open_appending(f, false);
-    if (S_ISREG(st.st_mode)) {
-        if (const int err = check_replaced_file(f, st))
+    if (!exists || S_ISREG(st.st_mode)) {
+        if (const int err = exists ? check_replaced_file(f, st) : 0)
             return err;
-        return open_appending(f, true);
+        return append ? open_appending(f, exists) : make_temporary(f, exists, st);
     }
     if (const int err = kind_refusal(st))
         return err;
@@ -315,7 +291,7 @@ std::FILE* open_file(atomic_file& f, const char* name, const input_role* replace
     f.replaces = replaces ? static_cast<int>(*replaces) : -1;
     f.new_only = new_only;
     std::snprintf(f.name, sizeof f.name, "%s", name);
-    f.error = open_target(f, name);
+    f.error = open_target(f, name, false);
     if (f.error != 0) {
         f.fp = nullptr;
         return nullptr;
@@ -351,7 +327,7 @@ int write_whole_file(const char* name, const void* data, size_t size, const inpu
 std::FILE* open_append_file(const char* name)
 {
     atomic_file f;
-    const int err = open_log_target(f, name);
+    const int err = open_target(f, name, true);
     if (err != 0) {
         errno = err;
         return nullptr;
