@@ -125,11 +125,10 @@ void import_channel_list(const std::string& text)
     show_summary(check);
 }
 
-}  // namespace
-
-void export_csv_file(int lowchan, int highchan)
+// Tells how writing EXPORT.CSV went; `result` is the writer's 0 or -1.
+void tell_export(int result, int lowchan, int highchan)
 {
-    if (write_export_file(EXPORT_FILE, lowchan, highchan) != 0) {
+    if (result != 0) {
         message_window(WIN_ERROR, "Can't open EXPORT.CSV.", file_error_text(errno));
         return;
     }
@@ -138,25 +137,23 @@ void export_csv_file(int lowchan, int highchan)
     message_window(WIN_RESULT, line, nullptr);
 }
 
+}  // namespace
+
+void export_csv_file(int lowchan, int highchan)
+{
+    tell_export(write_export_file(EXPORT_FILE, lowchan, highchan), lowchan, highchan);
+}
+
 void export_csv_dialog(int lowchan, int highchan)
 {
     char line1[64];
     std::snprintf(line1, sizeof line1, "Export channels %04d - %04d to EXPORT.CSV as", lowchan, highchan);
     const char* const lines[] = {line1, "R: rir10's own lines (ENTER)", "C: a channel list, header and 21 columns"};
     const int key = ask(lines, 3, "Press R, C or ESC");
-    if (is_key(key, 'R') || key == KEY_ENTER) {
+    if (is_key(key, 'R') || key == KEY_ENTER)
         export_csv_file(lowchan, highchan);
-        return;
-    }
-    if (!is_key(key, 'C'))
-        return;
-    if (write_common_export_file(EXPORT_FILE, lowchan, highchan) != 0) {
-        message_window(WIN_ERROR, "Can't open EXPORT.CSV.", file_error_text(errno));
-        return;
-    }
-    char line[64];
-    std::snprintf(line, sizeof line, "Channels %04d - %04d exported to EXPORT.CSV", lowchan, highchan);
-    message_window(WIN_RESULT, line, nullptr);
+    else if (is_key(key, 'C'))
+        tell_export(write_common_export_file(EXPORT_FILE, lowchan, highchan), lowchan, highchan);
 }
 
 void import_csv_file()
