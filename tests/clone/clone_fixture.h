@@ -75,7 +75,9 @@ struct recording_ui final : clone_ui {
     void beep() override { beeps++; }
 };
 
-struct CloneOnSimLine : ::testing::Test {
+// The simulated receiver on the in-process line, the virtual clock and the
+// recording ui, put in place by attach() and taken away by detach().
+struct sim_hookup {
     sim_receiver rx;
     virtual_clock clk;
     sim_line line{rx, clk};
@@ -83,6 +85,21 @@ struct CloneOnSimLine : ::testing::Test {
     clock_source* old_clock = nullptr;
     clone_ui* old_ui = nullptr;
 
+    void attach()
+    {
+        old_clock = set_clock(&clk);
+        old_ui = set_clone_ui(&ui);
+        attach_comline(&line);
+    }
+    void detach()
+    {
+        attach_comline(nullptr);
+        set_clone_ui(old_ui);
+        set_clock(old_clock);
+    }
+};
+
+struct CloneOnSimLine : ::testing::Test, sim_hookup {
     void SetUp() override
     {
         set_default_settings();
@@ -92,16 +109,9 @@ struct CloneOnSimLine : ::testing::Test {
         forget_receiver();
         backups = 0;   // the backup tests choose their own folder
         fill_pattern(rx.mem, 7);
-        old_clock = set_clock(&clk);
-        old_ui = set_clone_ui(&ui);
-        attach_comline(&line);
+        attach();
     }
-    void TearDown() override
-    {
-        attach_comline(nullptr);
-        set_clone_ui(old_ui);
-        set_clock(old_clock);
-    }
+    void TearDown() override { detach(); }
 
     // Every byte different from its neighbours, so a record in the wrong
     // place shows.

@@ -14,30 +14,19 @@
 #include "tests/clone/clone_fixture.h"
 #include "tests/editors/dialog_screen.h"
 
-class section_editor_test : public dialog_screen {
+class section_editor_test : public dialog_screen, protected sim_hookup {
 protected:
-    sim_receiver rx;
-    virtual_clock clk;
-    sim_line line{rx, clk};
-    recording_ui ui;
-    clock_source* old_clock = nullptr;
-    clone_ui* old_ui = nullptr;
-
     void SetUp() override
     {
         dialog_screen::SetUp();
         fill_image();
         init_deltavalues(0);
         prepare();
-        old_clock = set_clock(&clk);
-        old_ui = set_clone_ui(&ui);
-        attach_comline(&line);
+        attach();
     }
     void TearDown() override
     {
-        attach_comline(nullptr);
-        set_clone_ui(old_ui);
-        set_clock(old_clock);
+        detach();
         dialog_screen::TearDown();
     }
 
@@ -138,7 +127,7 @@ protected:
             int j = i;
             while (j < IMAGE_SIZE && rx.mem[j] == img[j])
                 j++;
-            out += (out.empty() ? "" : " ") + std::to_string(i) + "-" + std::to_string(j - 1);
+            out += std::string(out.empty() ? "" : " ") + std::to_string(i) + "-" + std::to_string(j - 1);
             i = j;
         }
         return out;
