@@ -34,7 +34,7 @@ run_result run_rir10(const temp_dir& dir, const std::vector<std::string>& args)
 {
     std::string cmd = "cd " + quoted(dir.path()) + " && " + quoted(RIR10_BINARY_DIR "/rir10");
     for (const auto& a : args)
-        cmd += " " + quoted(a);
+        cmd += ' ' + quoted(a);
     cmd += " >.stdout 2>.stderr";
     const int rc = std::system(cmd.c_str());
     run_result r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, read_file(dir.file(".stdout")), read_file(dir.file(".stderr"))};

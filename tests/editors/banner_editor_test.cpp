@@ -62,17 +62,17 @@ TEST_F(banner_editor_test, leaving_writes_three_blank_padded_lines_and_nothing_a
     } cases[] = {
         {"all zero", std::string(36, '\0'), {"Esc"}, std::string(36, ' ')},
         {"HELLO", std::string("HELLO") + std::string(31, '\0'), {"F10"},
-         "HELLO" + std::string(31, ' ')},
+         std::string("HELLO") + std::string(31, ' ')},
         {"NUL inside a line", std::string("AB\0CD", 5) + std::string(31, 'x'), {"Esc"},
-         "AB          " + std::string(24, 'x')},
+         std::string("AB          ") + std::string(24, 'x')},
         {"typed on line 2", std::string(36, '\0'), {"Down", "H", "I", "Esc"},
          std::string(12, ' ') + "HI" + std::string(22, ' ')},
-        {"+ and - are characters", std::string(36, '\0'), {"+", "-", "Esc"}, "+-" + std::string(34, ' ')},
-        {"TAB neither moves nor types", std::string(36, '\0'), {"Tab", "Z", "Esc"}, "Z" + std::string(35, ' ')},
+        {"+ and - are characters", std::string(36, '\0'), {"+", "-", "Esc"}, std::string("+-") + std::string(34, ' ')},
+        {"TAB neither moves nor types", std::string(36, '\0'), {"Tab", "Z", "Esc"}, std::string("Z") + std::string(35, ' ')},
         {"ENTER on line 3 goes to line 1", std::string(36, '\0'), {"Enter", "Enter", "Enter", "Q", "Esc"},
-         "Q" + std::string(35, ' ')},
+         std::string("Q") + std::string(35, ' ')},
         {"Up from line 1 is line 3", std::string(36, '\0'), {"Up", "Q", "Esc"}, std::string(24, ' ') + "Q" + std::string(11, ' ')},
-        {"Backspace", std::string("ABC") + std::string(33, '\0'), {"Backspace", "Esc"}, "AB" + std::string(34, ' ')},
+        {"Backspace", std::string("ABC") + std::string(33, '\0'), {"Backspace", "Esc"}, std::string("AB") + std::string(34, ' ')},
     };
     for (auto& c : cases) {
         cleanup();

@@ -85,7 +85,7 @@ public:
     {
         std::string s;
         for (int i = 1; i <= num_onscreen; i++)
-            s += (s.empty() ? "" : " ") + std::to_string(wstack[i]);
+            s += std::string(s.empty() ? "" : " ") + std::to_string(wstack[i]);
         return s;
     }
 };

@@ -321,7 +321,7 @@ TEST_F(field_editors_test, label_is_typed_after_its_text_and_backspaced)
         std::string shown(x10.channel[0].label, len);
         std::string expected = shown;
         if (len < 8)
-            expected += "\x11" + std::string(7 - len, ' ');
+            expected += '\x11' + std::string(7 - len, ' ');
         EXPECT_EQ(cell(COL_LABEL, 0), expected);
         EXPECT_EQ(chr(62 + len, 1), LABEL_MARK);
         if (len < 8) {

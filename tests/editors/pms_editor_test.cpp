@@ -143,7 +143,7 @@ TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
         EXPECT_FALSE(edit(edit_pms, "Enter End"));
         EXPECT_EQ(window_stack(), std::string(fifty ? "1 5 " : "35 36 ") + std::to_string(w));
         const int top = 49 - 49 % page;
-        EXPECT_EQ(wrow(w, 1).substr(0, 4), " " + std::to_string(top) + ":");
+        EXPECT_EQ(wrow(w, 1).substr(0, 4), ' ' + std::to_string(top) + ":");
         EXPECT_EQ(wrow(w, 49 - top + 1).substr(0, 4), " 49:");
         if (49 - top + 1 < page) {
             EXPECT_EQ(wrow(w, 49 - top + 2), "");

@@ -25,7 +25,7 @@ std::string shown()
         get_pmrdata(p, text);
         if (std::string(text) == "**-**")
             break;
-        s += (s.empty() ? "" : " ") + std::string(text);
+        s += std::string(s.empty() ? "" : " ") + text;
     }
     return s;
 }
