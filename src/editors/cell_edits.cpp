@@ -38,8 +38,9 @@ bool entry_backspace(char* text)
 
 namespace {
 
-// The circle over codes 0..count-1 after current, current tested last; a
-// code outside the circle visits every code once from 0.
+// The first code whose text begins with the upper-cased character, -1 when
+// none does: the circle over codes 0..count-1 after current, current tested
+// last; from a code outside the circle every code once from 0.
 int find_by_first_char(int current, int ch, int count, const char* (*text)(unsigned))
 {
     unsigned char wanted = static_cast<unsigned char>(ascii_upper(static_cast<char>(ch)));
@@ -63,17 +64,6 @@ bool code_key(uint8_t& code, int ch, int count, const char* (*text)(unsigned))
 }
 
 }  // namespace
-
-int find_mode_by_char(int current, int ch)
-{
-    return find_by_first_char(current, ch, NUM_MODES, mode_text);
-}
-
-int find_step_by_char(int current, int ch)
-{
-    // Code 21 (the cleared channel's Auto) is never picked.
-    return find_by_first_char(current, ch, STEP_CYCLE, step_text);
-}
 
 bool mode_key(uint8_t& mode, int ch)
 {

@@ -21,12 +21,6 @@ bool entry_append(char* text, int max, int ch);
 // Removes the last character; false when the text was empty.
 bool entry_backspace(char* text);
 
-// The codes the mode and step editors pick for a typed character: the first
-// code after current (in a circle, current tested last) whose text begins
-// with the upper-cased character; -1 when none does.
-int find_mode_by_char(int current, int ch);
-int find_step_by_char(int current, int ch);
-
 // A typed key on a mode or step code: SPACE takes the next code (after the
 // last, and from a code beyond the cycle, comes 0; the step cycle ends at 20,
 // so the cleared code 21 is never reached), then the first character picks as

@@ -31,8 +31,7 @@ inline constexpr int PMR_ROW_COLOR = 26;
 inline constexpr int UNUSED_ROW_COLOR = 29;
 // The header rows of the VFO and banner editors (black on grey).
 inline constexpr int tableheadercolor2 = 112;
-// The menu bar: the bar row and its texts.
-inline constexpr int MENU_BAR_COLOR = 63;
+// The menu bar's texts.
 inline constexpr int MENU_TEXT_COLOR = 62;
 
 // The frame: double line, banner brackets, menu bar, the panels and the

@@ -20,7 +20,6 @@ public:
     // hardware, not a terminal).
     bool open(const char* path);
     void close();
-    bool is_open() const { return fd_ >= 0; }
     const std::string& error() const { return error_; }
 
     // Sets the line speed (only 9600 is used); false when the device refuses.
