@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_wrap.h"
 #include "platform/console.h"
 #include "platform/glyph_set.h"
 #include "platform/input_parser.h"
@@ -293,8 +294,8 @@ private:
         std::snprintf(size, sizeof size, "This terminal is %d%cx%c%d.", columns, GLUE, GLUE, lines);
         std::snprintf(need, sizeof need, "The program needs at least %d%cx%c%d: please enlarge it.",
                       SCREEN_COLS, GLUE, GLUE, rows);
-        std::vector<std::string> text = wrap_words(size, columns);
-        std::vector<std::string> instruction = wrap_words(need, columns);
+        std::vector<std::string> text = wrap_words(size, size_t(columns));
+        std::vector<std::string> instruction = wrap_words(need, size_t(columns));
         if (text.size() + instruction.size() > size_t(lines))
             text.clear();
         text.insert(text.end(), instruction.begin(), instruction.end());
@@ -308,30 +309,6 @@ private:
             out += "\x1b[" + std::to_string(top + int(i) + 1) + ";" + std::to_string(left + 1) + "H";
             out += text[i];
         }
-    }
-
-    // s in lines of at most width characters, broken at blanks; a word
-    // longer than a line is broken where the line ends.
-    static std::vector<std::string> wrap_words(const std::string& s, int width)
-    {
-        std::vector<std::string> wrapped;
-        size_t w = size_t(width > 0 ? width : 1);
-        size_t at = 0;
-        while (at < s.size()) {
-            while (at < s.size() && s[at] == ' ')
-                at++;
-            if (at == s.size())
-                break;
-            size_t end = std::min(s.size(), at + w);
-            if (end < s.size() && s[end] != ' ') {
-                size_t blank = s.rfind(' ', end);
-                if (blank != std::string::npos && blank > at)
-                    end = blank;
-            }
-            wrapped.push_back(s.substr(at, end - at));
-            at = end;
-        }
-        return wrapped;
     }
 
     void send(const std::string& s)
