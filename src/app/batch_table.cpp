@@ -18,10 +18,10 @@ const batch_verb batch_verbs[] = {
      batch_ports},
     {"--verify", "DATAFILE", "read the receiver back and list where it differs from DATAFILE", batch_verify},
     {"--diff", "DATAFILE DATAFILE", "list the records where the two data files differ", batch_diff},
-    {"--backups", "[DATAFILE]", "list the backups of DATAFILE's folder, newest first", batch_backups},
+    {"--backups", "[DATAFILE]", "list the backups in DATAFILE's backup folder, newest first", batch_backups},
     {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},
     {"--help", "", "show this text", batch_help},
-    {"--version", "", "show the version", batch_version},
+    {"--version", "", "show the version and its commit", batch_version},
 };
 
 const int num_batch_verbs = sizeof batch_verbs / sizeof batch_verbs[0];

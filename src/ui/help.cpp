@@ -107,6 +107,9 @@ const key_line page2[] = {
     {8, "SHIFT/CTRL/ALT-I", 20, "Import ASCII datafile."},
     {9, "SHIFT/CTRL/ALT-E", 20, "Export ASCII datafile based on limits."},
     {10, "SHIFT/CTRL/ALT-F", 20, "Factory reset radio."},
+    {11, "Type SHIFT/CTRL/ALT-letter as CTRL+ALT+letter.", 0, nullptr},
+    {13, "ALT-F/ALT-E/ALT-R", 20, "The FILE, EDIT and RADIO menus."},
+    {14, "CTRL-C", 20, "Quit at once, whatever is running."},
 };
 
 const key_line page3[] = {
@@ -116,8 +119,10 @@ const key_line page3[] = {
     {4, "End", 10, "Jump to last channel in current bank."},
     {5, "Insert", 10, "Insert a blank channel at cursor."},
     {6, "Delete", 10, "Delete channel at cursor."},
+    {7, "CTRL-PageUp/PageDn", 21, "Jump to channel A0:00 or C9:39."},
     {8, "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.", 0, nullptr},
     {9, "ALT-K", 10, "Help, as F1 gives it; also in the editors."},
+    {10, "CTRL-Home/CTRL-End", 21, "The same as CTRL-PageUp/PageDn."},
     {11, "In the editors of F3 to F6 and of the EDIT menu:", 0, nullptr},
     {12, "SPACE", 10, "Cycle a value, toggle a switch or clear a slot."},
     {13, "ENTER", 10, "Edit the Scan Pass List of a PMS range."},
