@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "clone/radio_areas.h"
-#include "clone/read_radio.h"
 #include "clone/write_radio.h"
 #include "editors/channel_screen.h"
 #include "editors/csv_dialogs.h"

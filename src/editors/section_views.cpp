@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "listops/pmr_list.h"
 #include "image/codecs.h"

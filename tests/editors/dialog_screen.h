@@ -12,7 +12,6 @@
 #include "image/codecs.h"
 #include "platform/headless_console.h"
 #include "tests/editors/main_window_fixture.h"
-#include "winlib/errors.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"

@@ -3,7 +3,6 @@
 #include "editors/undo.h"
 
 #include "base/settings.h"
-#include "clone/known_memory.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <functional>
