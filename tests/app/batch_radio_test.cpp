@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "image/radio_image.h"
 #include "sim/sim_pty.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,29 +27,26 @@ namespace {
 
 struct BatchRadio : ::testing::Test {
     sim_server sim;
-    char dir[32] = "/tmp/rir10_batch_XXXXXX";
+    temp_dir dir;
     std::string old_cwd;
 
     void SetUp() override
     {
         ASSERT_TRUE(sim.start());
-        ASSERT_NE(mkdtemp(dir), nullptr);
         char cwd[512];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         old_cwd = cwd;
-        ASSERT_EQ(chdir(dir), 0);
+        ASSERT_EQ(chdir(dir.path().c_str()), 0);
         std::ofstream ini("RIR10.INI");
         // The other slots name paths in the test's folder, never a port of
         // the machine.
         ini << "[COMPORT]\nCOM3\n[COM3]\n" << sim.path() << "\n[READDELAY]\n0\n[WRITEDELAY]\n0\n[NOISY]\nNO\n";
         for (int slot : {1, 2, 4})
-            ini << "[COM" << slot << "]\n" << dir << "/no-port-" << slot << "\n";
+            ini << "[COM" << slot << "]\n" << dir.file("no-port-" + std::to_string(slot)) << "\n";
     }
     void TearDown() override
     {
         ASSERT_EQ(chdir(old_cwd.c_str()), 0);
-        std::string rm = std::string("rm -rf ") + dir;
-        ASSERT_EQ(system(rm.c_str()), 0);
         sim.stop();
     }
 

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 #include "sim/sim_memory.h"
+#include "tests/support/temp_dir.h"
 
 #include <csignal>
 #include <cstdio>
@@ -37,9 +38,8 @@ TEST(SimProgram, PublishesItsPathAndPlaysTheReceiver)
 {
     if (access(sim_program, X_OK) != 0)
         GTEST_SKIP() << "rir10-sim not built";
-    char dir[] = "/tmp/rir10_simtest_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string link = std::string(dir) + "/ttyX10", data = std::string(dir) + "/mem.dat";
+    const temp_dir dir;
+    const std::string link = dir.file("ttyX10"), data = dir.file("mem.dat");
     uint8_t mem[SIM_MEMORY_SIZE];
     fill_default_memory(mem);
     std::memcpy(mem + 25492, "FROM THE DATA FILE                  ", 36);
@@ -88,9 +88,10 @@ TEST(SimProgram, PublishesItsPathAndPlaysTheReceiver)
     ASSERT_TRUE(d.send(w, 40));
     ASSERT_TRUE(d.send(end, 4));
     take(d, 44);
-    usleep(200000);
-    uint8_t back[SIM_MEMORY_SIZE];
-    ASSERT_TRUE(load_memory(data, back));
+    uint8_t back[SIM_MEMORY_SIZE] = {};
+    for (const int64_t until = monotonic_ms() + 5000; monotonic_ms() < until; usleep(10000))
+        if (load_memory(data, back) && back[25492] == 'Z')
+            break;
     EXPECT_EQ(back[25492], 'Z');
     d.close();
     // The program ends on SIGTERM and removes its link.
@@ -100,8 +101,6 @@ TEST(SimProgram, PublishesItsPathAndPlaysTheReceiver)
     fclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(access(link.c_str(), F_OK), 0);
-    unlink(data.c_str());
-    rmdir(dir);
 }
 
 // --replay: the packets of a line trace are answered as the trace says; a
@@ -110,9 +109,8 @@ TEST(SimProgram, ReplaysALineTrace)
 {
     if (access(sim_program, X_OK) != 0)
         GTEST_SKIP() << "rir10-sim not built";
-    char dir[] = "/tmp/rir10_simtest_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string trace = std::string(dir) + "/line.trace", link = std::string(dir) + "/ttyX10";
+    const temp_dir dir;
+    const std::string trace = dir.file("line.trace"), link = dir.file("ttyX10");
     FILE* t = fopen(trace.c_str(), "w");
     ASSERT_NE(t, nullptr);
     fputs("rir10 1.10 line trace, 2026-12-22 10:00:00 UTC\n"
@@ -124,8 +122,8 @@ TEST(SimProgram, ReplaysALineTrace)
           "    81.000 < 01\n",
           t);
     fclose(t);
-    const std::string out = std::string(dir) + "/out";
-    const std::string refused = std::string("'") + sim_program + "' --replay '" + dir + "/none' 2>'" + out + "'";
+    const std::string out = dir.file("out");
+    const std::string refused = std::string("'") + sim_program + "' --replay '" + dir.file("none") + "' 2>'" + out + "'";
     EXPECT_EQ(WEXITSTATUS(system(refused.c_str())), 1);
 
     const pid_t pid = fork();
@@ -149,7 +147,4 @@ TEST(SimProgram, ReplaysALineTrace)
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    unlink(trace.c_str());
-    unlink(out.c_str());
-    rmdir(dir);
 }
