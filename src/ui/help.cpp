@@ -108,7 +108,7 @@ const key_line page2[] = {
     {9, "SHIFT/CTRL/ALT-E", 20, "Export ASCII datafile based on limits."},
     {10, "SHIFT/CTRL/ALT-F", 20, "Factory reset radio."},
     {11, "Type SHIFT/CTRL/ALT-letter as CTRL+ALT+letter.", 0, nullptr},
-    {13, "ALT-F/ALT-E/ALT-R", 20, "The FILE, EDIT and RADIO menus."},
+    {13, "ALT-F/E/R", 20, "The FILE, EDIT and RADIO menus."},
     {14, "CTRL-C", 20, "Quit at once, whatever is running."},
 };
 
