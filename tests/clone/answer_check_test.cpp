@@ -3,6 +3,7 @@
 #include "clone/exchange.h"
 #include "clone/session.h"
 #include "clone_fixture.h"
+#include "tests/support/with_sum.h"
 
 #include <algorithm>
 #include <deque>
@@ -20,12 +21,7 @@ struct scripted_line final : serial_line {
 
     static std::vector<uint8_t> good()
     {
-        std::vector<uint8_t> a = {0x10, 0x07, 0x01, 1, 2, 3, 4, 5, 6, 7};
-        unsigned sum = 0;
-        for (uint8_t b : a)
-            sum += b;
-        a.push_back(uint8_t(sum));
-        return a;
+        return with_sum({0x10, 0x07, 0x01, 1, 2, 3, 4, 5, 6, 7});
     }
 
     bool send(const uint8_t* p, int n) override
@@ -60,15 +56,6 @@ struct scripted_line final : serial_line {
     bool hung_up() const override { return false; }
     const char* name() const override { return "/dev/scripted"; }
 };
-
-std::vector<uint8_t> with_sum(std::vector<uint8_t> a)
-{
-    unsigned sum = 0;
-    for (uint8_t b : a)
-        sum += b;
-    a.push_back(uint8_t(sum));
-    return a;
-}
 
 }  // namespace
 

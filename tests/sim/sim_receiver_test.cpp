@@ -1,6 +1,7 @@
 #include "sim/sim_memory.h"
 #include "sim/sim_receiver.h"
 #include "sim/sim_wire.h"
+#include "tests/support/with_sum.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ std::vector<uint8_t> feed(sim_receiver& r, const std::vector<uint8_t>& bytes)
         out.insert(out.end(), a.bytes.begin(), a.bytes.end());
     }
     return out;
-}
-
-std::vector<uint8_t> with_sum(std::vector<uint8_t> p)
-{
-    unsigned s = 0;
-    for (uint8_t b : p)
-        s += b;
-    p.push_back(uint8_t(s));
-    return p;
 }
 
 }  // namespace
