@@ -61,6 +61,15 @@ protected:
         set_default_settings();
         fiftylines = 0;
     }
+    // Reads content as RIR10.INI, by its plain name in the test's folder,
+    // over the defaults.
+    void read_ini_here(const std::string& content)
+    {
+        set_default_settings();
+        in_directory here(dir_.path());
+        dir_.put("RIR10.INI", content);
+        read_config("RIR10.INI");
+    }
     temp_dir dir_;
 };
 
@@ -226,10 +235,7 @@ TEST_F(Config, OverlongDevicePathIsRefusedAndTold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        set_default_settings();
-        in_directory here(dir_.path());
-        dir_.put("RIR10.INI", c.content);
-        read_config("RIR10.INI");
+        read_ini_here(c.content);
         EXPECT_EQ(com_device[1], c.com2);
         EXPECT_STREQ(config_problem(), c.problem);
         EXPECT_EQ(portnum, c.port);
@@ -256,10 +262,7 @@ TEST_F(Config, OverlongFileNameIsRefusedAndTold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        set_default_settings();
-        in_directory here(dir_.path());
-        dir_.put("RIR10.INI", c.content);
-        read_config("RIR10.INI");
+        read_ini_here(c.content);
         EXPECT_EQ(infspc, c.data);
         EXPECT_EQ(textoutfspc, c.text);
         EXPECT_STREQ(config_problem(), c.problem);
