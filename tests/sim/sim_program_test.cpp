@@ -148,3 +148,24 @@ TEST(SimProgram, ReplaysALineTrace)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+
+// The help names every option the program takes, and fits an 80-column
+// terminal.
+TEST(SimProgram, HelpNamesEveryOptionWithinEightyColumns)
+{
+    if (access(sim_program, X_OK) != 0)
+        GTEST_SKIP() << "rir10-sim not built";
+    const std::string command = std::string("'") + sim_program + "' --help 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string help;
+    char line[256];
+    while (fgets(line, sizeof line, p)) {
+        help += line;
+        EXPECT_LE(strcspn(line, "\n"), 80u) << line;
+    }
+    EXPECT_EQ(WEXITSTATUS(pclose(p)), 0);
+    for (const char* option : {"--link PATH", "--data FILE", "--pace", "--silent", "--no-echo", "--fall-silent N",
+                               "--fault", "--log FILE", "--replay TRACE"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
