@@ -2,8 +2,6 @@
 
 #include "base/settings.h"
 #include "image/codecs.h"
-#include "base/input_files.h"
-#include "base/input_open.h"
 #include "image/radio_image.h"
 
 #include <cerrno>
@@ -124,33 +122,19 @@ int import_csv_line(const char* line, csv_import_counts* counts)
     return import_csv_line(line, std::strlen(line), counts);
 }
 
-int read_import_file(const char* name, csv_import_counts* counts)
-{
-    std::FILE* fp = open_input_file(name);
-    if (fp == nullptr)
-        return -1;
-    // Whatever is written later must not replace the list just applied.
-    note_input(input_role::csv, name, fileno(fp));
-    return read_import_stream(fp, counts);
-}
-
 int import_csv_text(std::string_view text, csv_import_counts* counts)
 {
     if (text.empty())
         return 0;
+    // Read as a stream, in the pieces a line of the file is taken in.
     std::FILE* fp = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-    return fp ? read_import_stream(fp, counts) : -1;
-}
-
-int read_import_stream(std::FILE* fp, csv_import_counts* counts)
-{
+    if (fp == nullptr)
+        return -1;
     char line[LINE_SIZE];
     if (read_piece(fp, line) > 0) {   // the header
         for (size_t len; (len = read_piece(fp, line)) > 0;)
             import_csv_line(line, len, counts);
     }
-    // A read error is a file that could not be read, like one that could
-    // not be opened.
     const bool failed = std::ferror(fp) != 0;
     const int err = errno;
     std::fclose(fp);

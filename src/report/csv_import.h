@@ -27,16 +27,10 @@ struct csv_import_counts {
     int skipped = 0;          // lines after the header that named no channel
 };
 
-// Applies the file name (found whatever its letter case) to x10; sets
-// delta_chan for each stored line. 0, or -1 (errno set) when the file cannot
-// be opened or is not a regular file (nothing changed) or a read fails.
-// counts may be nullptr. Needs no screen. The file becomes the run's CSV
-// input (base/input_files.h), which no output may replace.
-int read_import_file(const char* name, csv_import_counts* counts);
-
-// The same for the open stream fp, read to its end and closed.
-int read_import_stream(std::FILE* fp, csv_import_counts* counts);
-// The same for a whole file's text already read (standard input).
+// Applies a whole file's text, as read_csv_input (report/csv_input.h) reads
+// it, to x10; sets delta_chan for each stored line. 0, or -1 (errno set)
+// when the text cannot be read as a stream. counts may be nullptr. Needs no
+// screen.
 int import_csv_text(std::string_view text, csv_import_counts* counts);
 
 // Applies one line of len bytes (without regard to its line end; zero bytes

@@ -1,5 +1,6 @@
 #include "report/csv_export.h"
 #include "report/csv_import.h"
+#include "report/csv_input.h"
 
 #include "base/input_files.h"
 #include "base/settings.h"
@@ -37,10 +38,18 @@ protected:
         return read_file(name);
     }
 
+    // The file name read and applied as the import command does.
+    int import_file(const std::string& name, csv_import_counts* counts = nullptr)
+    {
+        std::string text;
+        if (read_csv_input(dir_.file(name).c_str(), text) != 0)
+            return -1;
+        return import_csv_text(text, counts);
+    }
     int import(const std::string& content, csv_import_counts* counts = nullptr)
     {
         dir_.put("IMPORT.CSV", content);
-        return read_import_file(dir_.file("IMPORT.CSV").c_str(), counts);
+        return import_file("IMPORT.CSV", counts);
     }
 
     temp_dir dir_;
@@ -230,15 +239,15 @@ TEST_F(Csv, ImportHandlesLongLinesGarbageAndMissingFile)
     EXPECT_EQ(std::string(x10.channel[4].label, 8), "MMMMMMMM");
     EXPECT_EQ(get_long_freq(x10.channel[5].freq), 14750000u);
 
-    EXPECT_EQ(read_import_file(dir_.file("NONE.CSV").c_str(), nullptr), -1);
+    EXPECT_EQ(import_file("NONE.CSV"), -1);
     std::filesystem::create_directory(dir_.file("DIR.CSV"));
-    EXPECT_EQ(read_import_file(dir_.file("DIR.CSV").c_str(), nullptr), -1);
+    EXPECT_EQ(import_file("DIR.CSV"), -1);
 }
 
 TEST_F(Csv, ImportFileIsFoundWhateverItsCase)
 {
     dir_.put("import.csv", "h\n7,x,145.5,x,x,x,CASE,\n");
-    ASSERT_EQ(read_import_file(dir_.file("IMPORT.CSV").c_str(), nullptr), 0);
+    ASSERT_EQ(import_file("IMPORT.CSV"), 0);
     EXPECT_EQ(std::string(x10.channel[6].label, 4), "CASE");
 }
 
