@@ -1,8 +1,9 @@
 // rir10 --demo [WORD]: the editor with the simulated receiver behind the COM
 // slot in use, so that every radio function can be tried without hardware.
 // The receiver runs on a thread of this process, on a pseudo-terminal that
-// takes the place of the slot's device for this run only; the configuration
-// file keeps its own. It starts from plausible contents (a bandplan, some
+// takes the place of every slot's device for this run only (the configuration
+// file keeps its own), so that choosing another slot with F2 cannot send a
+// transfer to a real port. It starts from plausible contents (a bandplan, some
 // channels, a banner) and is gone when the program ends.
 #include "app/batch.h"
 #include "app/batch_util.h"
@@ -17,10 +18,11 @@ namespace {
 
 char demo_device[DEVICE_SIZE];
 
-// Start-up calls this once the configuration file has chosen the slot.
-void put_receiver_in_slot()
+// Start-up calls this once the configuration file has named the devices.
+void put_receiver_in_slots()
 {
-    std::snprintf(com_device[portnum], sizeof com_device[portnum], "%s", demo_device);
+    for (auto& device : com_device)
+        std::snprintf(device, sizeof device, "%s", demo_device);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ int batch_demo(int argc, char** argv)
 
     char program_name[] = "rir10";
     char* words[] = {program_name, argc > 0 ? argv[0] : nullptr, nullptr};
-    int status = run_editor(argc + 1, words, put_receiver_in_slot);
+    int status = run_editor(argc + 1, words, put_receiver_in_slots);
     sim.stop();
     return status;
 }

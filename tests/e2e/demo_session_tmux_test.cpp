@@ -29,12 +29,15 @@ protected:
 
     // The program in an 80 x 25 terminal. A marker line before it shows
     // what the terminal showed first; the terminal's modes are kept before
-    // and after it, and its exit status is printed.
+    // and after it, and its exit status is printed. An empty folder stands
+    // for the root, so that no USB adapter of the machine is ever found.
     void start()
     {
+        std::filesystem::create_directory(dir / "sysroot");
         std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
         std::string script = "cd " + shell_quote(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
-                             shell_quote(program) + " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
+                             "RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) + " " + shell_quote(program) +
+                             " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
         open(script);
     }
 
@@ -193,6 +196,27 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
     keys("M-f");
     keys("x");
     ASSERT_TRUE(wait_for("Changes not saved. Quit anyway? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
+// The simulated receiver stands behind every slot: a slot chosen with F2
+// reads it too, instead of the device RIR10.INI names for that slot.
+TEST_F(demo_session, another_slot_chosen_with_f2_still_reaches_the_simulated_receiver)
+{
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n");
+    start();
+    past_title();
+    keys("F2");
+    ASSERT_TRUE(wait_for("1-4: COM slot")) << screen();
+    keys("1");
+    ASSERT_TRUE(wait_for("Using COM1")) << screen();
+    transfer("F9");
+    ASSERT_TRUE(wait_line("A0:00", "LW 198")) << screen();
+
+    keys("M-f");
+    keys("x");
+    ASSERT_TRUE(wait_for("Are you sure you want to quit? (Y/N)")) << screen();
     keys("y");
     ASSERT_TRUE(wait_for("status=0")) << screen();
 }
