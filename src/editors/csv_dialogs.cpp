@@ -7,7 +7,7 @@
 
 #include "base/file_errors.h"
 #include "base/settings.h"
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 #include "image/codecs.h"
 #include "report/common_csv.h"
 #include "report/common_csv_export.h"

@@ -10,7 +10,7 @@
 #include "listops/pmr_list.h"
 #include "editors/load_save.h"
 #include "editors/menu_actions.h"
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 #include "editors/section_editors.h"
 #include "editors/section_views.h"
 #include "editors/undo.h"

@@ -9,7 +9,7 @@
 #include "base/settings.h"
 #include "clone/session.h"
 #include "editors/channel_screen.h"
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 #include "editors/undo.h"
 #include "editors/unsaved.h"
 #include "image/data_file.h"

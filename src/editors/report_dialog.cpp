@@ -7,7 +7,7 @@
 
 #include "base/file_errors.h"
 #include "base/settings.h"
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 #include "report/report.h"
 #include "ui/info.h"
 #include "winlib/wdefs.h"

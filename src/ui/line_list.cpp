@@ -1,6 +1,6 @@
-#include "editors/line_list.h"
+#include "ui/line_list.h"
 
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 #include "platform/pc_keys.h"
 #include "ui/info.h"
 #include "winlib/screen.h"

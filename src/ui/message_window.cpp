@@ -1,4 +1,4 @@
-#include "editors/message_window.h"
+#include "ui/message_window.h"
 
 #include <cstdio>
 #include <cstring>
