@@ -164,5 +164,9 @@ constexpr int records_in(unsigned mask)
     return n;
 }
 
+// One read or write command a channel bank, a PMS range, a pass bank.
+static_assert(CHANNEL_BANK_CMD_LAST - CHANNEL_BANK_CMD_FIRST + 1 == NUM_BANKS);
+static_assert(PMS_CMD_LAST - PMS_CMD_FIRST + 1 == NUM_PMS);
+static_assert(PASS_BANK_CMD_LAST - PASS_BANK_CMD_FIRST + 1 == NUM_PASS / PASS_PER_BANK);
 static_assert(records_in(FULL_TRANSFER) == 2 + NUM_PMR + 1 + 1 + 1 + NUM_CHANNELS + NUM_PMS + NUM_PASS +
                                                NUM_BANDPLAN + 1);

@@ -162,6 +162,7 @@ static_assert(offsetof(radio_image, bandplan) == 23892);
 static_assert(offsetof(radio_image, bannerdata) == 25492);
 static_assert(offsetof(radio_image, linktable) == 25528);
 static_assert(sizeof(radio_image) == IMAGE_SIZE);
+static_assert(NUM_BANKS * CHANNELS_PER_BANK == NUM_CHANNELS);
 
 // The one radio image of the program; zero at start.
 extern radio_image x10;
