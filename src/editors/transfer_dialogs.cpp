@@ -229,6 +229,9 @@ void window_clone_ui::write_done(int records)
                                           : with_commas(records) + (records == 1 ? " record" : " records") +
                                                 " written to the DJ-X10.";
     discard_typed_keys();
+    // The session is over: the status line no longer names the last record
+    // sent (or read back) while the count is read.
+    show_interface_status();
     num_onscreen += notice_up_;
     open_window(WIN_RESULT);
     w_xy(0, 1);

@@ -138,6 +138,21 @@ TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_show
     EXPECT_EQ(mtext(2, maxdispy - 6, 5), "HELLO");
 }
 
+// The count of records written is read with the session over: the status
+// line beneath it says so instead of naming the last record.
+TEST_F(transfer_dialogs_test, the_records_written_message_stands_over_an_idle_status_line)
+{
+    const clone_transfer writing{true, nullptr};
+    ui.stand_by(&writing);
+    ui.progress({"Writing Banner Data", 1, 1, true});
+    EXPECT_FALSE(run([&] { ui.write_done(1); }));
+    EXPECT_EQ(window_stack(), "35 9 " + std::to_string(WIN_RESULT));
+    EXPECT_NE(wrow(WIN_RESULT, 1).find("1 record written to the DJ-X10."), std::string::npos) << wrow(WIN_RESULT, 1);
+    EXPECT_EQ(status_line(), idle());
+    cleanup();
+    open_window(main_window_def());
+}
+
 TEST_F(transfer_dialogs_test, reading_the_vfos_from_a_receiver)
 {
     sim_server sim;
