@@ -40,6 +40,9 @@ bool discard_changes_ok(const char* verb)
 
 void read_asking_first(int area)
 {
+    // A hot letter of the READ menu without an entry reads nothing.
+    if (area < AREA_ALL || area > AREA_LINKTABLE)
+        return;
     if (!discard_changes_ok("Read"))
         return;
     static radio_image before;

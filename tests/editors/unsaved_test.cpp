@@ -108,6 +108,11 @@ TEST_F(unsaved_test, load_and_read_ask_and_n_keeps_the_edits)
     keys({"F9", "n"});
     EXPECT_FALSE(on_screen("Do you want to do this?"));
     EXPECT_TRUE(is_image(edited));
+    // The READ menu's letter D has no entry: it reads nothing and asks
+    // nothing.
+    keys({"ALT-R", "r", "d"});
+    EXPECT_FALSE(on_screen("Changes not saved. Read anyway? (Y/N)"));
+    EXPECT_TRUE(is_image(edited));
 
     // Y to LOAD's question loads the file.
     con.push_key("F7");
