@@ -19,7 +19,7 @@ const batch_verb batch_verbs[] = {
     {"--verify", "DATAFILE", "read the receiver back and list where it differs from DATAFILE", batch_verify},
     {"--diff", "DATAFILE DATAFILE", "list the records where the two data files differ", batch_diff},
     {"--backups", "[DATAFILE]", "list the backups in DATAFILE's backup folder, newest first", batch_backups},
-    {"--demo", "[WORD]", "run the editor with a simulated receiver behind the COM port in use", batch_demo},
+    {"--demo", "[WORD]", "run the editor with a simulated receiver behind every COM slot", batch_demo},
     {"--help", "", "show this text", batch_help},
     {"--version", "", "show the version and its commit", batch_version},
 };
