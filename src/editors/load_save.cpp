@@ -159,6 +159,8 @@ int load_file()
     int err = errno;
     if (loaded == 0 && !discard_changes_ok("Load"))
         return -1;
+    char before[FSPC_SIZE];
+    std::memcpy(before, infspc, sizeof before);
     std::snprintf(infspc, sizeof infspc, "%s", name);
     if (loaded == 0) {
         errno = 0;
@@ -167,11 +169,15 @@ int load_file()
         if (loaded == 0)
             undo_forget();
     }
+    // A name that gave the image nothing does not become the data file:
+    // SAVE would otherwise write the image into the mistyped name.
+    if (loaded != 0 || size == 0)
+        std::memcpy(infspc, before, sizeof before);
     setup_screen();
     ch_offset = 0;
     show_channel_bank(0);
     show_banner();
-    tell_load(infspc, loaded, err, size);
+    tell_load(name, loaded, err, size);
     return 0;
 }
 

@@ -121,13 +121,16 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
         const char* line1;
         const char* line2;
         size_t loaded;   // bytes of data_file() in the image afterwards
+        const char* data_file;   // the name SAVE writes to afterwards
     } cases[] = {
-        {"TYPO.DAT", "TYPO.DAT: no such file; nothing was loaded.", nullptr, 0},
-        {"short.dat", "short.dat is 100 bytes long, not 25,656.", "The image was filled from its start.", 100},
-        {"long.dat", "long.dat is 26,656 bytes long, not 25,656.", "The image was filled from its start.", 25656},
-        {"empty.dat", "empty.dat is empty: it holds no image.", "Nothing was loaded.", 0},
+        {"TYPO.DAT", "TYPO.DAT: no such file; nothing was loaded.", nullptr, 0, "RIR10.DAT"},
+        {"short.dat", "short.dat is 100 bytes long, not 25,656.", "The image was filled from its start.", 100,
+         "short.dat"},
+        {"long.dat", "long.dat is 26,656 bytes long, not 25,656.", "The image was filled from its start.", 25656,
+         "long.dat"},
+        {"empty.dat", "empty.dat is empty: it holds no image.", "Nothing was loaded.", 0, "RIR10.DAT"},
         // A FIFO would block the read for ever: refused at once.
-        {"PIPE.DAT", "PIPE.DAT: it is a FIFO, not a file.", "Nothing was loaded.", 0},
+        {"PIPE.DAT", "PIPE.DAT: it is a FIFO, not a file.", "Nothing was loaded.", 0, "RIR10.DAT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -144,6 +147,7 @@ TEST_F(load_save_test, load_tells_what_it_did_with_a_missing_short_or_odd_file)
             EXPECT_TRUE(on_screen(c.line2));
         }
         EXPECT_TRUE(image() == full.substr(0, c.loaded) + before.substr(c.loaded));
+        EXPECT_STREQ(infspc, c.data_file);
         cleanup();
     }
 }
