@@ -72,6 +72,7 @@ int batch_help(int, char**)
               "is standard output. Files are looked for in the current directory.\n"
               "RIR10.INI is read from there, else from $XDG_CONFIG_HOME/rir10 (by\n"
               "default ~/.config/rir10). RIR10_TRACE=FILE writes a line trace of the run.\n"
-              "A command ends with exit status 0 when it succeeded, else 1.");
+              "A command ends with exit status 0 when it succeeded (for --diff and\n"
+              "--verify: when nothing differs), else 1.");
     return 0;
 }
