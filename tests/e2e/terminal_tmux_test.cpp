@@ -354,7 +354,7 @@ TEST_F(probe_in_tmux, a_narrow_terminal_shows_the_whole_instruction)
         for (std::string row; std::getline(rows, row);) {
             size_t first = row.find_first_not_of(' ');
             if (first != std::string::npos)
-                words += (words.empty() ? "" : " ") + row.substr(first, row.find_last_not_of(' ') + 1 - first);
+                words += std::string(words.empty() ? "" : " ") + row.substr(first, row.find_last_not_of(' ') + 1 - first);
         }
         std::string want = std::string(c.size) + (*c.size ? " " : "") +
                            "The program needs at least 80 x 25: please enlarge it.";

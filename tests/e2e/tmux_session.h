@@ -67,7 +67,7 @@ public:
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         server_ = "rir10-" + std::to_string(getpid()) + "-" + std::to_string(++opened);
         if (test)
-            server_ += "-" + std::string(test->name()).substr(0, 40);
+            server_ += '-' + std::string(test->name()).substr(0, 40);
         tmux("-f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; new-session -d -c " +
              shell_quote(dir_) + " -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
              "sh -c " + shell_quote(script));
@@ -137,7 +137,7 @@ private:
         std::string words = "env -i LANG=C.UTF-8 HOME=" + shell_quote(dir_);
         for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
             if (const char* value = std::getenv(name))
-                words += " " + std::string(name) + "=" + shell_quote(value);
+                words += ' ' + std::string(name) + "=" + shell_quote(value);
         return words;
     }
 };
