@@ -102,7 +102,7 @@ void import_channel_list(const std::string& text)
     const int after = first_after_last_used();
     if (after < NUM_CHANNELS) {
         channel_name(first, after);
-        std::snprintf(line3, sizeof line3, "A: one after another from %s, after the last", first);
+        std::snprintf(line3, sizeof line3, "A: from %s on, after the last channel in use", first);
     } else {
         std::snprintf(line3, sizeof line3, "A: (no channel is free after C9:39)");
     }

@@ -172,7 +172,7 @@ TEST_F(report_dialogs_test, a_channel_list_asks_where_then_sets_its_channels)
     EXPECT_FALSE(run(import_csv_file));
     EXPECT_EQ(window_stack(), "35 30");
     EXPECT_EQ(wrow(WIN_RESULT, 1), " L: each at its Location, Location 0 at A0:00");
-    EXPECT_EQ(wrow(WIN_RESULT, 2), " A: one after another from A0:08, after the last");
+    EXPECT_EQ(wrow(WIN_RESULT, 2), " A: from A0:08 on, after the last channel in use");
 
     cleanup();
     open_window(main_window_def());
