@@ -42,7 +42,7 @@ const char* list_operation(const term_state& t, bool was_extended, bool shift_ct
     // Insert, Delete and the PMR toggle leave the cursor where it was.
     const int chan = current_channel(t);
     char name[8];
-    std::snprintf(name, sizeof name, "%c%d:%02d", bank_letter(chan), bank_digit(chan), chan % CHANNELS_PER_BANK);
+    channel_name(name, chan);
     switch (t.ch) {
     case pc_scan::INSERT:
         std::snprintf(text, sizeof text, "insert at %s", name);

@@ -66,8 +66,9 @@ int name_change(const radio_image& a, const radio_image& b, char* what, size_t s
         if (differs_in(s, a, b))
             names += (names.empty() ? "" : ", ") + std::string(s.name);
     if (count == 1 && names == "channels") {
-        std::snprintf(what, size, "edit of channel %c%d:%02d", bank_letter(changed), bank_digit(changed),
-                      changed % CHANNELS_PER_BANK);
+        char name[8];
+        channel_name(name, changed);
+        std::snprintf(what, size, "edit of channel %s", name);
         return changed;
     }
     std::snprintf(what, size, "edit of the %s", names.empty() ? "image" : names.c_str());

@@ -199,8 +199,9 @@ void channels(const radio_image& a, const radio_image& b, record_diff& d, std::v
         d.field("auto mode", yes_no(x.flags, FLAG_AUTOMODE), yes_no(y.flags, FLAG_AUTOMODE));
         d.field("attenuator", yes_no(x.flags, FLAG_ATT), yes_no(y.flags, FLAG_ATT));
         d.field("label", quoted(x.label, LABEL_SIZE), quoted(y.label, LABEL_SIZE));
-        char what[24];
-        std::snprintf(what, sizeof what, "channel %c%d:%02d", bank_letter(c), bank_digit(c), c % CHANNELS_PER_BANK);
+        char name[8], what[24];
+        channel_name(name, c);
+        std::snprintf(what, sizeof what, "channel %s", name);
         d.finish(what, &x, &y, sizeof x, out);
     }
 }
