@@ -155,7 +155,8 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     end_clone();
     report_session();
     settle_flags(settle);
-    if (writing && verifywrite)
+    // A fast write that had nothing to send has nothing to show as checked.
+    if (writing && verifywrite && total > 0)
         the_clone_ui().verified(checked);
     if (!writing && session_failures() < total)
         back_up("read", backup_failed);   // some of it came from the receiver

@@ -54,4 +54,9 @@ TEST_F(Verify, AWriteWithVerifyReadsBackWhatItWrote)
     EXPECT_EQ(session.done, 2) << "records written, the read back not counted";
     EXPECT_EQ(differing_records(ui.verifies[0]), 0);
     EXPECT_TRUE(ui.messages.empty());
+
+    // Nothing changed since: nothing is sent, so no read back is shown.
+    ASSERT_EQ(write_radio(), 0);
+    EXPECT_EQ(session.done, 0);
+    EXPECT_EQ(ui.verifies.size(), 1u);
 }
