@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     start_channel_screen(con, t);   // the first frame is the whole screen
 
-    figures down, down_scroll, pagedn, digit;
+    figures down, down_scroll, pagedn, digit, right, space;
     for (int i = 0; i < rounds; i++) {
         // Down inside the visible rows (row 3 to 4), then back.
         measure("Down", &down);
@@ -106,11 +106,22 @@ int main(int argc, char** argv)
             measure(key, &digit);
         }
     }
+    for (int i = 0; i < rounds; i++) {
+        // Along the row: another column, another help line.
+        measure("Right", &right);
+        measure("Left", &right);
+    }
+    for (int i = 0; i < 3; i++)
+        measure("Right", nullptr);
+    for (int i = 0; i < rounds; i++)
+        measure("Space", &space);   // the SKIP switch, on and off
     std::printf("bench_editor_keys: %d rounds each, 25-line screen, UTF-8, 16 colours\n", rounds);
     report("Down (inside the rows)", down);
     report("Down (last row: table scrolls)", down_scroll);
     report("PageDn (next bank)", pagedn);
     report("frequency entry character", digit);
+    report("Right/Left (another column)", right);
+    report("SPACE on SKIP", space);
     cleanup();
     set_console(nullptr);
     return 0;

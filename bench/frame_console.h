@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <time.h>
+#include <vector>
 
 #include "base/settings.h"
 #include "editors/main_loop.h"
@@ -35,6 +37,12 @@ public:
         writer.frame(cells, rows, cursor_visible, cursor_x, cursor_y, out);
         last = out.size();
         sent += last;
+        if (logging) {
+            frame_bytes.push_back(last);
+            timespec ts;
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+            frame_ns.push_back(int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec);
+        }
     }
     key_stroke wait_key() override
     {
@@ -64,6 +72,11 @@ public:
     size_t sent = 0;           // the bytes of every frame so far
     bool cursor_visible = false;
     int cursor_x = 0, cursor_y = 0;
+    // With logging on, every frame's bytes and the processor time when it
+    // was handed over: a run of queued keys gives the figures of each key.
+    bool logging = false;
+    std::vector<size_t> frame_bytes;
+    std::vector<int64_t> frame_ns;
 
 private:
     bool with_cursor_;
