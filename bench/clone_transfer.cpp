@@ -5,18 +5,22 @@
 // processor time of this process as a share of the wall time. Then the fast
 // write of 1 and of 40 edited channels after the receiver was given the
 // image, at the default delays, from the start packet to the end packet's
-// wait.
+// wait. verify reads every record back at both delays (the time of a full
+// read is expected); trace repeats the full read and write at both delays
+// with the line trace written to a file in a temporary folder.
 //
-//   bench_clone_transfer [zero|default|fast|all]     (default: all)
+//   bench_clone_transfer [zero|default|fast|verify|trace|all]     (default: all)
 #include "base/settings.h"
 #include "bench/quiet_clone_ui.h"
 #include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/sections.h"
 #include "clone/session.h"
+#include "clone/verify.h"
 #include "clone/write_radio.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
+#include "serial/line_trace.h"
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
 
@@ -25,6 +29,7 @@
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,21 +87,25 @@ double cpu_ms()
            (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000.0;
 }
 
-bool run(const char* what, bool writing, int delay)
+enum class job { read, write, verify };
+
+bool run(const char* what, job j, int delay)
 {
     rddelayfactor = wrdelayfactor = int16_t(delay);
     fastclone = 0;
+    const bool writing = j == job::write;
+    readback back;
     const double c0 = cpu_ms();
     const int64_t t0 = monotonic_us();
-    const int16_t r = writing ? write_radio() : read_radio();
+    const int16_t r = j == job::write ? write_radio() : j == job::read ? read_radio() : verify_session(back);
     const double wall = double(monotonic_us() - t0) / 1000.0;
     const double cpu = cpu_ms() - c0;
     const double expect = writing ? expected_write_ms(delay) : expected_read_ms(delay);
-    std::printf("%-6s delays %2d ms: measured %9.1f ms, expected %9.1f ms, ratio %.4f, cpu %6.1f ms = %.2f %% of wall%s\n",
+    std::printf("%-12s delays %2d ms: measured %9.1f ms, expected %9.1f ms, ratio %.4f, cpu %6.1f ms = %.2f %% of wall%s\n",
                 what, delay, wall, expect, wall / expect, cpu, 100.0 * cpu / wall,
-                r == 0 && session_failures() == 0 ? "" : "  (FAILED)");
+                r == 0 && session_failures() == 0 && back.unread == 0 ? "" : "  (FAILED)");
     std::fflush(stdout);
-    return r == 0 && session_failures() == 0;
+    return r == 0 && session_failures() == 0 && back.unread == 0;
 }
 
 bool run_fast(int channels)
@@ -145,14 +154,42 @@ int main(int argc, char** argv)
     if (which == "default" || which == "all")
         delays.push_back(-1);
     for (int d : delays) {
-        ok &= run("read", false, d < 0 ? 75 : d);
-        ok &= run("write", true, d < 0 ? 55 : d);
+        ok &= run("read", job::read, d < 0 ? 75 : d);
+        ok &= run("write", job::write, d < 0 ? 55 : d);
+    }
+    if (which == "verify" || which == "all") {
+        ok &= run("verify", job::verify, 0);
+        ok &= run("verify", job::verify, 75);
+    }
+    if (which == "trace" || which == "all") {
+        char folder[] = "/tmp/bench_trace.XXXXXX";
+        if (!mkdtemp(folder)) {
+            std::perror("bench: mkdtemp");
+            return 1;
+        }
+        const std::string file = std::string(folder) + "/trace.txt";
+        std::snprintf(tracefspc, sizeof tracefspc, "%s", file.c_str());
+        for (int d : {0, -1}) {
+            ok &= run("traced read", job::read, d < 0 ? 75 : d);
+            ok &= run("traced write", job::write, d < 0 ? 55 : d);
+        }
+        closeport();
+        tracefspc[0] = '\0';
+        trace_close();
+        std::FILE* f = std::fopen(file.c_str(), "r");
+        if (f) {
+            std::fseek(f, 0, SEEK_END);
+            std::printf("trace: %ld bytes\n", std::ftell(f));
+            std::fclose(f);
+        }
+        unlink(file.c_str());
+        rmdir(folder);
     }
     if (which == "fast" || which == "all") {
         // The receiver is given the image first (quickly), so that it holds
         // every record the fast writes then leave out.
         if (which == "fast")
-            ok &= run("write", true, 0);
+            ok &= run("write", job::write, 0);
         ok &= run_fast(1);
         ok &= run_fast(40);
     }
