@@ -62,7 +62,7 @@ struct figures {
 
 // The editor run with the script queued; the figures of its measured keys.
 // Frame 0 is the editor's first; frame j + 1 is the one after key j.
-bool run(void (*editor)(), const script& s, figures& f)
+bool run(void (*editor)(), const script& s, figures& f, size_t* closed)
 {
     for (const scripted_key& k : s) {
         key_stroke ks{};
@@ -77,7 +77,9 @@ bool run(void (*editor)(), const script& s, figures& f)
     con.logging = true;
     editor();   // the empty queue gives ESC: the editor closes
     con.logging = false;
+    const size_t before = con.sent;
     present_video();
+    *closed = con.sent - before;
     if (con.frame_bytes.size() != s.size() + 1) {
         std::fprintf(stderr, "bench_section_keys: %zu frames for %zu keys\n", con.frame_bytes.size(),
                      s.size());
@@ -192,12 +194,18 @@ int main(int argc, char** argv)
         {"PMR", "SPACE (position emptied)", edit_pmr, spaces("Down Down Down", rounds)},
     };
 
+    void (*last_editor)() = nullptr;
     std::printf("bench_section_keys: %d rounds each, 25-line screen, UTF-8, 16 colours\n", rounds);
     for (scenario& s : all) {
         figures f;
-        if (!run(s.run, s.keys, f))
+        size_t closed = 0;
+        if (!run(s.run, s.keys, f, &closed))
             return 1;
         report(s.editor, s.what, f);
+        if (s.run != last_editor)
+            std::printf("%-10s %-30s bytes %5zu, closing it %5zu\n", s.editor, "opening the editor",
+                        con.frame_bytes[0], closed);
+        last_editor = s.run;
     }
     cleanup();
     set_console(nullptr);
