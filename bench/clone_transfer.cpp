@@ -9,7 +9,9 @@
 // read is expected); trace repeats the full read and write at both delays
 // with the line trace written to a file in a temporary folder.
 //
-//   bench_clone_transfer [zero|default|fast|verify|trace|all]     (default: all)
+//   bench_clone_transfer [zero|default|fast|verify|trace|all] [zero|default]
+//
+// The second word limits verify and trace to one of the delays.
 #include "base/settings.h"
 #include "bench/quiet_clone_ui.h"
 #include "clone/known_memory.h"
@@ -132,6 +134,12 @@ bool run_fast(int channels)
 int main(int argc, char** argv)
 {
     const std::string which = argc > 1 ? argv[1] : "all";
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::vector<int> both;   // -1: the default delays
+    if (only != "default")
+        both.push_back(0);
+    if (only != "zero")
+        both.push_back(-1);
     set_default_settings();
     noisy = 0;
     backups = 0;   // the protocol alone is measured
@@ -158,8 +166,8 @@ int main(int argc, char** argv)
         ok &= run("write", job::write, d < 0 ? 55 : d);
     }
     if (which == "verify" || which == "all") {
-        ok &= run("verify", job::verify, 0);
-        ok &= run("verify", job::verify, 75);
+        for (int d : both)
+            ok &= run("verify", job::verify, d < 0 ? 75 : d);
     }
     if (which == "trace" || which == "all") {
         char folder[] = "/tmp/bench_trace.XXXXXX";
@@ -169,7 +177,7 @@ int main(int argc, char** argv)
         }
         const std::string file = std::string(folder) + "/trace.txt";
         std::snprintf(tracefspc, sizeof tracefspc, "%s", file.c_str());
-        for (int d : {0, -1}) {
+        for (int d : both) {
             ok &= run("traced read", job::read, d < 0 ? 75 : d);
             ok &= run("traced write", job::write, d < 0 ? 55 : d);
         }

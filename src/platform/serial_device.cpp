@@ -281,8 +281,12 @@ line_wait serial_device::wait_input(int64_t deadline_us, int want)
         const int64_t left = deadline_us - monotonic_us();
         if (left <= 0)
             return line_wait::timeout;
+        // To the microsecond: a timeout rounded up to the millisecond would
+        // make every wait that runs out (the delays of a traced transfer)
+        // late by up to a millisecond.
+        const timespec ts{time_t(left / 1000000), long(left % 1000000) * 1000};
         pollfd p{fd_, POLLIN, 0};
-        const int r = poll(&p, 1, int((left + 999) / 1000));
+        const int r = ppoll(&p, 1, &ts, nullptr);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
