@@ -161,7 +161,10 @@ void import_csv_file()
     std::string text;
     errno = 0;
     if (read_csv_input(IMPORT_FILE, text) != 0) {
-        message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
+        // A missing file is the first try: say where the list has to go.
+        message_window(WIN_ERROR, "Can't open IMPORT.CSV.",
+                       errno == ENOENT ? "No such file here: copy the CSV list in as IMPORT.CSV."
+                                       : file_error_text(errno));
         return;
     }
     if (is_common_csv(text)) {

@@ -114,6 +114,7 @@ TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
     EXPECT_FALSE(run(import_csv_file));
     EXPECT_EQ(window_stack(), "35 0");
     EXPECT_EQ(centred(WIN_ERROR, 1), "Can't open IMPORT.CSV.");
+    EXPECT_EQ(centred(WIN_ERROR, 2), "No such file here: copy the CSV list in as IMPORT.CSV.");
     cleanup();
     open_window(main_window_def());
 
