@@ -37,8 +37,15 @@ int batch_import(int argc, char** argv)
     const bool append = argc == 3 && std::strcmp(argv[2], "--append") == 0;
     if (argc != 2 && !append)
         return batch_fail("--import takes DATAFILE CSVFILE [--append]");
-    if (batch_load(argv[0]) != 0)
-        return 1;
+    errno = 0;
+    if (read_struct(argv[0]) != 0) {
+        // An image made up of the list alone would be mostly zeros.
+        if (errno == ENOENT)
+            return batch_fail("%s does not exist: read the receiver into it first (rir10 --read %s), or import "
+                              "into an existing data file.",
+                              argv[0], argv[0]);
+        return batch_fail("can't read data file %s: %s", argv[0], file_error_text(errno));
+    }
     std::string text;
     errno = 0;
     if (read_csv_input(argv[1], text) != 0)
@@ -48,8 +55,13 @@ int batch_import(int argc, char** argv)
             return 1;
     } else if (append) {
         return batch_fail("--append is for CSV files whose header names Location and Frequency");
-    } else if (import_csv_text(text, nullptr) != 0) {
-        return batch_fail("can't read CSV file %s: %s", argv[1], file_error_text(errno));
+    } else {
+        csv_import_counts counts;
+        if (import_csv_text(text, &counts) != 0)
+            return batch_fail("can't read CSV file %s: %s", argv[1], file_error_text(errno));
+        // The data file stays as it was.
+        if (counts.stored == 0)
+            return batch_fail("%s", nothing_imported_text(argv[1], counts, "--format common").c_str());
     }
     if (save_image(argv[0]) != 0)
         return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));

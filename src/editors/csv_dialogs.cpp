@@ -171,8 +171,13 @@ void import_csv_file()
         import_channel_list(text);
         return;
     }
-    if (import_csv_text(text, nullptr) != 0) {
+    csv_import_counts counts;
+    if (import_csv_text(text, &counts) != 0) {
         message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
+        return;
+    }
+    if (counts.stored == 0) {
+        text_window(WIN_RESULT, nothing_imported_text(IMPORT_FILE, counts, "C"));
         return;
     }
     message_window(WIN_RESULT, "IMPORT.CSV imported successfully.", nullptr);

@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -46,15 +47,61 @@ int count_commas(line_text line)
     return n;
 }
 
-// Field 1 read as a decimal number the C library way (blanks, sign, digits);
-// -1 when it is no channel number 1..1200.
-int channel_number(const char* f)
+bool is_blank(char c)
 {
-    char* end = nullptr;
-    const long n = std::strtol(f, &end, 10);
-    if (n < 1 || n > NUM_CHANNELS)
+    return c == ' ' || c == '\t';
+}
+
+// Field 1 as a channel number 1..1200: decimal digits only, blanks around
+// them allowed; -1 for anything else. A frequency ("1000.0000", the first
+// field of an exported line) is no channel number.
+int channel_number(line_text line)
+{
+    const size_t len = field_length(line, 0);
+    size_t at = 0;
+    while (at < len && is_blank(line.text[at]))
+        at++;
+    const size_t digits = at;
+    long n = 0;
+    for (; at < len && line.text[at] >= '0' && line.text[at] <= '9'; at++)
+        if ((n = n * 10 + (line.text[at] - '0')) > NUM_CHANNELS)
+            return -1;
+    if (at == digits)
         return -1;
-    return static_cast<int>(n);
+    while (at < len && is_blank(line.text[at]))
+        at++;
+    return at == len && n >= 1 ? static_cast<int>(n) : -1;
+}
+
+// Field n of line without the blanks around it.
+std::string_view trimmed_field(line_text line, int n)
+{
+    const size_t at = field(line, n);
+    std::string_view f(line.text + at, field_length(line, at));
+    while (!f.empty() && is_blank(f.front()))
+        f.remove_prefix(1);
+    while (!f.empty() && (is_blank(f.back()) || f.back() == '\n' || f.back() == '\r'))
+        f.remove_suffix(1);
+    return f;
+}
+
+// A line as the export writes it: a frequency with a decimal point, then
+// mode, step and the four switches as "Yes" or "No", then the label.
+bool looks_exported(line_text line)
+{
+    if (count_commas(line) != FIELDS_NEEDED)
+        return false;
+    const std::string_view freq = trimmed_field(line, 1);
+    const size_t point = freq.find('.');
+    if (point == std::string_view::npos || point == 0 || point + 1 == freq.size() ||
+        freq.find_first_not_of("0123456789.") != std::string_view::npos || freq.find('.', point + 1) != freq.npos)
+        return false;
+    for (int n = 4; n <= 7; n++) {
+        const std::string_view yes_no = trimmed_field(line, n);
+        if (yes_no != "Yes" && yes_no != "No")
+            return false;
+    }
+    return true;
 }
 
 void store_label(channel_rec& ch, line_text line)
@@ -92,10 +139,12 @@ size_t read_piece(std::FILE* fp, char* buf)
 int import_csv_line(const char* text, size_t len, csv_import_counts* counts)
 {
     const line_text line{text, len};
-    const int chan = count_commas(line) >= FIELDS_NEEDED ? channel_number(text) : -1;
+    const int chan = count_commas(line) >= FIELDS_NEEDED ? channel_number(line) : -1;
     if (chan < 0) {
-        if (counts)
+        if (counts) {
             counts->skipped++;
+            counts->exported += looks_exported(line);
+        }
         return 0;
     }
     channel_rec& ch = x10.channel[chan - 1];
@@ -131,7 +180,10 @@ int import_csv_text(std::string_view text, csv_import_counts* counts)
     if (fp == nullptr)
         return -1;
     char line[LINE_SIZE];
-    if (read_piece(fp, line) > 0) {   // the header
+    if (const size_t header = read_piece(fp, line); header > 0) {   // the header
+        // An export has none: its first line is a channel's.
+        if (counts)
+            counts->exported += looks_exported({line, header});
         for (size_t len; (len = read_piece(fp, line)) > 0;)
             import_csv_line(line, len, counts);
     }
@@ -140,4 +192,13 @@ int import_csv_text(std::string_view text, csv_import_counts* counts)
     std::fclose(fp);
     errno = err;
     return failed ? -1 : 0;
+}
+
+std::string nothing_imported_text(const char* name, const csv_import_counts& counts, const char* other_format)
+{
+    if (counts.exported > 0)
+        return std::string(name) +
+               " holds no channel numbers: it looks like an export, which cannot be imported as it stands; "
+               "export with " + other_format + " to move channels";
+    return std::string(name) + " names no channel: nothing was imported";
 }

@@ -1,5 +1,5 @@
 // Reading a channel list: after a header line, each line names a channel
-// (field 1, 1..1200), a frequency in MHz (field 3, at most 11 characters
+// (field 1, 1..1200 in decimal digits, blanks around them allowed), a frequency in MHz (field 3, at most 11 characters
 // used) and a label (field 7, at most 8 characters; a comma must follow it);
 // the other fields are ignored. A frequency from 0.1 to 2000 MHz is stored
 // with the channel marked in use (and, with autobandplan on, the bandplan's
@@ -9,14 +9,15 @@
 // commas or no valid channel are skipped. Lines are read in pieces of at
 // most 254 characters, each piece handled as a line.
 //
-// The import command reads "IMPORT.CSV". Its windows: on -1, window
-// definition 0 with "Can't open IMPORT.CSV." centred on its first row and a
-// key wait; on 0, window definition 30 with "IMPORT.CSV imported
-// successfully." centred on row 1 and a key wait.
+// The import command reads "IMPORT.CSV". A file in which no line names a
+// channel changes nothing, and the command says so instead of reporting
+// success; when its lines are the export's own (which has no channel
+// number), it says that an export is not read back as it stands.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 inline constexpr const char* IMPORT_FILE = "IMPORT.CSV";
@@ -25,7 +26,15 @@ struct csv_import_counts {
     int stored = 0;           // lines that named a channel (label stored)
     int with_freq = 0;        // of those, lines whose frequency was stored
     int skipped = 0;          // lines after the header that named no channel
+    int exported = 0;         // lines, the header too, laid out as the export writes them
 };
+
+// What the command tells when an import stored nothing, for the file shown
+// as name; other_format is how to export in the common format ("C" in the
+// editor, "--format common" in batch): "NAME holds no channel numbers: it
+// looks like an export, ...", or "NAME names no channel: nothing was
+// imported".
+std::string nothing_imported_text(const char* name, const csv_import_counts& counts, const char* other_format);
 
 // Applies a whole file's text, as read_csv_input (report/csv_input.h) reads
 // it, to x10; sets delta_chan for each stored line. 0, or -1 (errno set)

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "base/text_wrap.h"
 #include "ui/info.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -15,6 +17,20 @@ void message_window(int window, const char* line1, const char* line2)
     if (line2) {
         w_xy(0, 2);
         w_c_puts(line2);
+    }
+    io_prompt("");
+    close_window();
+}
+
+void text_window(int window, const std::string& text)
+{
+    open_window(window);
+    const window_frame& f = frame[num_onscreen];
+    const int rows = f.endy - f.starty - 2;   // the last interior row is the prompt's
+    const std::vector<std::string> lines = wrap_words(text, size_t(window_room() - 2));
+    for (int r = 0; r < rows && r < int(lines.size()); r++) {
+        w_xy(0, r);
+        w_c_puts(lines[size_t(r)].c_str());
     }
     io_prompt("");
     close_window();

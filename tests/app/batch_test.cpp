@@ -276,6 +276,31 @@ TEST_F(Batch, DashWritesToStandardOutput)
     EXPECT_EQ(dir_.listing(), "RIR10.DAT");
 }
 
+// The mistakes of a first import: one's own export read back, and a data
+// file that is not there yet. Nothing is written either time.
+TEST_F(Batch, ImportOfAnExportOrIntoAMissingFileSaysWhatToDo)
+{
+    ASSERT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "own.csv", "0", "1199"}).status, 0);
+    run_result r = run_rir10(dir_, {"--import", "RIR10.DAT", "own.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "rir10: own.csv holds no channel numbers: it looks like an export, which cannot be imported "
+                     "as it stands; export with --format common to move channels\n");
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+
+    dir_.put("header.csv", "CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,\n");
+    r = run_rir10(dir_, {"--import", "RIR10.DAT", "header.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "rir10: header.csv names no channel: nothing was imported\n");
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+
+    dir_.put("list.csv", "header\n1,A0,145.5,,,,NEW,\n");
+    r = run_rir10(dir_, {"--import", "E1.DAT", "list.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "rir10: E1.DAT does not exist: read the receiver into it first (rir10 --read E1.DAT), or "
+                     "import into an existing data file.\n");
+    EXPECT_FALSE(dir_.exists("E1.DAT"));
+}
+
 // An output that is the run's own input would replace the image, the
 // settings or the list being read: refused, naming both.
 TEST_F(Batch, OutputNeverReplacesTheInput)

@@ -2,6 +2,7 @@
 #include "editors/report_dialog.h"
 #include "base/input_files.h"
 #include "image/data_file.h"
+#include "report/csv_export.h"
 
 #include <algorithm>
 #include <cstring>
@@ -125,6 +126,26 @@ TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
     EXPECT_EQ(get_long_freq(x10.channel[1].freq), 14550000u);
     EXPECT_EQ(std::string(x10.channel[1].label, 3), "NEW");
     EXPECT_EQ(delta_chan, 1);
+}
+
+// Its own export read back as IMPORT.CSV: nothing changes, and the window
+// says why and how channels are moved instead.
+TEST_F(report_dialogs_test, import_of_an_export_changes_nothing_and_says_why)
+{
+    insert_freq(x10.channel[3].freq, 100000000);
+    x10.channel[3].flags = FLAG_INUSE;
+    ASSERT_EQ(write_export_file(dir.file("IMPORT.CSV").c_str(), 0, 39), 0);
+    const radio_image before = x10;
+    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_EQ(window_stack(), "35 30");
+    std::string shown;
+    for (int y = 0; y < 4; y++)
+        if (const std::string row = centred(WIN_RESULT, y); !row.empty())
+            shown += (shown.empty() ? "" : " ") + row;
+    EXPECT_EQ(shown, "IMPORT.CSV holds no channel numbers: it looks like an export, which cannot be imported as "
+                     "it stands; export with C to move channels");
+    EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
+    EXPECT_EQ(delta_chan, 0);
 }
 
 TEST_F(report_dialogs_test, the_export_dialog_asks_for_the_format)

@@ -179,6 +179,51 @@ TEST_F(Csv, ImportLinesThatChangeLessOrNothing)
     }
 }
 
+// Field 1 names a channel only as a whole decimal number: the frequency
+// that starts an exported line is none.
+TEST_F(Csv, ImportFieldOneIsAChannelOnlyAsWholeDigits)
+{
+    const struct {
+        const char* field1;
+        int chan;   // the channel index stored, -1 for none
+    } cases[] = {
+        {"12", 11}, {" 12 ", 11}, {"\t12", 11}, {"0012", 11}, {"12.5", -1}, {"1000.0000", -1},
+        {"", -1},   {"x", -1},    {"1 2", -1},   {"+12", -1},  {"12x", -1},  {"1200", 1199},
+    };
+    for (const auto& c : cases) {
+        std::memset(&x10, 0, sizeof x10);
+        const std::string line = std::string(c.field1) + ",x,145.5,x,x,x,NEW,\n";
+        EXPECT_EQ(import_csv_line(line.c_str(), nullptr), c.chan >= 0 ? 1 : 0) << '"' << c.field1 << '"';
+        for (int i = 0; i < NUM_CHANNELS; i++)
+            ASSERT_EQ(x10.channel[i].flags, i == c.chan ? 0x01 : 0) << '"' << c.field1 << "\" channel " << i;
+    }
+}
+
+// rir10's own export read back: no line names a channel, nothing changes,
+// and the counts tell it was an export.
+TEST_F(Csv, ImportOfAnExportChangesNothingAndKnowsIt)
+{
+    use_channel(0, 100000000, 1, 9, 0x05, "ONE");
+    use_channel(1, 14550000, 1, 9, 0x01, "No");
+    use_channel(2, 43392500, 2, 3, 0xE1, "THREE");
+    const std::string own = exported(0, 39);
+    const radio_image before = x10;
+    csv_import_counts counts;
+    ASSERT_EQ(import(own, &counts), 0);
+    EXPECT_EQ(counts.stored, 0);
+    EXPECT_EQ(counts.exported, 3);
+    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
+    EXPECT_EQ(nothing_imported_text("IMPORT.CSV", counts, "C"),
+              "IMPORT.CSV holds no channel numbers: it looks like an export, which cannot be imported as it "
+              "stands; export with C to move channels");
+
+    counts = {};
+    ASSERT_EQ(import("FREQ,NAME\n145.5,CALL\n", &counts), 0);
+    EXPECT_EQ(counts.exported, 0);
+    EXPECT_EQ(nothing_imported_text("IMPORT.CSV", counts, "C"), "IMPORT.CSV names no channel: nothing was imported");
+}
+
 TEST_F(Csv, ImportTakesModeAndStepFromTheBandplanWhenAsked)
 {
     for (auto& b : x10.bandplan)
