@@ -19,6 +19,10 @@ const char scopesize[5][8] = {"1/2x  ", "1/4x  ", "2x    ", "4x    ", "Normal"};
 
 namespace {
 
+constexpr uint32_t steps_in_hz[21] = {0,     50,    100,   1000,   2000,   5000,   6250,
+                                      9000,  10000, 12500, 15000,  20000,  25000,  30000,
+                                      50000, 100000, 125000, 150000, 200000, 250000, 500000};
+
 template <unsigned N, unsigned W>
 const char* lookup(const char (&table)[N][W], unsigned code, const char* unknown)
 {
@@ -44,4 +48,9 @@ void get_mode(char* str, unsigned mode)
 void get_step(char* str, unsigned step)
 {
     std::memcpy(str, step_text(step), 9);
+}
+
+uint32_t step_hz(unsigned code)
+{
+    return code < 21 ? steps_in_hz[code] : 0;
 }

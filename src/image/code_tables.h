@@ -21,6 +21,10 @@ extern const char bstdata[3][6];               // "Busy ", "Stop ", "Timer"
 extern const char scopestr[3][12];             // "Single    ", "Interval  ", "Continuous"
 extern const char scopesize[5][8];             // "1/2x  ", "1/4x  ", "2x    ", "4x    ", "Normal"
 
+// The step of a step code in Hz: 50 for code 1 up to 500,000 for code 20;
+// 0 for the automatic steps 0 and 21 and for a code beyond the table.
+uint32_t step_hz(unsigned code);
+
 const char* mode_text(unsigned code);          // 4 characters
 const char* step_text(unsigned code);          // 8 characters
 const char* skip_text(unsigned bit);           // 3 characters: "No " / "Yes"

@@ -6,10 +6,7 @@
 
 #include <cstring>
 
-namespace {
-
-// Everything but the padding byte.
-void copy_fields(channel_rec& to, const channel_rec& from)
+void copy_channel_fields(channel_rec& to, const channel_rec& from)
 {
     std::memcpy(to.freq, from.freq, sizeof to.freq);
     to.mode = from.mode;
@@ -18,14 +15,12 @@ void copy_fields(channel_rec& to, const channel_rec& from)
     std::memcpy(to.label, from.label, LABEL_SIZE);
 }
 
-}  // namespace
-
 int shift_structure_down(int marker)
 {
     if (!valid_channel(marker))
         return -1;
     for (int i = NUM_CHANNELS - 1; i > marker; i--)
-        copy_fields(x10.channel[i], x10.channel[i - 1]);
+        copy_channel_fields(x10.channel[i], x10.channel[i - 1]);
     clear_channel(x10.channel[marker]);
     delta_chan = 1;
     return 0;
@@ -38,7 +33,7 @@ int shift_structure_up(int marker)
     for (int i = marker; i < NUM_CHANNELS - 1; i++) {
         channel_rec& to = x10.channel[i];
         const channel_rec& from = x10.channel[i + 1];
-        copy_fields(to, from);
+        copy_channel_fields(to, from);
         std::memset(to.label, 0, LABEL_SIZE);
         std::memcpy(to.label, from.label, strnlen(from.label, LABEL_SIZE));
     }
@@ -52,8 +47,8 @@ int swap_channel_data(int x, int y)
     if (!valid_channel(x) || !valid_channel(y))
         return -1;
     channel_rec t = x10.channel[x];
-    copy_fields(x10.channel[x], x10.channel[y]);
-    copy_fields(x10.channel[y], t);
+    copy_channel_fields(x10.channel[x], x10.channel[y]);
+    copy_channel_fields(x10.channel[y], t);
     return 0;
 }
 

@@ -4,6 +4,11 @@
 // outside that range changes nothing and gives -1.
 #pragma once
 
+struct channel_rec;
+
+// Everything of a channel record but its padding byte, which stays.
+void copy_channel_fields(channel_rec& to, const channel_rec& from);
+
 // Insert at marker: channels marker..1198 move one place down, the old
 // channel 1199 is lost, marker becomes a cleared channel (its flag bits 2..7
 // kept). Sets delta_chan.

@@ -129,3 +129,79 @@ void make_pmr_data(const char* pmrstr, uint8_t* bank, uint8_t* chan)
     *bank = static_cast<uint8_t>(code);
     *chan = static_cast<uint8_t>(place);
 }
+
+namespace {
+
+// The channel a used slot names, -1 for a bank code or place of no channel.
+int channel_of_slot(const pmr_entry& e)
+{
+    const int code = e.bank[0], place = e.bank[1];
+    const int bank = (code >> 4) * 10 + (code & 0x0F);
+    if ((code & 0x0F) > 9 || bank >= NUM_BANKS || place >= CHANNELS_PER_BANK)
+        return -1;
+    return bank * CHANNELS_PER_BANK + place;
+}
+
+}  // namespace
+
+int apply_pmr_plan(const pmr_plan& plan)
+{
+    bool listed[NUM_CHANNELS] = {};
+    bool changed = false;
+    for (int s = 1; s <= NUM_PMR; s++) {
+        if (slot_empty(s))
+            continue;
+        const int chan = channel_of_slot(x10.pmrdata[s]);
+        if (chan < 0)
+            continue;
+        if (plan.want[chan] < 0) {
+            set_empty(x10.pmrdata[s]);
+            changed = true;
+        } else {
+            listed[chan] = true;
+        }
+    }
+    int to_add = 0;
+    for (int c = 0; c < NUM_CHANNELS; c++)
+        if (plan.want[c] > 0 && !listed[c])
+            to_add++;
+    if (!changed && to_add == 0)
+        return 0;
+    // Packing once and filling the empty slots from the top down is what
+    // add_to_pmr would do channel by channel.
+    int slot = sort_pmr();
+    int no_room = 0;
+    for (int c = 0; c < NUM_CHANNELS; c++) {
+        if (plan.want[c] <= 0 || listed[c])
+            continue;
+        if (slot == 0) {
+            no_room++;
+            continue;
+        }
+        x10.pmrdata[slot].bank[0] = bank_byte(c);
+        x10.pmrdata[slot].bank[1] = place_byte(c);
+        x10.pmrdata[0].bank[0]++;
+        x10.pmrdata[0].bank[1]++;
+        slot--;
+    }
+    delta_pmr = 1;
+    return no_room;
+}
+
+int swap_pmr_banks(int a, int b)
+{
+    if (a < 0 || a >= NUM_BANKS || b < 0 || b >= NUM_BANKS)
+        return -1;
+    const uint8_t code_a = static_cast<uint8_t>(get_hex_bank(a));
+    const uint8_t code_b = static_cast<uint8_t>(get_hex_bank(b));
+    if (code_a == code_b)
+        return 0;
+    for (int s = 1; s <= NUM_PMR; s++) {
+        uint8_t& code = x10.pmrdata[s].bank[0];
+        if (slot_empty(s) || (code != code_a && code != code_b))
+            continue;
+        code = code == code_a ? code_b : code_a;
+        delta_pmr = 1;
+    }
+    return 0;
+}

@@ -4,10 +4,13 @@
 // 101 - count .. 100; list position p (1..100) is slot 101 - p, so the first
 // channel added is position 1 and a new one goes to the end of the list.
 // The list names places, not contents: moving channels leaves it alone.
-// None of these set delta_pmr; the caller does.
+// None of these set delta_pmr; the caller does (apply_pmr_plan and
+// swap_pmr_banks below excepted).
 #pragma once
 
 #include <cstdint>
+
+#include "image/radio_image.h"
 
 // The slot (1..100) that names channel chan (0..1199), 0 when none.
 int is_in_pmr(int chan);
@@ -38,3 +41,25 @@ void get_pmrdata(int i, char* pmrstr);
 // as does a place (the number from the fourth character) outside 0..39, a
 // bank beyond C9 or a text too short to name a bank.
 void make_pmr_data(const char* pmrstr, uint8_t* bank, uint8_t* chan);
+
+// The one rule by which the list operations that put channels somewhere
+// (a paste, a merge, a clear) keep the list: the list follows the channel.
+// A channel put at a place from a source is listed there when its source
+// was listed, and not listed when the source was not; the source keeps its
+// own entry. A cleared channel leaves the list. New entries go to the end of
+// the list in channel order, while there is room. A bank swap swaps the
+// entries of the two banks (swap_pmr_banks).
+struct pmr_plan {
+    int8_t want[NUM_CHANNELS] = {};   // per channel: 0 as it is, 1 listed, -1 not listed
+    void listed(int chan, bool yes) { want[chan] = yes ? 1 : -1; }
+};
+
+// Carries out the plan with one packing of the list, and none when it
+// changes nothing. Returns the channels that were to be listed but found the
+// list full; sets delta_pmr when the list changed.
+int apply_pmr_plan(const pmr_plan& plan);
+
+// The entries naming a place in bank a (0..29) name the same place in bank
+// b, and those of b name a; each entry keeps its position. Sets delta_pmr
+// when an entry changed; -1 for a bank outside 0..29.
+int swap_pmr_banks(int a, int b);

@@ -1,6 +1,7 @@
 #include "report/common_csv.h"
 
 #include "base/ascii.h"
+#include "image/code_tables.h"
 #include "image/radio_image.h"
 #include "platform/cp437.h"
 #include "report/csv_records.h"
@@ -14,11 +15,6 @@ const char* const common_csv_columns[COMMON_COLUMNS] = {
 };
 
 namespace {
-
-// Steps 1..20 in Hz.
-constexpr uint32_t step_hz[21] = {0,     50,    100,   1000,   2000,   5000,   6250,
-                                  9000,  10000, 12500, 15000,  20000,  25000,  30000,
-                                  50000, 100000, 125000, 150000, 200000, 250000, 500000};
 
 bool caseeq(std::string_view a, const char* b)
 {
@@ -82,7 +78,7 @@ std::string common_step_text(uint8_t step)
 {
     if (step == 21)
         return "";
-    const uint32_t hz = step <= 20 ? step_hz[step] : 0;
+    const uint32_t hz = step_hz(step);
     char text[16];
     std::snprintf(text, sizeof text, "%u.%02u", unsigned(hz / 1000), unsigned(hz % 1000 / 10));
     return text;
@@ -114,8 +110,8 @@ uint8_t common_step_code(std::string_view text, bool decimal_comma)
     if (!digits)
         return 0;
     for (uint8_t code = 1; code <= 20; code++) {
-        const double d = hz - step_hz[code];
-        if ((d < 0 ? -d : d) <= step_hz[code] * 0.05)
+        const double d = hz - step_hz(code);
+        if ((d < 0 ? -d : d) <= step_hz(code) * 0.05)
             return code;
     }
     return 0;
