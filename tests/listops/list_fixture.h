@@ -9,7 +9,6 @@
 
 #include <cstring>
 #include <set>
-#include <string>
 
 inline void put_channel(int n, uint32_t freq, uint8_t mode, uint8_t step, const char* label,
                         uint8_t flags = FLAG_INUSE)
@@ -48,18 +47,4 @@ inline std::set<int> changed_channels(const radio_image& a, const radio_image& b
         if (std::memcmp(&a.channel[c], &b.channel[c], sizeof(channel_rec)) != 0)
             out.insert(c);
     return out;
-}
-
-// The shown PMR list, "A0-05 A1-01", up to the first empty position.
-inline std::string pmr_shown()
-{
-    std::string s;
-    for (int p = 1; p <= NUM_PMR; p++) {
-        char text[8];
-        get_pmrdata(p, text);
-        if (std::string(text) == "**-**")
-            break;
-        s += std::string(s.empty() ? "" : " ") + text;
-    }
-    return s;
 }
