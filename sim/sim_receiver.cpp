@@ -91,8 +91,10 @@ void sim_receiver::on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answe
     *echo = no_echo || (fallen_silent && no_echo_when_silent) ? -1 : b;
     answer->bytes.clear();
     answer->delay_us = 0;
-    if (!rx_.empty() && t_us - last_us_ > PACKET_GAP_US)
+    if (!rx_.empty() && t_us - last_us_ > PACKET_GAP_US) {
+        stray_bytes += int(rx_.size());
         rx_.clear();
+    }
     last_us_ = t_us;
     if (rx_.empty() && b == 0x01) {
         acks++;          // the PC's acknowledge; nothing follows it

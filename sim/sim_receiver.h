@@ -55,6 +55,7 @@ public:
     // What happened, for tests and the log.
     std::vector<std::vector<uint8_t>> packets;   // every complete packet received
     int acks = 0;
+    int stray_bytes = 0;              // bytes of no packet: a part cut off by a gap
     int sessions = 0;                 // end packets taken
     int records_written = 0;
     bool in_session = false;

@@ -4,10 +4,12 @@
 #include "app/batch.h"
 #include "app/editor_start.h"
 #include "app/program_version.h"
+#include "base/standard_descriptors.h"
 #include "serial/line_trace.h"
 
 int main(int argc, char** argv)
 {
+    open_standard_descriptors();
     // A line trace names the build it came from.
     set_trace_program(program_version());
     if (asks_for_help(argc, argv))

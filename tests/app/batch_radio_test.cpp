@@ -282,9 +282,14 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
 
 namespace {
 
+// Where the spawned program's standard error goes.
+constexpr int ERR_TO_FILE = -1;   // err.txt
+constexpr int ERR_CLOSED = -2;    // closed, as `2>&-` leaves it
+
 // Runs the built program with words in the current folder, its standard
-// error into err.txt; returns its pid.
-pid_t spawn_rir10(const std::vector<std::string>& words)
+// error into err.txt (or closed, or onto the descriptor err); returns its
+// pid.
+pid_t spawn_rir10(const std::vector<std::string>& words, int err = ERR_TO_FILE)
 {
     std::vector<std::string> all = {RIR10_BINARY_DIR "/rir10"};
     all.insert(all.end(), words.begin(), words.end());
@@ -294,7 +299,12 @@ pid_t spawn_rir10(const std::vector<std::string>& words)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err == ERR_TO_FILE)
+        posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else if (err == ERR_CLOSED)
+        posix_spawn_file_actions_addclose(&fa, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&fa, err, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "RIR10.INI", O_RDONLY, 0);
     pid_t pid = -1;
     posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
@@ -386,4 +396,25 @@ TEST_F(BatchRadio, SignalEndsTheTransferAndGivesThePortBack)
     close(pty);
     EXPECT_EQ(wait_status(spawn_rir10({"--read", "got.dat"}), 60), 0) << file("err.txt");
     EXPECT_EQ(file("got.dat").size(), 25656u);
+}
+
+// Started with standard error closed, as a script's `2>&-` leaves it, the
+// program must not take the serial port for descriptor 2: the progress
+// lines would go out on the clone line among the records.
+TEST_F(BatchRadio, ClosedStandardErrorSendsNothingStrayToTheReceiver)
+{
+    ASSERT_EQ(run({"--read", "base.dat"}), 0);
+    std::string img = file("base.dat");
+    for (int c = 0; c < 1200; c++)
+        std::memcpy(&img[252 + 16 * c + 8], "CLOSED 2", 8);   // every label
+    {
+        std::ofstream f("new.dat", std::ios::binary);
+        f.write(img.data(), std::streamsize(img.size()));
+    }
+    sim.locked([](sim_receiver& r) { r.stray_bytes = 0; });
+    EXPECT_EQ(wait_status(spawn_rir10({"--write", "new.dat"}, ERR_CLOSED), 120), 0);
+    sim.locked([&](sim_receiver& r) {
+        EXPECT_EQ(r.stray_bytes, 0);
+        EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
+    });
 }
