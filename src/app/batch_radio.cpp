@@ -5,6 +5,7 @@
 #include "base/atomic_file.h"
 #include "base/file_errors.h"
 #include "base/settings.h"
+#include "base/stop_signals.h"
 #include "clone/known_memory.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
@@ -17,7 +18,6 @@
 #include "serial/uart.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,49 +31,12 @@ int session_status()
     return session.line_lost || session_failures() > 0 || batch_verify_failed() ? 1 : 0;
 }
 
-// SIGINT, SIGTERM and SIGHUP end a transfer in order instead of killing the
-// program with the line left raw and held: the session finishes the record
-// under way, sends its end packet and gives the port its settings back.
-class stop_on_signals {
-public:
-    stop_on_signals()
-    {
-        struct sigaction sa{};
-        sa.sa_handler = stop_session;
-        sigemptyset(&sa.sa_mask);
-        for (int i = 0; i < NUM_SIGNALS; i++)
-            sigaction(signals[i], &sa, &old_[i]);
-    }
-    ~stop_on_signals()
-    {
-        for (int i = 0; i < NUM_SIGNALS; i++)
-            sigaction(signals[i], &old_[i], nullptr);
-    }
-    stop_on_signals(const stop_on_signals&) = delete;
-    stop_on_signals& operator=(const stop_on_signals&) = delete;
-
-private:
-    static constexpr int NUM_SIGNALS = 3;
-    static constexpr int signals[NUM_SIGNALS] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction old_[NUM_SIGNALS];
-};
-
-const char* signal_name(int sig)
-{
-    switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    default: return "a signal";
-    }
-}
-
 // A transfer a signal cut short: the user is told, the status is 1.
 bool stopped(const char* what_now)
 {
     if (session_stop_signal() == 0 || session.stopped_at.empty())
         return false;
-    batch_fail("stopped by %s: the transfer was ended and %s released; %s", signal_name(session_stop_signal()),
+    batch_fail("stopped by %s: the transfer was ended and %s released; %s", stop_signal_name(session_stop_signal()),
                com_name(), what_now);
     return true;
 }
@@ -101,11 +64,8 @@ int batch_read(int argc, char** argv)
     if (const int err = atomic_check(argv[0], &data, true))
         return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(err));
     int16_t found;
-    {
-        stop_on_signals guard;
-        found = read_radio();
-        closeport();
-    }
+    found = read_radio();
+    closeport();
     if (found != 0)
         return 1;
     // Half an image is not saved over the file the user asked to stop.
@@ -171,11 +131,8 @@ int batch_write(int argc, char** argv)
         fastclone = 1;
     std::snprintf(infspc, sizeof infspc, "%s", file);   // its backups go beside it
     int16_t found;
-    {
-        stop_on_signals guard;
-        found = write_radio();
-        closeport();
-    }
+    found = write_radio();
+    closeport();
     if (found != 0)
         return 1;
     const std::string part = std::string("the receiver holds part of ") + file;
@@ -195,11 +152,8 @@ int batch_verify(int argc, char** argv)
         return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", argv[0], size);
     static readback rb;
     int16_t found;
-    {
-        stop_on_signals guard;
-        found = verify_session(rb);
-        closeport();
-    }
+    found = verify_session(rb);
+    closeport();
     if (found != 0)
         return 1;
     if (stopped("nothing was compared"))

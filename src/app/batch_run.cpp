@@ -1,10 +1,12 @@
 #include "app/batch.h"
 
 #include "app/batch_clone_ui.h"
+#include "app/batch_signals.h"
 #include "app/batch_util.h"
 #include "app/config.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
+#include "clone/session.h"
 #include "image/radio_image.h"
 
 #include <cstring>
@@ -67,7 +69,24 @@ int run_batch(int argc, char** argv)
     // The transfers report on standard error while the command runs.
     static batch_clone_ui ui;
     clone_ui* const before = set_clone_ui(&ui);
-    const int status = verb->run(argc - 2, argv + 2);
+    // The demo is the editor, which takes the signals itself.
+    const bool editor = verb->run == batch_demo;
+    int status;
+    if (editor) {
+        status = verb->run(argc - 2, argv + 2);
+    } else {
+        batch_signals guard;
+        status = verb->run(argc - 2, argv + 2);
+    }
     set_clone_ui(before);
+    // A transfer that a signal cut short has said so; any other command
+    // ran to its end, its files complete.
+    const int sig = stop_signal_noted();
+    if (!editor && sig != 0) {
+        if (session_stop_signal() == 0 || session.stopped_at.empty())
+            batch_fail("stopped by %s: %s was ended in order; no file was left half written", stop_signal_name(sig),
+                       argv[1]);
+        return 1;
+    }
     return status;
 }

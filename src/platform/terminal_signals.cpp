@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "base/stop_signals.h"
 #include "platform/console.h"
 #include "platform/terminal_mode.h"
 
@@ -81,9 +82,8 @@ int install_terminal_signals()
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
-    install(SIGINT, on_break_signal);
-    install(SIGTERM, on_break_signal);
-    install(SIGHUP, on_break_signal);
+    for (int sig : STOP_SIGNALS)
+        install(sig, on_break_signal);
     install(SIGWINCH, on_resize);
     install(SIGTSTP, on_stop);
     install(SIGCONT, on_continue);

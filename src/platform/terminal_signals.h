@@ -1,8 +1,9 @@
-// The signals of a terminal program. SIGINT, SIGTERM and SIGHUP ask for the
-// control-break, which the program runs at its next wait in an orderly way
-// (windows closed, port released, terminal given back, the break lines
-// printed); a second one before that ends the program at once, with the
-// terminal given back. SIGWINCH marks the screen for a redraw. SIGTSTP
+// The signals of a terminal program. The stop signals (SIGINT, SIGTERM,
+// SIGHUP and the others of base/stop_signals.h) ask for the control-break,
+// which the program runs at its next wait in an orderly way (windows
+// closed, port released, terminal given back, the break lines printed); a
+// second one before that ends the program at once, with the terminal given
+// back. SIGPIPE is ignored. SIGWINCH marks the screen for a redraw. SIGTSTP
 // gives the terminal back before the stop and SIGCONT takes it again.
 #pragma once
 

@@ -356,6 +356,10 @@ TEST_F(BatchRadio, SignalEndsTheTransferAndGivesThePortBack)
         {"--read", SIGINT, "rir10: stopped by SIGINT: the transfer was ended and "},
         {"--write", SIGTERM, "rir10: stopped by SIGTERM: the transfer was ended and "},
         {"--read", SIGHUP, "rir10: stopped by SIGHUP: the transfer was ended and "},
+        {"--write", SIGQUIT, "rir10: stopped by SIGQUIT: the transfer was ended and "},
+        {"--read", SIGUSR1, "rir10: stopped by SIGUSR1: the transfer was ended and "},
+        {"--write", SIGUSR2, "rir10: stopped by SIGUSR2: the transfer was ended and "},
+        {"--read", SIGALRM, "rir10: stopped by SIGALRM: the transfer was ended and "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb + std::string(" ") + c.told);
@@ -415,6 +419,36 @@ TEST_F(BatchRadio, ClosedStandardErrorSendsNothingStrayToTheReceiver)
     EXPECT_EQ(wait_status(spawn_rir10({"--write", "new.dat"}, ERR_CLOSED), 120), 0);
     sim.locked([&](sim_receiver& r) {
         EXPECT_EQ(r.stray_bytes, 0);
+        EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
+    });
+}
+
+// A reader that goes away (`2>&1 | head -1`) must not end the transfer
+// between records: the write goes on to its end packet and the receiver
+// holds the whole file.
+TEST_F(BatchRadio, ClosedPipeOnStandardErrorLetsTheWriteFinish)
+{
+    ASSERT_EQ(run({"--read", "base.dat"}), 0);
+    std::string img = file("base.dat");
+    for (int c = 0; c < 1200; c++)
+        std::memcpy(&img[252 + 16 * c + 8], "PIPE END", 8);
+    {
+        std::ofstream f("new.dat", std::ios::binary);
+        f.write(img.data(), std::streamsize(img.size()));
+    }
+    int sessions = 0;
+    sim.locked([&](sim_receiver& r) { sessions = r.sessions; });
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = spawn_rir10({"--write", "new.dat"}, fds[1]);
+    close(fds[1]);
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') {
+    }
+    close(fds[0]);   // as head does after its line
+    EXPECT_EQ(wait_status(pid, 120), 0);
+    sim.locked([&](sim_receiver& r) {
+        EXPECT_EQ(r.sessions, sessions + 1);
         EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
     });
 }

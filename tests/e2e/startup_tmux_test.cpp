@@ -115,7 +115,7 @@ TEST_F(tmux_run, control_c_ends_with_the_break_lines_on_the_normal_screen)
 
 TEST_F(tmux_run, terminating_signals_end_in_the_same_orderly_way)
 {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
         start("");
         ASSERT_TRUE(wait_for("CREDITS")) << screen();
         int pid = program_pid();
