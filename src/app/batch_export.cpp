@@ -2,13 +2,17 @@
 
 #include "base/file_errors.h"
 #include "app/batch_util.h"
+#include "image/radio_image.h"
+#include "listops/channel_range.h"
 #include "report/common_csv_export.h"
 #include "report/csv_export.h"
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
-// rir10 --export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]
+// rir10 --export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]; FIRST
+// and LAST in any form of a range ("B3" "B5"), or one word for both ("B3").
 int batch_export(int argc, char** argv)
 {
     // --format and its value may stand anywhere after the verb.
@@ -28,17 +32,15 @@ int batch_export(int argc, char** argv)
             n = 5;
         }
     }
-    if (n != 2 && n != 4)
+    if (n < 2 || n > 4)
         return batch_fail("--export takes DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]");
-    int first = 0, last = 39;
-    if (n == 4) {
-        first = batch_channel(words[2]);
-        last = batch_channel(words[3]);
-        if (first < 0 || last < 0)
-            return batch_fail("--export: FIRST and LAST are channel numbers 0 to 1199");
-    }
+    channel_range range{0, CHANNELS_PER_BANK - 1};
+    std::string why;
+    if (n > 2 && parse_first_last(words[2], words[n - 1], range, why) != 0)
+        return batch_fail("--export: %s; %s", why.c_str(), range_forms(false).c_str());
     if (batch_load(words[0]) != 0)
         return 1;
+    const int first = range.first, last = range.last;
     const int r = common ? write_common_export_file(words[1], first, last) : write_export_file(words[1], first, last);
     if (r != 0)
         return batch_fail("can't write CSV file %s: %s", words[1], file_error_text(errno));

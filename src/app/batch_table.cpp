@@ -5,7 +5,7 @@ const batch_verb batch_verbs[] = {
     {"--report", "DATAFILE [OUTFILE]", "write the text report of DATAFILE (default OUTFILE: the report file)",
      batch_report},
     {"--export", "DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
-     "write channels FIRST..LAST (0..1199, default 0 39) as CSV", batch_export},
+     "write channels FIRST..LAST (0120 0199, B3 B5; default A0) as CSV", batch_export},
     {"--import", "DATAFILE CSVFILE [--append]", "apply CSVFILE (- reads standard input) to DATAFILE, save it",
      batch_import},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},

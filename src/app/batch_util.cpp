@@ -29,18 +29,3 @@ int batch_load(const char* name, long long* size)
     }
     return 0;
 }
-
-int batch_channel(const char* text)
-{
-    int value = 0;
-    if (*text == '\0')
-        return -1;
-    for (; *text; text++) {
-        if (*text < '0' || *text > '9')
-            return -1;
-        value = value * 10 + (*text - '0');
-        if (value >= NUM_CHANNELS)
-            return -1;
-    }
-    return value;
-}

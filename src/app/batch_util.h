@@ -9,6 +9,3 @@
 // failure here (the editor would start empty instead). 0 or -1 (reported).
 // size, when given, receives the file's length.
 int batch_load(const char* name, long long* size = nullptr);
-
-// A channel index 0..1199 written in decimal digits only; -1 otherwise.
-int batch_channel(const char* text);

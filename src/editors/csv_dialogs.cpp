@@ -8,6 +8,7 @@
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "ui/message_window.h"
+#include "image/channel_use.h"
 #include "image/codecs.h"
 #include "report/common_csv.h"
 #include "report/common_csv_export.h"
@@ -99,7 +100,7 @@ void import_channel_list(const std::string& text)
     char first[8], line2[64], line3[64];
     channel_name(first, csvfirst);
     std::snprintf(line2, sizeof line2, "L: each at its Location, Location 0 at %s", first);
-    const int after = first_after_last_used();
+    const int after = first_after_last_used(x10);
     if (after < NUM_CHANNELS) {
         channel_name(first, after);
         std::snprintf(line3, sizeof line3, "A: from %s on, after the last channel in use", first);

@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "base/settings.h"
+#include "image/channel_use.h"
 #include "image/codecs.h"
 #include "report/common_csv.h"
 #include "report/csv_records.h"
@@ -123,14 +124,6 @@ private:
 
 }  // namespace
 
-int first_after_last_used()
-{
-    for (int chan = NUM_CHANNELS - 1; chan >= 0; chan--)
-        if (x10.channel[chan].flags & FLAG_INUSE)
-            return chan + 1;
-    return 0;
-}
-
 int check_common_csv(std::string_view text, csv_place place, common_csv_check& out)
 {
     out = common_csv_check{};
@@ -142,7 +135,7 @@ int check_common_csv(std::string_view text, csv_place place, common_csv_check& o
     const column_map map(row);
     row_checker checker(map, sep == ';', out);
     bool seen[NUM_CHANNELS] = {};
-    int next = first_after_last_used();
+    int next = first_after_last_used(x10);
 
     while (reader.next(row)) {
         if (reader.unclosed()) {

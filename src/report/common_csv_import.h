@@ -40,10 +40,6 @@ struct common_csv_check {
     int first = -1, last = -1;           // lowest and highest channel set
 };
 
-// The channel an import after the last used channel starts at: 0 for an
-// empty list, NUM_CHANNELS when C9:39 is in use.
-int first_after_last_used();
-
 // Checks text, a whole file in this format, against x10 without changing
 // it. 0 when every row can be imported, -1 when out.problems lists some.
 int check_common_csv(std::string_view text, csv_place place, common_csv_check& out);

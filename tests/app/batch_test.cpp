@@ -101,7 +101,7 @@ TEST_F(Batch, WithoutAConfigurationHereTheUsersOneIsRead)
 
 TEST_F(Batch, ExportWritesTheChannelRange)
 {
-    for (const auto& range : std::vector<std::vector<std::string>>{{}, {"100", "1199"}, {"40", "0"}}) {
+    for (const auto& range : std::vector<std::vector<std::string>>{{}, {"100", "1199"}}) {
         const int low = range.empty() ? 0 : std::stoi(range[0]);
         const int high = range.empty() ? 39 : std::stoi(range[1]);
         ASSERT_EQ(write_export_file(expect_.file("expected").c_str(), low, high), 0);
@@ -182,6 +182,9 @@ TEST_F(Batch, CommonChannelListImportsAndExportsBack)
     const run_result out = run_rir10(dir_, {"--export", "RIR10.DAT", "-", "400", "439", "--format", "common"});
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.out, read_file(dir_.file("back.csv")));
+    // The range by bank or by channel names says the same.
+    EXPECT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "-", "B0", "--format", "common"}).out, out.out);
+    EXPECT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "-", "b0:00", "B0:39", "--format", "common"}).out, out.out);
     ASSERT_EQ(read_struct(dir_.file("RIR10.DAT").c_str()), 0);
     const radio_image imported = x10;
     std::memset(&x10, 0, sizeof x10);
@@ -341,12 +344,14 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--report", "a", "b", "c"}, "rir10: --report takes DATAFILE [OUTFILE]\n"},
         {{"--report", "NONE.DAT"}, "rir10: can't read data file NONE.DAT: No such file or directory\n"},
         {{"--report", "RIR10.DAT", "no/dir/out.txt"}, "rir10: can't write report file no/dir/out.txt: No such file or directory\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "0"},
+        {{"--export", "RIR10.DAT", "x.csv", "0", "1", "2"},
          "rir10: --export takes DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]\n"},
         {{"--export", "RIR10.DAT", "x.csv", "--format", "excel"}, "rir10: --format is common or rir10\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "0", "1200"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "1e2", "5"}, "rir10: --export: FIRST and LAST are channel numbers 0 to 1199\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "0", "1200"},
+         "rir10: --export: channel 1200 is beyond C9:39 (by number, channels are 0000 to 1199); a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: \"-1\" is not a channel; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "B5", "B3"}, "rir10: --export: the range B5 - B3 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "40", "0"}, "rir10: --export: the range 40 - 0 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE [--append]\n"},
         {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
         {{"--version", "x"}, "rir10: --version takes no arguments\n"},

@@ -3,6 +3,7 @@
 #include "report/common_csv_import.h"
 
 #include "base/settings.h"
+#include "image/channel_use.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "tests/support/temp_dir.h"
@@ -307,7 +308,7 @@ TEST_F(CommonCsv, PlacesFromCsvFirstOrAfterTheLastUsedChannel)
 
     // After the last used channel (439), in file order; Location is not read.
     x10.channel[10].flags = FLAG_INUSE;
-    EXPECT_EQ(first_after_last_used(), 440);
+    EXPECT_EQ(first_after_last_used(x10), 440);
     ASSERT_EQ(check_common_csv("Location,Frequency,Name\nnone,145.0,A\n,146.0,B\n", csv_place::after_last_used, check),
               0);
     apply_common_csv(check);
