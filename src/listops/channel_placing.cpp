@@ -1,9 +1,8 @@
 #include "listops/channel_placing.h"
 
-#include "image/channel_clear.h"
 #include "image/channel_use.h"
-
-#include <cstring>
+#include "listops/channel_block.h"
+#include "listops/range_edits.h"
 
 int plan_channels(const radio_image& img, int count, const channel_place& where, placing& out)
 {
@@ -21,7 +20,7 @@ int plan_channels(const radio_image& img, int count, const channel_place& where,
         first = first_after_last_used(img);
         break;
     }
-    if (first < 0 || first > NUM_CHANNELS || end > NUM_CHANNELS || end < first)
+    if (count < 0 || first < 0 || first > NUM_CHANNELS || end > NUM_CHANNELS || end < first)
         return -1;
     out.room = count < end - first ? count : end - first;
     out.left_out = count - out.room;
@@ -32,26 +31,19 @@ int plan_channels(const radio_image& img, int count, const channel_place& where,
     return out.left_out == 0 ? 0 : -1;
 }
 
-int place_channels(radio_image& img, const std::vector<channel_rec>& recs, const channel_place& where, placing* out)
+int place_channels(const channel_rec* recs, const bool* listed, int count, const channel_place& where, placing* out)
 {
     placing plan;
-    const int r = plan_channels(img, int(recs.size()), where, plan);
+    const int r = plan_channels(x10, count, where, plan);
     if (out)
         *out = plan;
     if (r != 0)
         return -1;
-    for (int i = 0; i < plan.written.count(); i++) {
-        channel_rec& to = img.channel[plan.written.first + i];
-        if (i >= int(recs.size())) {
-            clear_channel(to);
-            continue;
-        }
-        const channel_rec& from = recs[size_t(i)];
-        std::memcpy(to.freq, from.freq, sizeof to.freq);
-        to.mode = from.mode;
-        to.step = from.step;
-        to.flags = from.flags;
-        std::memcpy(to.label, from.label, LABEL_SIZE);
-    }
+    if (count > 0)
+        put_channel_records(plan.written.first, recs, listed, count, &plan.no_room);
+    if (plan.written.count() > count)
+        clear_range(plan.written.first + count, plan.written.last);
+    if (out)
+        *out = plan;
     return 0;
 }

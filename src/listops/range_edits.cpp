@@ -1,6 +1,7 @@
 #include "listops/range_edits.h"
 
 #include "image/channel_clear.h"
+#include "image/channel_use.h"
 #include "image/code_tables.h"
 #include "image/radio_image.h"
 #include "listops/channel_moves.h"
@@ -60,12 +61,7 @@ void set_field(range_field field, channel_rec& c, const channel_rec& from)
 
 int channels_in_use(int first, int last)
 {
-    if (bad_range(first, last))
-        return 0;
-    int n = 0;
-    for (int c = first; c <= last; c++)
-        n += x10.channel[c].flags & FLAG_INUSE;
-    return n;
+    return bad_range(first, last) ? 0 : channels_in_use(x10, first, last);
 }
 
 const char* range_field_value(range_field field, const channel_rec& c)

@@ -3,6 +3,7 @@
 #include "image/channel_clear.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "listops/pmr_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,16 @@
 
 namespace {
 
-// Channels 0..99 in use except every fourth; padding bytes distinct.
+// Channels 0..99 in use except every fourth; padding bytes distinct;
+// channels 41 and 60 and 90 in the PMR list.
 radio_image fixture()
 {
     radio_image img{};
+    std::memset(img.pmrdata, 0xFF, sizeof img.pmrdata);
+    img.pmrdata[0].bank[0] = img.pmrdata[0].bank[1] = 3;
+    const int listed[] = {41, 60, 90};
+    for (int k = 0; k < 3; k++)
+        img.pmrdata[NUM_PMR - k] = pmr_entry{{uint8_t(listed[k] / 40), uint8_t(listed[k] % 40)}};
     for (int i = 0; i < NUM_CHANNELS; i++) {
         channel_rec& c = img.channel[i];
         c.padding = uint8_t(i);
@@ -68,13 +75,13 @@ TEST(ChannelPlacing, PlansAndPlacesOrRefusesWhole)
         {"replace with nothing empties", {place_how::replace_range, {0, 7}}, 0, 0, {0, 7}, 0, 6, 0},
     };
     for (const place_case& c : cases) {
-        radio_image img = fixture();
-        const radio_image before = img;
+        x10 = fixture();
+        const radio_image before = x10;
         const std::vector<channel_rec> recs = list_of(c.count);
         placing plan;
-        EXPECT_EQ(plan_channels(img, c.count, c.where, plan), c.result) << c.what;
+        EXPECT_EQ(plan_channels(x10, c.count, c.where, plan), c.result) << c.what;
         placing done;
-        ASSERT_EQ(place_channels(img, recs, c.where, &done), c.result) << c.what;
+        ASSERT_EQ(place_channels(recs.data(), nullptr, c.count, c.where, &done), c.result) << c.what;
         EXPECT_EQ(plan.written.first, c.written.first) << c.what;
         EXPECT_EQ(plan.written.last, c.written.last) << c.what;
         EXPECT_EQ(plan.overwritten, c.overwritten) << c.what;
@@ -82,11 +89,12 @@ TEST(ChannelPlacing, PlansAndPlacesOrRefusesWhole)
         EXPECT_EQ(plan.left_out, c.left_out) << c.what;
         EXPECT_EQ(done.in_use(), plan.in_use()) << c.what;
         if (c.result != 0) {
-            EXPECT_EQ(std::memcmp(&img, &before, sizeof img), 0) << c.what;
+            EXPECT_EQ(std::memcmp(&x10, &before, sizeof x10), 0) << c.what;
             continue;
         }
         // The whole image: the list in order, the rest of the range
-        // emptied, every other byte as it was, every padding byte kept.
+        // emptied, every other byte as it was, every padding byte kept;
+        // the places written are out of the PMR list, the others stay.
         radio_image want = before;
         for (int i = 0; i < plan.written.count(); i++) {
             channel_rec& w = want.channel[plan.written.first + i];
@@ -98,13 +106,16 @@ TEST(ChannelPlacing, PlansAndPlacesOrRefusesWhole)
                 clear_channel(w);
             }
         }
-        EXPECT_EQ(std::memcmp(&img, &want, sizeof img), 0) << c.what;
+        for (const int chan : {41, 60, 90})
+            EXPECT_EQ(is_in_pmr(chan) != 0, !plan.written.holds(chan)) << c.what << " " << chan;
+        std::memcpy(want.pmrdata, x10.pmrdata, sizeof want.pmrdata);
+        EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0) << c.what;
     }
 }
 
 TEST(ChannelPlacing, ARangeThatIsNoneIsRefused)
 {
-    radio_image img = fixture();
+    const radio_image img = fixture();
     placing plan;
     EXPECT_EQ(plan_channels(img, 1, {place_how::replace_range, {50, 40}}, plan), -1);
     EXPECT_EQ(plan_channels(img, 1, {place_how::at_channel, {-1, -1}}, plan), -1);
