@@ -88,13 +88,16 @@ int batch_read(int argc, char** argv)
 
 int batch_write(int argc, char** argv)
 {
-    static const char usage[] = "--write takes DATAFILE [--fast [--since OLDFILE]]";
+    static const char usage[] = "--write takes DATAFILE [--fast [--since OLDFILE]] [--force]";
     bool fast = false;
+    bool force = false;
     const char* file = nullptr;
     const char* since = nullptr;
     for (int i = 0; i < argc; i++) {
         if (std::strcmp(argv[i], "--fast") == 0)
             fast = true;
+        else if (std::strcmp(argv[i], "--force") == 0)
+            force = true;
         else if (std::strcmp(argv[i], "--since") == 0 && i + 1 < argc && !since)
             since = argv[++i];
         else if (!file)
@@ -127,6 +130,12 @@ int batch_write(int argc, char** argv)
     if (size != IMAGE_SIZE)
         return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", file,
                           with_commas(size).c_str());
+    // The editor asks twice before it writes such an image; a command asks
+    // nobody, so it wants to be told.
+    if (image_blank() && !force)
+        return batch_fail("%s holds nothing but zero bytes: written, it would erase the receiver's channels, "
+                          "bandplan and settings; nothing was sent (--force writes it all the same)",
+                          file);
     if (fast)
         fastclone = 1;
     std::snprintf(infspc, sizeof infspc, "%s", file);   // its backups go beside it

@@ -9,8 +9,9 @@ const batch_verb batch_verbs[] = {
     {"--import", "DATAFILE CSVFILE [--append]", "apply CSVFILE (- reads standard input) to DATAFILE, save it",
      batch_import},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
-    {"--write", "DATAFILE [--fast [--since OLDFILE]]",
-     "write DATAFILE into the receiver (--fast: only the changed records)",
+    {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",
+     "write DATAFILE into the receiver (--fast: only the changed records; --force: also an image of zero "
+     "bytes only)",
      batch_write},
     {"--probe", "[--trace FILE]", "test the connection: handshake and one read, nothing written",
      batch_probe},

@@ -280,6 +280,35 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
     sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
 }
 
+// An image of zero bytes only erases the receiver: a command refuses it
+// before the handshake unless told --force.
+TEST_F(BatchRadio, WriteOfAnAllZeroImageNeedsForce)
+{
+    {
+        std::ofstream f("Z.DAT", std::ios::binary);
+        f << std::string(25656, '\0');
+    }
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--write", "Z.DAT"}, {"--write", "Z.DAT", "--fast"}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(words), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "rir10: Z.DAT holds nothing but zero bytes: written, it would erase the receiver's channels, "
+                  "bandplan and settings; nothing was sent (--force writes it all the same)\n");
+    }
+    sim.locked([](sim_receiver& r) {
+        EXPECT_TRUE(r.packets.empty());
+        EXPECT_EQ(r.sessions, 0);
+    });
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);   // no backups folder
+
+    ASSERT_EQ(run({"--write", "Z.DAT", "--force"}), 0);
+    sim.locked([](sim_receiver& r) {
+        EXPECT_EQ(r.records_written, 2426);
+        EXPECT_EQ(std::count(r.mem, r.mem + 25528, 0), 25528);
+    });
+}
+
 namespace {
 
 // Where the spawned program's standard error goes.
@@ -346,7 +375,7 @@ TEST_F(BatchRadio, SignalEndsTheTransferAndGivesThePortBack)
     ASSERT_EQ(tcgetattr(pty, &before), 0);
     {
         std::ofstream f("edit.dat", std::ios::binary);
-        f << std::string(25656, '\0');
+        f << std::string(25492, '\0') << std::string(36, 'E') << std::string(128, '\0');
     }
     struct {
         const char* verb;
