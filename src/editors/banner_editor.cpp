@@ -99,17 +99,14 @@ void edit_banner()
     help_bottom(1, bannerhelp);
 
     for (;;) {
-        int ch = get_keyboard();
-        bool typed = !extended;
+        const key_press k = next_key();
+        const int ch = k.code;
+        // '+' and '-' are characters here, not page keys.
+        const bool typed = k.text();
         const int oldy = y;
         bool leave = false;
 
-        if (!typed && (ch == KEY_PLUS || ch == KEY_MINUS)) {
-            // '+' and '-' are characters here, not page keys.
-            ch = ch == KEY_PLUS ? '+' : '-';
-            typed = true;
-        }
-        if (!typed) {
+        if (k.scan) {
             switch (ch) {
             case pc_scan::UP:
             case pc_scan::PAGEUP:

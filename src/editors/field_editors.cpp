@@ -45,11 +45,6 @@ void blank_label_mark(int row)
     w_putchar_xy(LABEL_MARK_MAX_X, row + 1, ' ');
 }
 
-bool typed_key(const term_state& t)
-{
-    return !extended && t.ch > 0 && t.ch < 256;
-}
-
 // SPACE in the frequency column: the cursor goes one row down inside the
 // window, from the last row back to the first; the view stays.
 void move_down_in_window(term_state& t)
@@ -60,13 +55,13 @@ void move_down_in_window(term_state& t)
         t.y_index = 0;
 }
 
-void edit_frequency(term_state& t)
+void edit_frequency(term_state& t, key_press k)
 {
     help_bottom(1, chanfreqhelp);
     if (t.oldx == COL_LABEL)
         blank_label_mark(t.oldy);
 
-    if (!typed_key(t) || !std::strchr(numericstr, t.ch)) {
+    if (!k.typed() || !std::strchr(numericstr, k.code)) {
         if (!t.reset_freq)
             show_chan_used();
         return;
@@ -77,10 +72,10 @@ void edit_frequency(term_state& t)
         w_puts_xy(index_x[COL_FREQ], cell_row(t), "         ");
         t.reset_freq = 0;
     }
-    entry_append(t.freqstr, FREQ_ENTRY_MAX, t.ch);
+    entry_append(t.freqstr, FREQ_ENTRY_MAX, k.code);
 
     channel_rec& c = current_record(t);
-    if (t.ch == KEY_SPACE) {
+    if (k.code == KEY_SPACE) {
         clear_channel(c);
         delta_chan = 1;
         show_chan_used();
@@ -103,32 +98,32 @@ void edit_frequency(term_state& t)
     redraw_row(t);
 }
 
-void edit_mode(term_state& t)
+void edit_mode(term_state& t, key_press k)
 {
     help_bottom(1, modehelp);
     t.reset_freq = 1;
-    if (!typed_key(t))
+    if (!k.typed())
         return;
     channel_rec& c = current_record(t);
-    if (t.ch == KEY_SPACE)
+    if (k.code == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOMODE);
-    if (mode_key(c.mode, t.ch))
+    if (mode_key(c.mode, k.code))
         delta_chan = 1;
     redraw_row(t);
 }
 
-void edit_step(term_state& t)
+void edit_step(term_state& t, key_press k)
 {
     help_bottom(1, stephelp);
     t.reset_freq = 1;
-    if (!typed_key(t))
+    if (!k.typed())
         return;
     channel_rec& c = current_record(t);
-    if (t.ch == KEY_SPACE)
+    if (k.code == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOSTEP);
-    if (step_key(c.step, t.ch))
+    if (step_key(c.step, k.code))
         delta_chan = 1;
-    if (t.ch == KEY_SPACE)
+    if (k.code == KEY_SPACE)
         redraw_row(t);
     select_row_color(t);
     increment_step(index_x[COL_STEP], cell_row(t), c.step);
@@ -149,7 +144,7 @@ constexpr switch_column switch_columns[] = {
     {COL_ATT, FLAG_ATT, atthelp, false, false},
 };
 
-void edit_switch(term_state& t, const switch_column& sw)
+void edit_switch(term_state& t, key_press k, const switch_column& sw)
 {
     help_bottom(1, sw.help);
     if (sw.col == COL_SKIP || sw.col == COL_AS) {
@@ -158,15 +153,15 @@ void edit_switch(term_state& t, const switch_column& sw)
         t.reset_freq = 1;
         blank_label_mark(t.oldy);
     }
-    if (!typed_key(t))
+    if (!k.typed())
         return;
 
     channel_rec& c = current_record(t);
-    if (!switch_key(c.flags, sw.bit, t.ch))
+    if (!switch_key(c.flags, sw.bit, k.code))
         return;
     delta_chan = 1;
 
-    if (t.ch == KEY_SPACE && (sw.fills_step || sw.fills_mode)) {
+    if (k.code == KEY_SPACE && (sw.fills_step || sw.fills_mode)) {
         // The exact stored value: a band that starts at this very frequency
         // must be found.
         int16_t band = get_autobandplan(get_long_freq(c.freq));
@@ -207,7 +202,7 @@ void draw_label_mark(const term_state& t)
     w_putchar_xy(index_x[COL_LABEL] + len, cell_row(t), LABEL_MARK);
 }
 
-void edit_label(term_state& t)
+void edit_label(term_state& t, key_press k)
 {
     help_bottom(1, labelhelp);
     if ((t.y_index != t.oldy || t.bookmark != t.oldbook) && t.oldy < ch_winsize) {
@@ -219,21 +214,21 @@ void edit_label(term_state& t)
         blank_label_mark(t.oldy);
     }
     draw_label_mark(t);
-    if (!typed_key(t))
+    if (!k.typed())
         return;
 
     channel_rec& c = current_record(t);
     int len = label_length(c.label);
     delta_chan = 1;
-    if (t.ch == KEY_BACKSPACE) {
+    if (k.code == KEY_BACKSPACE) {
         if (len == 0)
             return;
         c.label[len - 1] = '\0';
     } else if (std::memcmp(c.label, EMPTY_LABEL, LABEL_SIZE) == 0) {
         std::memset(c.label, 0, LABEL_SIZE);
-        c.label[0] = static_cast<char>(t.ch);
+        c.label[0] = static_cast<char>(k.code);
     } else if (len < LABEL_SIZE) {
-        c.label[len] = static_cast<char>(t.ch);
+        c.label[len] = static_cast<char>(k.code);
     } else {
         return;
     }
@@ -243,25 +238,25 @@ void edit_label(term_state& t)
 
 }  // namespace
 
-void run_field_editor(term_state& t)
+void run_field_editor(term_state& t, key_press k)
 {
     switch (t.x_index) {
     case COL_FREQ:
-        edit_frequency(t);
+        edit_frequency(t, k);
         break;
     case COL_MODE:
-        edit_mode(t);
+        edit_mode(t, k);
         break;
     case COL_STEP:
-        edit_step(t);
+        edit_step(t, k);
         break;
     case COL_LABEL:
-        edit_label(t);
+        edit_label(t, k);
         break;
     default:
         for (const switch_column& sw : switch_columns)
             if (sw.col == t.x_index)
-                edit_switch(t, sw);
+                edit_switch(t, k, sw);
         break;
     }
 }

@@ -24,7 +24,7 @@ constexpr int ENTRY_MAX = 10;
 
 struct grid_state {
     int row = 0, column = 0, top = 0;
-    int ch = 0;
+    key_press key;
     char entry[ENTRY_MAX + 1] = {};
     bool reset = true;       // the next typed key starts a new entry
     bool editing = false;    // a typed key reached the cell since the cursor came
@@ -177,7 +177,7 @@ bool edit_entry(grid_state& s, const grid_cell& c)
         s.reset = false;
     }
     // SPACE empties a pass slot or a PMR position at once.
-    if (s.ch == KEY_SPACE && ((c.kind == cell_kind::frequency && c.clearable) || c.kind == cell_kind::pmr)) {
+    if (s.key.code == KEY_SPACE && ((c.kind == cell_kind::frequency && c.clearable) || c.kind == cell_kind::pmr)) {
         if (c.kind == cell_kind::pmr)
             store_pmr(c.field, "");
         else
@@ -187,8 +187,8 @@ bool edit_entry(grid_state& s, const grid_cell& c)
         return true;
     }
     bool shown = false;
-    if (entry_accepts(c.kind, s.ch)) {
-        char typed = static_cast<char>(s.ch);
+    if (entry_accepts(c.kind, s.key.code)) {
+        char typed = static_cast<char>(s.key.code);
         if (c.kind == cell_kind::hex || c.kind == cell_kind::pmr)
             typed = ascii_upper(typed);
         // "B105" is taken as B1-05.
@@ -196,7 +196,7 @@ bool edit_entry(grid_state& s, const grid_cell& c)
             entry_append(s.entry, entry_length(c.kind), '-');
         entry_append(s.entry, entry_length(c.kind), typed);
         shown = true;
-    } else if (s.ch == KEY_BACKSPACE) {
+    } else if (s.key.code == KEY_BACKSPACE) {
         shown = entry_backspace(s.entry);
     }
     if (shown)
@@ -219,21 +219,21 @@ void edit_label(const grid_state& s, const grid_cell& c)
 {
     char* label = reinterpret_cast<char*>(c.field);
     const size_t len = strnlen(label, LABEL_SIZE);
-    if (s.ch == KEY_BACKSPACE) {
+    if (s.key.code == KEY_BACKSPACE) {
         if (len > 0)
             label[len - 1] = '\0';
     } else if (std::memcmp(label, EMPTY_LABEL, LABEL_SIZE) == 0) {
         std::memset(label, 0, LABEL_SIZE);
-        label[0] = static_cast<char>(s.ch);
+        label[0] = static_cast<char>(s.key.code);
     } else if (len < LABEL_SIZE) {
-        label[len] = static_cast<char>(s.ch);
+        label[len] = static_cast<char>(s.key.code);
     }
 }
 
 // SPACE on a mode or step with an automatic switch turns the switch off.
 void space_clears_automatic(const grid_state& s, const grid_cell& c)
 {
-    if (s.ch == KEY_SPACE && c.flags)
+    if (s.key.code == KEY_SPACE && c.flags)
         *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
 }
 
@@ -241,7 +241,7 @@ void edit_step(const grid_state& s, const grid_cell& c)
 {
     uint8_t code = c.field[0] & c.mask;
     space_clears_automatic(s, c);
-    step_key(code, s.ch, c.mask + 1);
+    step_key(code, s.key.code, c.mask + 1);
     c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | (code & c.mask));
 }
 
@@ -277,19 +277,19 @@ void edit_cell(const grid& g, grid_state& s)
         break;
     case cell_kind::mode:
         space_clears_automatic(s, c);
-        mode_key(c.field[0], s.ch);
+        mode_key(c.field[0], s.key.code);
         break;
     case cell_kind::step:
         edit_step(s, c);
         break;
     case cell_kind::toggle:
         if (c.yes_no)
-            switch_key(c.field[0], c.bit, s.ch);
-        else if (s.ch == KEY_SPACE)
+            switch_key(c.field[0], c.bit, s.key.code);
+        else if (s.key.code == KEY_SPACE)
             c.field[0] ^= c.bit;
         break;
     case cell_kind::choice:
-        if (s.ch == KEY_SPACE)
+        if (s.key.code == KEY_SPACE)
             edit_choice(c);
         break;
     case cell_kind::label:
@@ -368,9 +368,11 @@ int page_rows(const grid& g)
 
 void run_extended_key(const grid& g, grid_state& s)
 {
+    if (!s.key.scan)
+        return;
     const int page = page_rows(g);
     const bool one_page = g.rows <= page;
-    switch (s.ch) {
+    switch (s.key.code) {
     case pc_scan::RIGHT:
         move_right(g, s);
         break;
@@ -418,7 +420,9 @@ void run_extended_key(const grid& g, grid_state& s)
 // every other key.
 bool run_loop_key(const grid& g, grid_state& s)
 {
-    switch (s.ch) {
+    if (s.key.extended())
+        return false;
+    switch (s.key.code) {
     case KEY_TAB:
         move_right(g, s);
         return true;
@@ -447,14 +451,11 @@ void highlight(const grid& g, const grid_state& s)
 // cell; afterwards the cell under the cursor is highlighted.
 void run_turn(const grid& g, grid_state& s)
 {
-    s.ch = get_keyboard();
+    s.key = next_key();
     const int oldrow = s.row, oldcolumn = s.column, oldtop = s.top;
-    // '+' and '-' are characters to a BANK-CHANNEL entry.
-    if (extended && (s.ch == KEY_PLUS || s.ch == KEY_MINUS) && cell_at(g, s).kind == cell_kind::pmr) {
-        s.ch = s.ch == KEY_PLUS ? '+' : '-';
-        extended = 0;
-    }
-    bool handled = extended != 0;
+    // '+' and '-' are characters to a BANK-CHANNEL entry only.
+    const bool for_cell = cell_at(g, s).kind == cell_kind::pmr ? s.key.text() : s.key.typed();
+    bool handled = !for_cell;
     if (handled)
         run_extended_key(g, s);
     else

@@ -116,9 +116,12 @@ void switch_screen_lines(term_state& t)
     show_channel_bank(0);
 }
 
-void run_extended_key(term_state& t, bool shift_ctrl)
+void run_extended_key(term_state& t, key_press k)
 {
-    switch (t.ch) {
+    if (!k.scan)
+        return;   // '+' and '-': nothing
+    const bool shift_ctrl = k.shift_ctrl();
+    switch (k.code) {
     case pc_scan::RIGHT:
         column_right(t);
         return;
@@ -188,7 +191,7 @@ void run_extended_key(term_state& t, bool shift_ctrl)
 
     // The keys that open a dialog; the row under the cursor is drawn again
     // afterwards, whatever the dialog covered.
-    switch (t.ch) {
+    switch (k.code) {
     case pc_scan::F1:
     case pc_scan::ALT_K:
         field_help(t.x_index);
@@ -254,14 +257,16 @@ void run_extended_key(term_state& t, bool shift_ctrl)
         }
         break;
     default:
-        return;   // '+', '-' and the rest: nothing
+        return;
     }
     redraw_row(t);
 }
 
-int run_loop_key(term_state& t)
+int run_loop_key(term_state& t, key_press k)
 {
-    switch (t.ch) {
+    if (k.extended())
+        return 0;
+    switch (k.code) {
     case KEY_TAB:
         column_right(t);
         return 1;

@@ -11,12 +11,14 @@ inline constexpr int E = 18, R = 19, T = 20, U = 22, P = 25, I = 23;
 inline constexpr int S = 31, F = 33, Z = 44, B = 48;
 }  // namespace alt_key
 
-// The action of the extended key t.ch. shift_ctrl: SHIFT and CTRL came with
-// the key (SHIFT/CTRL/ALT-letter).
-void run_extended_key(term_state& t, bool shift_ctrl);
+#include "winlib/key_press.h"
 
-// TAB, ENTER and ESC; returns 1 when t.ch was one of them.
-int run_loop_key(term_state& t);
+// The action of the extended key k; SHIFT and CTRL held with an ALT-letter
+// make it the SHIFT/CTRL/ALT-letter.
+void run_extended_key(term_state& t, key_press k);
+
+// TAB, ENTER and ESC; returns 1 when k was one of them.
+int run_loop_key(term_state& t, key_press k);
 
 // ALT-Z: 25 lines become 50 and back. A terminal too small for 50 lines
 // keeps the 25-line screen and is told so.

@@ -80,13 +80,12 @@ void edit_table(const link_table& t)
     hilite_cell(digit_column(x), group_row(y), 1);
     help_bottom(1, t.help_line);
     for (;;) {
-        int ch = get_keyboard();
-        const bool typed = !extended;
-        if (typed)
-            ch = ascii_upper(static_cast<char>(ch));
+        const key_press k = next_key();
+        const bool typed = k.typed();
+        const int ch = typed ? ascii_upper(static_cast<char>(k.code)) : k.code;
         const int oldx = x, oldy = y;
 
-        if (!typed) {
+        if (k.scan) {
             switch (ch) {
             case pc_scan::RIGHT:
                 x = x == DIGITS - 1 ? 0 : x + 1;

@@ -34,16 +34,16 @@ int cell_of(const term_state& t)
 
 // The name of the list operation the key of this turn ran, for the undo
 // history; nullptr for any other key (the step is named from what changed).
-const char* list_operation(const term_state& t, bool was_extended, bool shift_ctrl)
+const char* list_operation(const term_state& t, key_press k)
 {
     static char text[48];
-    if (!was_extended)
+    if (!k.scan)
         return nullptr;
     // Insert, Delete and the PMR toggle leave the cursor where it was.
     const int chan = current_channel(t);
     char name[8];
     channel_name(name, chan);
-    switch (t.ch) {
+    switch (k.code) {
     case pc_scan::INSERT:
         std::snprintf(text, sizeof text, "insert at %s", name);
         return text;
@@ -57,7 +57,7 @@ const char* list_operation(const term_state& t, bool was_extended, bool shift_ct
         std::snprintf(text, sizeof text, "PMR toggle of %s", name);
         return text;
     case alt_key::I:
-        return shift_ctrl ? "import" : nullptr;
+        return k.shift_ctrl() ? "import" : nullptr;
     default:
         return nullptr;
     }
@@ -91,29 +91,26 @@ void term_start(term_state& t)
 int term_turn(term_state& t)
 {
     undo_turn_begins(cell_of(t));
-    t.ch = get_keyboard();
+    const key_press k = next_key();
     clear_status_note();
-    // The modifiers that came with this key; the dialogs below read keys of
-    // their own, which would change them and `extended`.
-    bool was_extended = extended != 0;
-    bool shift_ctrl = isshiftdown() && isctrldown();
     t.oldx = t.x_index;
     t.oldy = t.y_index;
     t.oldbook = t.bookmark;
 
-    if (was_extended) {
+    if (k.extended()) {
         t.reset_freq = 1;
-        run_extended_key(t, shift_ctrl);
+        run_extended_key(t, k);
     }
     if (t.retval == MENU_EXIT)
         t.retval = ask_exit(changes_at_risk());
-    bool handled = was_extended || run_loop_key(t);
-    extended = handled ? 1 : 0;
+    const bool handled = k.extended() || run_loop_key(t, k);
     if (t.retval == -1)
         return 1;
-    run_field_editor(t);
+    // The column's editor runs after every key; one the loop acted on does
+    // not reach its cell.
+    run_field_editor(t, handled ? key_press::none() : k);
     highlight_cell(t);
-    undo_turn_ends(list_operation(t, was_extended, shift_ctrl), cell_of(t));
+    undo_turn_ends(list_operation(t, k), cell_of(t));
     return 0;
 }
 

@@ -28,7 +28,7 @@ void link_view(int window, void (*draw)(), void (*edit)())
 {
     open_window(window);
     draw();
-    get_keyboard();
+    next_key();
     edit();
     close_window();
 }

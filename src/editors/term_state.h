@@ -14,8 +14,6 @@ struct term_state {
     int oldx = 0, oldy = 0, oldbook = 0;   // the cursor before the key now handled
     int retval = 0;            // last menu or exit answer; -1 ends the loop
 
-    int ch = 0;                // the key of this turn (get_keyboard code)
-
     // Frequency entry: the text typed in this visit of the cell.
     char freqstr[11] = {};
     int reset_freq = 1;        // the next accepted character starts a new entry

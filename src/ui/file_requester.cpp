@@ -127,12 +127,12 @@ int file_requester()
     if (shown > 0)
         mark_row(y, 2);
 
-    int key;
+    key_press k;
     for (;;) {
-        key = get_keyboard();
+        k = next_key();
         int old_y = y;
-        if (extended) {
-            switch (key) {
+        if (k.scan) {
+            switch (k.code) {
             case pc_scan::DOWN:
                 if (y < shown - 1)
                     y++;
@@ -167,7 +167,7 @@ int file_requester()
             default:
                 break;
             }
-        } else if (key == 13 || key == 27) {
+        } else if (k.is_char(KEY_ENTER) || k.is_char(KEY_ESC)) {
             break;
         }
         if (shown > 0) {
@@ -176,7 +176,7 @@ int file_requester()
         }
     }
     close_window();
-    if (key == 27 || n == 0)
+    if (k.is_char(KEY_ESC) || n == 0)
         return -1;
     std::snprintf(infspc, FSPC_SIZE, "%s", list[offset + y].name);
     return 0;

@@ -64,13 +64,13 @@ void show_line_list(int window, const std::string& title, const std::vector<std:
             }
             drawn = top;
         }
-        const int key = get_keyboard();
-        if (!extended) {
-            if (key == KEY_ESC || key == KEY_ENTER)
+        const key_press k = next_key();
+        if (!k.scan) {
+            if (k.is_char(KEY_ESC) || k.is_char(KEY_ENTER))
                 break;
             continue;
         }
-        switch (key) {
+        switch (k.code) {
         case pc_scan::UP: top = std::max(0, top - 1); break;
         case pc_scan::DOWN: top = std::min(last_top, top + 1); break;
         case pc_scan::PAGEUP: top = std::max(0, top - shown); break;

@@ -128,24 +128,28 @@ void read_key(int* scan1, int* scan2)
     *scan2 = k.scan;
 }
 
-int get_keyboard()
+namespace {
+
+uint8_t mods_now()
+{
+    uint8_t held = console_ready() ? the_console().held_modifiers() : 0;
+    return key_mods | held;
+}
+
+}  // namespace
+
+key_press next_key()
 {
     int ch, scan;
-    extended = 0;
     read_key(&ch, &scan);
-    if (ch == 0) {
-        extended = 1;
-        return scan;
-    }
-    if (ch == '+') {
-        extended = 1;
-        return KEY_PLUS;
-    }
-    if (ch == '-') {
-        extended = 1;
-        return KEY_MINUS;
-    }
-    return ch;
+    const key_press k = ch == 0 ? key_press::scan_key(scan, mods_now()) : key_press::character(ch, mods_now());
+    extended = k.extended() ? 1 : 0;
+    return k;
+}
+
+int get_keyboard()
+{
+    return next_key().keyboard_code();
 }
 
 void discard_typed_keys()
@@ -177,16 +181,6 @@ int8_t waitforkb()
         return digits[scan - 120];
     return -1;
 }
-
-namespace {
-
-uint8_t mods_now()
-{
-    uint8_t held = console_ready() ? the_console().held_modifiers() : 0;
-    return key_mods | held;
-}
-
-}  // namespace
 
 int isshiftdown()
 {

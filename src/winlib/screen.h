@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "platform/console.h"
+#include "winlib/key_press.h"
 
 // Video memory: 50 rows of 80 cells, 160 bytes a row, cell (x, y) at byte
 // y * 160 + x * 2 (character), + 1 (attribute). All drawing writes here.
 extern uint8_t* vid_mem;
 
-extern int16_t extended;        // last get_keyboard key was extended, '+' or '-'
+// The last key read was extended: set by the key readers for the routines
+// written against get_keyboard's convention; handlers read their key_press.
+extern int16_t extended;
 extern const int16_t mono_data[4];
 
 // Shows rows 0..maxdispy of video memory and the text cursor on the
@@ -30,12 +33,11 @@ int set_50lines();
 
 // Keyboard.
 void read_key(int* scan1, int* scan2);
+// Waits for one key and gives it as a value, with the modifiers held.
+key_press next_key();
+// The same key as a code of the PC convention (a scan code with `extended`
+// 1, -2 for '+' and -3 for '-', else the character with `extended` 0).
 int get_keyboard();
-// Character codes of get_keyboard (extended 0) that the editors act on.
-inline constexpr int KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_SPACE = ' ';
-// The codes get_keyboard gives '+' and '-' (extended 1): page keys to the
-// lists, characters to a text editor.
-inline constexpr int KEY_PLUS = -2, KEY_MINUS = -3;
 int8_t waitforkb();
 // Drops the keys typed while nothing read them (during a transfer): they
 // must not act on what comes after it. CTRL-C still breaks.

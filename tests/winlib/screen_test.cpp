@@ -45,6 +45,12 @@ TEST_F(screen_test, get_keyboard_codes_and_extended)
         extended = 7;
         EXPECT_EQ(get_keyboard(), c.code) << c.key;
         EXPECT_EQ(extended, c.ext) << c.key;
+        // The same key as the value the key loops are given.
+        con.push_key(c.key);
+        const key_press k = next_key();
+        EXPECT_EQ(k.keyboard_code(), c.code) << c.key;
+        EXPECT_EQ(k.extended(), c.ext == 1) << c.key;
+        EXPECT_EQ(k.typed(), c.ext == 0) << c.key;
     }
     // Keypad plus and minus arrive with their own scan codes.
     con.push_key('+', 78);
@@ -86,6 +92,10 @@ TEST_F(screen_test, shift_tests_follow_the_key_being_handled)
     };
     for (const auto& c : cases) {
         con.push_key(c.key);
+        con.push_key(c.key);
+        const key_press k = next_key();
+        EXPECT_EQ(k.shift_ctrl(), c.shift && c.ctrl) << c.key;
+        EXPECT_EQ((k.mods & MOD_ALT) != 0, c.alt != 0) << c.key;
         get_keyboard();
         EXPECT_EQ(isshiftdown(), c.shift) << c.key;
         EXPECT_EQ(isctrldown(), c.ctrl) << c.key;

@@ -99,8 +99,9 @@ int main(int argc, char** argv)
     char line[64];
     int n = 0;
     for (;;) {
-        int code = get_keyboard();
-        int ext = extended;
+        const key_press k = next_key();
+        const int code = k.keyboard_code();
+        const int ext = k.extended() ? 1 : 0;
         if (!ext && code == 'q')
             break;
         if (!ext && code == '!')
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
             put_text(12, 10, "IDLE", 78);
             continue;
         }
-        std::snprintf(line, sizeof line, "%d %d %d %d %d", code, ext, isshiftdown(), isctrldown(),
-                      isaltdown());
+        std::snprintf(line, sizeof line, "%d %d %d %d %d", code, ext, (k.mods & MOD_SHIFT) ? 1 : 0,
+                      (k.mods & MOD_CTRL) ? 1 : 0, (k.mods & MOD_ALT) ? 1 : 0);
         std::fprintf(log_file, "%s\n", line);
         std::snprintf(line + std::strlen(line), sizeof line - std::strlen(line), "  #%d   ", ++n);
         put_text(12, 9, line, 78);
