@@ -9,6 +9,7 @@
 #include "listops/channel_moves.h"
 #include "listops/pmr_list.h"
 #include "editors/load_save.h"
+#include "editors/loss_question.h"
 #include "editors/menu_actions.h"
 #include "ui/message_window.h"
 #include "editors/section_editors.h"
@@ -154,6 +155,8 @@ void run_extended_key(term_state& t, key_press k)
         jump_last_channel(t);
         return;
     case pc_scan::INSERT:
+        if (!channel_loss_ok(NUM_CHANNELS - 1, NUM_CHANNELS - 1, channel_loss::off_the_end, "Insert"))
+            return;
         shift_structure_down(current_channel(t));
         redraw_table(t);
         show_chan_used();

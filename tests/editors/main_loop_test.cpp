@@ -262,6 +262,36 @@ TEST_F(main_loop_test, insert_and_delete_move_the_channels_and_redraw)
     EXPECT_EQ(delta_chan, 1);
 }
 
+// Insert with C9:39 in use asks first: N keeps every channel where it was,
+// Y pushes C9:39 off the end. Without C9:39 in use it does not ask.
+TEST_F(main_loop_test, insert_with_c9_39_in_use_asks_first)
+{
+    set_channel(0, 14550000, 1, 5, FLAG_INUSE, "ZERO");
+    set_channel(NUM_CHANNELS - 1, 14480000, 1, 5, FLAG_INUSE, "CALL");
+    start();
+    const std::string before = snapshot();
+    const radio_image was = x10;
+    keys({"Insert", "n"});
+    EXPECT_EQ(std::memcmp(&was, &x10, sizeof x10), 0);
+    EXPECT_EQ(snapshot(), before);
+    keys({"Insert", "y"});
+    EXPECT_EQ(label_of(0), "********");
+    EXPECT_EQ(label_of(1).substr(0, 4), "ZERO");
+    EXPECT_EQ(x10.channel[NUM_CHANNELS - 1].flags & FLAG_INUSE, 0);
+    keys({"Insert"});   // C9:39 is free now
+    EXPECT_EQ(label_of(2).substr(0, 4), "ZERO");
+
+    set_channel(NUM_CHANNELS - 1, 14480000, 1, 5, FLAG_INUSE, "CALL");
+    EXPECT_THROW(keys({"Insert"}), headless_console::out_of_keys);
+    std::string asked;
+    for (int y = 9; y < 13; y++) {   // the warning window's text rows
+        std::string row = headless_screen_test::text(13, y, 55);
+        row.erase(row.find_last_not_of(' ') + 1);
+        asked += (asked.empty() || row.empty() ? "" : " ") + row;
+    }
+    EXPECT_EQ(asked, "C9:39 (144.8000 CALL) falls off the end. Insert anyway? (Y/N)");
+}
+
 TEST_F(main_loop_test, help_pages_follow_the_field_help_and_the_screen_comes_back)
 {
     start();
