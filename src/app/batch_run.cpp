@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "base/settings.h"
 #include "clone/known_memory.h"
+#include "clone/record_attempts.h"
 #include "clone/session.h"
 #include "image/radio_image.h"
 

@@ -1,6 +1,6 @@
 #include "app/batch_signals.h"
 
-#include "clone/session.h"
+#include "clone/record_attempts.h"
 
 namespace {
 

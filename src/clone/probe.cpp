@@ -3,7 +3,7 @@
 #include "base/settings.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"
-#include "clone/session.h"
+#include "clone/handshake.h"
 #include "platform/clock.h"
 #include "platform/port_probe.h"
 #include "serial/cable_finder.h"

@@ -1,47 +1,31 @@
 #include "clone/radio_areas.h"
 
 #include "clone/read_radio.h"
+#include "clone/sections.h"
 #include "clone/transfer.h"
 #include "clone/transfer_confirm.h"
 #include "clone/write_radio.h"
 
-
 namespace {
 
-struct area_def {
-    const char* name;   // in the confirmation: "This will READ the <name> of the"
-    clone_area flag;    // its sections are the ones sharing this change flag
-};
-
-// Indexed by the sub-menu entries 1..9. PMS takes its pass lists along:
-// they share one change flag.
-const area_def areas[10] = {
-    {nullptr, area_vfo},
-    {"channels", area_chan},
-    {"VFOs", area_vfo},
-    {"PMS data", area_pms},
-    {"banner", area_banner},
-    {"system data", area_system},
-    {"bandplan", area_bandplan},
-    {"priority data", area_prio},
-    {"PMR list", area_pmr},
-    {"link table", area_linktable},
-};
-
-int16_t run_area(int area, bool writing)
+int16_t run_area(int entry, bool writing)
 {
-    if (area < 1 || area > 9)
+    clone_area area;
+    if (!area_of_menu_entry(entry, &area))
         return -1;
-    const clone_area flag = areas[area].flag;
-    return transfer_session(writing, sections_of(flag), 1u << flag);
+    return transfer_session(writing, sections_of(area), area_bit(area));
 }
 
-void ask_area(int area, bool writing)
+void ask_area(int entry, bool writing)
 {
+    clone_area area;
+    if (!area_of_menu_entry(entry, &area))
+        return;
+    const clone_transfer t{writing, areas[area].menu_name};
     if (writing)
-        confirm_and_transfer({true, areas[area].name}, [](int a) { run_area(a, true); }, area);
+        confirm_and_transfer(t, [](int e) { run_area(e, true); }, entry);
     else
-        confirm_and_transfer({false, areas[area].name}, [](int a) { run_area(a, false); }, area);
+        confirm_and_transfer(t, [](int e) { run_area(e, false); }, entry);
 }
 
 }  // namespace
@@ -60,7 +44,7 @@ void ask_read_radio_section(int area)
 {
     if (area == AREA_ALL)
         ask_read_radio();
-    else if (area >= 1 && area <= 9)
+    else
         ask_area(area, false);
 }
 
@@ -68,6 +52,6 @@ void ask_write_radio_section(int area)
 {
     if (area == AREA_ALL)
         ask_write_radio();
-    else if (area >= 1 && area <= 9)
+    else
         ask_area(area, true);
 }

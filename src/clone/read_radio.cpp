@@ -1,5 +1,7 @@
 #include "clone/read_radio.h"
 
+#include "clone/sections.h"
+
 #include "clone/transfer.h"
 #include "clone/transfer_confirm.h"
 

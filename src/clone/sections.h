@@ -10,7 +10,7 @@
 // bytes lie in x10 at entry (first_entry + r) % records() of the section.
 #pragma once
 
-#include "clone/session.h"
+#include "clone/areas.h"
 #include "image/radio_image.h"
 
 #include <cstddef>

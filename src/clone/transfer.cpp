@@ -1,9 +1,11 @@
 #include "clone/transfer.h"
 
 #include "base/settings.h"
-#include "clone/known_memory.h"
-#include "clone/packet.h"
+#include "clone/change_flags.h"
 #include "clone/clone_ui.h"
+#include "clone/handshake.h"
+#include "clone/known_memory.h"
+#include "clone/record_transfer.h"
 #include "clone/session.h"
 #include "clone/verify.h"
 #include "image/backups.h"
@@ -12,110 +14,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-
-namespace {
-
-constexpr int MAX_RECORD = BANNER_SIZE;
-
-bool written[TABLE_RECORDS];   // by record_key, in the last write session
-
-constexpr bool fits(int i = 0)
-{
-    return i == NUM_SECTIONS || (sections[i].size <= MAX_RECORD && fits(i + 1));
-}
-static_assert(fits());
-
-record_names names_of(const clone_section& sec, int record, bool writing, bool section_start)
-{
-    record_names n;
-    sec.names(record, writing, n);
-    if (section_start)
-        begin_section();
-    session_progress(n.text, section_start);
-    return n;
-}
-
-}  // namespace
-
-int read_section_record(section_id s, int record, bool section_start)
-{
-    const clone_section& sec = section(s);
-    const record_names n = names_of(sec, record, false, section_start);
-    uint8_t request[HEADERLEN + 1] = {sec.command(record, false), 0, sec.index(record), 0};
-    put_checksum(request);
-    const int r = read_record(request, sec.bytes(record), sec.size, sec.area, n.what);
-    if (r == 0) {
-        receiver_holds(s, record);
-        mark_image_filled();
-    } else
-        receiver_unsure(s, record);
-    return r;
-}
-
-int write_section_record(section_id s, int record, bool section_start)
-{
-    const clone_section& sec = section(s);
-    const record_names n = names_of(sec, record, true, section_start);
-    uint8_t packet[HEADERLEN + MAX_RECORD + 1] = {sec.command(record, true), uint8_t(sec.size), sec.index(record)};
-    std::memcpy(packet + HEADERLEN, sec.bytes(record), size_t(sec.size));
-    put_checksum(packet);
-    const int r = write_record(packet, sec.area, n.what);
-    // A packet that did not come back may or may not have been taken.
-    if (r == 0)
-        receiver_holds(s, record);
-    else
-        receiver_unsure(s, record);
-    written[record_key(s, record)] = r == 0;
-    return r;
-}
-
-void read_sections(unsigned mask)
-{
-    for (int s = 0; s < NUM_SECTIONS; s++) {
-        if (!(mask & section_bit(section_id(s))))
-            continue;
-        for (int r = 0; r < sections[s].records(); r++)
-            read_section_record(section_id(s), r, r == 0);
-    }
-}
-
-// A write shows each command of several records (a channel bank, a pass
-// bank) as a step of its own: the batch log lists every bank sent. With
-// only_changed the records the receiver already holds are left out; the
-// first record sent of a step starts it.
-void write_sections(unsigned mask, bool only_changed)
-{
-    for (int s = 0; s < NUM_SECTIONS; s++) {
-        if (!(mask & section_bit(section_id(s))))
-            continue;
-        const int per = sections[s].per_command();
-        int step = -1;
-        for (int r = 0; r < sections[s].records(); r++) {
-            if (only_changed && !record_changed(section_id(s), r))
-                continue;
-            const int this_step = per > 1 ? r / per : 0;
-            write_section_record(section_id(s), r, this_step != step);
-            step = this_step;
-        }
-    }
-}
-
-bool record_written(section_id s, int record)
-{
-    return written[record_key(s, record)];
-}
-
-int write_command(section_id s, uint8_t cmd)
-{
-    const clone_section& sec = section(s);
-    const int c = cmd - (sec.first_cmd | WRITE_CMD_BIT);
-    if (c < 0 || c > sec.last_cmd - sec.first_cmd)
-        return -1;
-    const int per = sec.per_command();
-    for (int r = c * per; r < (c + 1) * per; r++)
-        write_section_record(s, r, r == c * per);
-    return 0;
-}
 
 namespace {
 
@@ -143,7 +41,7 @@ int16_t transfer_session(bool writing, unsigned mask, unsigned settle, bool only
     if (writing && total > 0)
         back_up("write", backup_failed);
     begin_session(writing, total);
-    std::memset(written, 0, sizeof written);
+    forget_written();
     static readback checked;
     if (writing) {
         write_sections(mask, only_changed);

@@ -1,8 +1,8 @@
 #include "clone/verify.h"
 
-#include "clone/sections.h"
+#include "clone/handshake.h"
+#include "clone/record_transfer.h"
 #include "clone/session.h"
-#include "clone/transfer.h"
 
 #include <cstring>
 

@@ -20,7 +20,7 @@ struct readback {
 int16_t verify_session(readback& out);
 
 // Inside the write session begun: reads back the records it wrote that
-// came back unchanged (record_written, clone/transfer.h). The session's
+// came back unchanged (record_written, clone/record_transfer.h). The session's
 // counts of records and failures stay those of the write.
 void read_back_written(readback& out);
 

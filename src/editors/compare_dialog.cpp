@@ -3,7 +3,7 @@
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "clone/clone_ui.h"
-#include "clone/session.h"
+#include "base/digit_groups.h"
 #include "clone/verify.h"
 #include "ui/line_list.h"
 #include "editors/load_save.h"

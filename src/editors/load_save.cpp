@@ -7,7 +7,7 @@
 #include "base/file_errors.h"
 #include "base/file_lookup.h"
 #include "base/settings.h"
-#include "clone/session.h"
+#include "base/digit_groups.h"
 #include "editors/channel_screen.h"
 #include "ui/message_window.h"
 #include "editors/undo.h"

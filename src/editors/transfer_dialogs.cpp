@@ -3,7 +3,7 @@
 #include "editors/compare_dialog.h"
 
 #include "base/settings.h"
-#include "clone/session.h"
+#include "base/digit_groups.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
 #include "winlib/screen.h"

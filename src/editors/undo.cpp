@@ -1,7 +1,7 @@
 #include "editors/undo.h"
 
 #include "clone/sections.h"
-#include "clone/session.h"
+#include "clone/change_flags.h"
 #include "image/bank_names.h"
 #include "image/radio_image.h"
 

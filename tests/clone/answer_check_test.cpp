@@ -1,6 +1,7 @@
 // Answers that are complete on the line but wrong in their header, length or
 // checksum: the simulated receiver cannot send these, a scripted line can.
 #include "clone/exchange.h"
+#include "clone/record_attempts.h"
 #include "clone/session.h"
 #include "clone_fixture.h"
 #include "tests/support/with_sum.h"

@@ -1,4 +1,5 @@
 #include "clone/exchange.h"
+#include "clone/handshake.h"
 #include "clone/session.h"
 #include "clone_fixture.h"
 
@@ -133,15 +134,4 @@ TEST_F(Exchange, WriteComesBackUnchangedOrFails)
     transmit_cmd(writevfoa, 0);
     EXPECT_EQ(get_write_response(writevfoa, rawdata, &why), -1);
     EXPECT_NE(why.find("came back as 90 07 01"), std::string::npos) << why;
-}
-
-TEST(WithCommas, GroupsThreeDigitsFromTheRight)
-{
-    const struct {
-        int n;
-        const char* text;
-    } cases[] = {{0, "0"},           {999, "999"},         {1000, "1,000"},      {25656, "25,656"},
-                 {100000, "100,000"}, {1234567, "1,234,567"}, {-1200, "-1,200"}, {-100, "-100"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(with_commas(c.n), c.text) << c.n;
 }

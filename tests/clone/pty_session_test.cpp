@@ -1,6 +1,7 @@
 // Whole sessions over a real pseudo-terminal against the simulated receiver
 // on its own thread, with the delay factors at 0.
 #include "clone/read_radio.h"
+#include "clone/handshake.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"
 #include "clone_fixture.h"

@@ -1,4 +1,5 @@
 #include "clone/read_radio.h"
+#include "clone/record_attempts.h"
 #include "clone/session.h"
 #include "clone_fixture.h"
 

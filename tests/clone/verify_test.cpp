@@ -2,6 +2,7 @@
 #include "clone/verify.h"
 
 #include "clone/read_radio.h"
+#include "clone/session.h"
 #include "clone/transfer.h"
 #include "clone/write_radio.h"
 #include "clone_fixture.h"

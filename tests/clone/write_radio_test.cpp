@@ -1,6 +1,8 @@
 #include "clone/known_memory.h"
 #include "clone/radio_areas.h"
 #include "clone/read_radio.h"
+#include "clone/record_transfer.h"
+#include "clone/handshake.h"
 #include "clone/session.h"
 #include "clone/transfer.h"
 #include "clone/write_radio.h"
