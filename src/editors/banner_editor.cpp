@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editors/channel_screen.h"
+#include "editors/grid_moves.h"
 #include "image/radio_image.h"
 #include "base/text_pad.h"
 #include "platform/pc_keys.h"
@@ -110,11 +111,11 @@ void edit_banner()
             switch (ch) {
             case pc_scan::UP:
             case pc_scan::PAGEUP:
-                y = y == 0 ? LINES - 1 : y - 1;
+                y = wrap_previous(y, LINES);
                 break;
             case pc_scan::DOWN:
             case pc_scan::PAGEDN:
-                y = y == LINES - 1 ? 0 : y + 1;
+                y = wrap_next(y, LINES);
                 break;
             case pc_scan::HOME:
                 y = 0;
@@ -137,7 +138,7 @@ void edit_banner()
         bool is_char = false;
         if (typed) {
             if (ch == KEY_ENTER)
-                y = y == LINES - 1 ? 0 : y + 1;
+                y = wrap_next(y, LINES);
             else if (ch == KEY_ESC)
                 leave = true;
             else if (ch != KEY_TAB && ch != KEY_BACKSPACE)

@@ -2,135 +2,65 @@
 
 #include "base/settings.h"
 #include "editors/channel_screen.h"
+#include "editors/grid_moves.h"
 #include "image/radio_image.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
-constexpr int LAST_BANK_START = NUM_CHANNELS - CHANNELS_PER_BANK;   // 1160
-
-// Leaving a channel fills its label with blanks to 8 characters, so a
-// label shortened with Backspace is whole again once the user moves on.
-void leave_channel(const term_state& t)
+grid_view table_view()
 {
-    pad_channel_label(current_channel(t));
+    return {.rows = NUM_CHANNELS, .columns = NUM_COLUMNS, .page = ch_winsize, .bank = CHANNELS_PER_BANK};
+}
+
+grid_cursor cursor_of(const term_state& t)
+{
+    const int top = t.bookmark + ch_offset;
+    return {.row = top + t.y_index, .column = t.x_index, .top = top};
+}
+
+bool along_the_row(key_press k)
+{
+    return k.is_char(KEY_TAB) || k.is(pc_scan::RIGHT) || k.is(pc_scan::LEFT) || k.is(pc_scan::TAB);
+}
+
+// The cursor goes to c. Leaving a channel fills its label with blanks to 8
+// characters, so a label shortened with Backspace is whole again once the
+// user moves on; a move along the row leaves the label as it is.
+void go_to(term_state& t, const grid_cursor& c, bool to_other_row, bool whole_table)
+{
+    if (to_other_row)
+        pad_channel_label(current_channel(t));
     redraw_row(t);
-}
-
-void to_bank_end(term_state& t)
-{
-    t.y_index = ch_winsize - 1;
-    ch_offset = static_cast<int16_t>(CHANNELS_PER_BANK - ch_winsize);
-    show_channel_bank(t.bookmark + ch_offset);
-}
-
-void to_bank_start(term_state& t)
-{
-    t.y_index = 0;
-    ch_offset = 0;
-    show_channel_bank(t.bookmark);
-}
-
-// Down and ENTER: one row further, scrolling at the last row; at the bank's
-// last channel wrap to its first when `wrap`.
-void move_down(term_state& t, bool wrap)
-{
-    t.y_index++;
-    if (t.y_index < ch_winsize)
-        return;
-    t.y_index = ch_winsize - 1;
-    ch_offset++;
-    if (ch_offset + t.y_index == CHANNELS_PER_BANK) {
-        ch_offset--;
-        if (wrap)
-            to_bank_start(t);
-        return;
-    }
-    scroll_channel_bank(ch_offset, t.bookmark, 4);
+    const int old_top = t.bookmark + ch_offset;
+    t.bookmark = c.top - c.top % CHANNELS_PER_BANK;
+    ch_offset = static_cast<int16_t>(c.top - t.bookmark);
+    t.y_index = c.row - c.top;
+    t.x_index = c.column;
+    if (whole_table || c.top != old_top)
+        show_channel_bank(c.top);
 }
 
 }  // namespace
 
-void column_right(term_state& t)
+bool move_table_cursor(term_state& t, key_press k)
 {
-    redraw_row(t);
-    t.x_index = t.x_index >= t.max_x_index ? 0 : t.x_index + 1;
+    grid_cursor c = cursor_of(t);
+    const int from = c.row;
+    if (!move_cursor(table_view(), c, k, rollover != 0))
+        return false;
+    // A wrap to the bank's other end and the page and jump keys draw every
+    // row again.
+    const bool step = k.is(pc_scan::UP) || k.is(pc_scan::DOWN);
+    const bool whole_table = !along_the_row(k) && !(step && (c.row - from) * (c.row - from) <= 1);
+    go_to(t, c, !along_the_row(k), whole_table);
+    return true;
 }
 
-void column_left(term_state& t)
+void table_enter(term_state& t)
 {
-    redraw_row(t);
-    t.x_index = t.x_index <= 0 ? t.max_x_index : t.x_index - 1;
-}
-
-void row_down(term_state& t)
-{
-    leave_channel(t);
-    move_down(t, rollover != 0);
-}
-
-void row_enter(term_state& t)
-{
-    leave_channel(t);
-    move_down(t, true);
-}
-
-void row_up(term_state& t)
-{
-    leave_channel(t);
-    t.y_index--;
-    if (t.y_index >= 0)
-        return;
-    t.y_index = 0;
-    ch_offset--;
-    if (ch_offset >= 0) {
-        scroll_channel_bank(ch_offset, t.bookmark, 3);
-        return;
-    }
-    ch_offset = 0;
-    if (rollover)
-        to_bank_end(t);
-}
-
-void bank_previous(term_state& t)
-{
-    pad_channel_label(current_channel(t));
-    t.bookmark -= CHANNELS_PER_BANK;
-    if (t.bookmark < 0)
-        t.bookmark = 0;
-    show_channel_bank(t.bookmark + ch_offset);
-}
-
-void bank_next(term_state& t)
-{
-    pad_channel_label(current_channel(t));
-    t.bookmark += CHANNELS_PER_BANK;
-    if (t.bookmark > LAST_BANK_START)
-        t.bookmark = LAST_BANK_START;
-    show_channel_bank(t.bookmark + ch_offset);
-}
-
-void bank_first_channel(term_state& t)
-{
-    leave_channel(t);
-    to_bank_start(t);
-}
-
-void bank_last_channel(term_state& t)
-{
-    leave_channel(t);
-    to_bank_end(t);
-}
-
-void jump_first_channel(term_state& t)
-{
-    pad_channel_label(current_channel(t));
-    t.bookmark = 0;
-    to_bank_start(t);
-}
-
-void jump_last_channel(term_state& t)
-{
-    pad_channel_label(current_channel(t));
-    t.bookmark = LAST_BANK_START;
-    to_bank_end(t);
+    grid_cursor c = cursor_of(t);
+    const int from = c.row;
+    cursor_down(table_view(), c, true);
+    go_to(t, c, true, c.row < from);
 }

@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/text_pad.h"
 #include "editors/cell_edits.h"
+#include "editors/grid_moves.h"
 #include "editors/channel_screen.h"
 #include "image/channel_clear.h"
 #include "image/codecs.h"
@@ -22,8 +23,7 @@ namespace {
 
 constexpr int ENTRY_MAX = 10;
 
-struct grid_state {
-    int row = 0, column = 0, top = 0;
+struct grid_state : grid_cursor {
     key_press key;
     char entry[ENTRY_MAX + 1] = {};
     bool reset = true;       // the next typed key starts a new entry
@@ -346,74 +346,24 @@ void show_field_help(const grid_cell& c)
     close_window();
 }
 
-void move_right(const grid& g, grid_state& s)
-{
-    s.column = s.column + 1 >= g.columns ? 0 : s.column + 1;
-}
-
-void move_down(const grid& g, grid_state& s)
-{
-    s.row = s.row + 1 >= g.rows ? 0 : s.row + 1;
-}
-
-void move_up(const grid& g, grid_state& s)
-{
-    s.row = s.row == 0 ? g.rows - 1 : s.row - 1;
-}
-
 int page_rows(const grid& g)
 {
     return g.page_rows > 0 ? g.page_rows : g.rows;
 }
 
+grid_view view_of(const grid& g)
+{
+    return {.rows = g.rows, .columns = g.columns, .page = page_rows(g)};
+}
+
 void run_extended_key(const grid& g, grid_state& s)
 {
-    if (!s.key.scan)
+    if (move_cursor(view_of(g), s, s.key, true))
         return;
-    const int page = page_rows(g);
-    const bool one_page = g.rows <= page;
-    switch (s.key.code) {
-    case pc_scan::RIGHT:
-        move_right(g, s);
-        break;
-    case pc_scan::LEFT:
-    case pc_scan::TAB:   // SHIFT/TAB
-        s.column = s.column == 0 ? g.columns - 1 : s.column - 1;
-        break;
-    case pc_scan::UP:
-        move_up(g, s);
-        break;
-    case pc_scan::DOWN:
-        move_down(g, s);
-        break;
-    case pc_scan::PAGEUP:
-        if (one_page)
-            move_up(g, s);
-        else if (s.top > 0)
-            s.row -= page;
-        break;
-    case pc_scan::PAGEDN:
-        if (one_page)
-            move_down(g, s);
-        else if (s.top + page < g.rows)
-            s.row = s.row + page < g.rows ? s.row + page : g.rows - 1;
-        break;
-    case pc_scan::HOME:
-        s.row = 0;
-        break;
-    case pc_scan::END:
-        s.row = g.rows - 1;
-        break;
-    case pc_scan::F1:
-    case pc_scan::ALT_K:
+    if (s.key.is(pc_scan::F1) || s.key.is(pc_scan::ALT_K))
         show_field_help(cell_at(g, s));
-        break;
-    case pc_scan::F10:
+    else if (s.key.is(pc_scan::F10))
         s.quit = true;
-        break;
-    default:
-        break;
-    }
 }
 
 // TAB, ENTER and ESC are the grid's; they reach no cell. Returns false for
@@ -424,11 +374,11 @@ bool run_loop_key(const grid& g, grid_state& s)
         return false;
     switch (s.key.code) {
     case KEY_TAB:
-        move_right(g, s);
+        move_cursor(view_of(g), s, s.key, true);
         return true;
     case KEY_ENTER:
         if (!g.enter || !g.enter(s.row, s.column))
-            move_down(g, s);
+            cursor_down(view_of(g), s, true);
         return true;
     case KEY_ESC:
         s.quit = true;
@@ -462,7 +412,6 @@ void run_turn(const grid& g, grid_state& s)
         handled = run_loop_key(g, s);
 
     if (handled) {
-        s.top = s.row - s.row % page_rows(g);
         const grid_cell old = g.cell(oldrow, oldcolumn, oldrow - oldtop);
         finish_cell(g, s, oldrow, oldcolumn, oldtop, s.row != oldrow || s.column != oldcolumn);
         normalize_cell(old.x, old.y, old.width);

@@ -122,38 +122,9 @@ void run_extended_key(term_state& t, key_press k)
     if (!k.scan)
         return;   // '+' and '-': nothing
     const bool shift_ctrl = k.shift_ctrl();
+    if (move_table_cursor(t, k))
+        return;
     switch (k.code) {
-    case pc_scan::RIGHT:
-        column_right(t);
-        return;
-    case pc_scan::LEFT:
-    case pc_scan::TAB:   // SHIFT/TAB
-        column_left(t);
-        return;
-    case pc_scan::DOWN:
-        row_down(t);
-        return;
-    case pc_scan::UP:
-        row_up(t);
-        return;
-    case pc_scan::PAGEUP:
-        bank_previous(t);
-        return;
-    case pc_scan::PAGEDN:
-        bank_next(t);
-        return;
-    case pc_scan::HOME:
-        bank_first_channel(t);
-        return;
-    case pc_scan::END:
-        bank_last_channel(t);
-        return;
-    case pc_scan::CTRL_PAGEUP:
-        jump_first_channel(t);
-        return;
-    case pc_scan::CTRL_PAGEDN:
-        jump_last_channel(t);
-        return;
     case pc_scan::INSERT:
         if (!channel_loss_ok(NUM_CHANNELS - 1, NUM_CHANNELS - 1, channel_loss::off_the_end, "Insert"))
             return;
@@ -271,11 +242,11 @@ int run_loop_key(term_state& t, key_press k)
         return 0;
     switch (k.code) {
     case KEY_TAB:
-        column_right(t);
+        move_table_cursor(t, k);
         return 1;
     case KEY_ENTER:
         t.reset_freq = 1;
-        row_enter(t);
+        table_enter(t);
         return 1;
     case KEY_ESC:
         return 1;

@@ -1,6 +1,7 @@
 #include "editors/link_editors.h"
 
 #include "editors/channel_screen.h"
+#include "editors/grid_moves.h"
 #include "base/ascii.h"
 #include "image/bit_fields.h"
 #include "image/radio_image.h"
@@ -88,17 +89,17 @@ void edit_table(const link_table& t)
         if (k.scan) {
             switch (ch) {
             case pc_scan::RIGHT:
-                x = x == DIGITS - 1 ? 0 : x + 1;
+                x = wrap_next(x, DIGITS);
                 break;
             case pc_scan::LEFT:
             case pc_scan::TAB:   // SHIFT/TAB
-                x = x == 0 ? DIGITS - 1 : x - 1;
+                x = wrap_previous(x, DIGITS);
                 break;
             case pc_scan::DOWN:
-                y = y == last_row ? 0 : y + 1;
+                y = wrap_next(y, t.groups);
                 break;
             case pc_scan::UP:
-                y = y == 0 ? last_row : y - 1;
+                y = wrap_previous(y, t.groups);
                 break;
             case pc_scan::HOME:
                 y = 0;
@@ -114,11 +115,11 @@ void edit_table(const link_table& t)
                 break;
             }
         } else if (ch == KEY_TAB) {
-            x = x == DIGITS - 1 ? 0 : x + 1;
+            x = wrap_next(x, DIGITS);
         } else if (ch == KEY_ENTER) {
             // ENTER in the column of digit 8 stays where it is.
             if (x != 8)
-                y = y == last_row ? 0 : y + 1;
+                y = wrap_next(y, t.groups);
         } else if (ch == KEY_ESC) {
             return;
         }
