@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include "base/file_errors.h"
+#include "base/file_lock.h"
 #include "app/batch_util.h"
 #include "image/data_file.h"
 #include "report/common_csv.h"
@@ -37,6 +38,11 @@ int batch_import(int argc, char** argv)
     const bool append = argc == 3 && std::strcmp(argv[2], "--append") == 0;
     if (argc != 2 && !append)
         return batch_fail("--import takes DATAFILE CSVFILE [--append]");
+    // From the load to the save: another run's change in between would be
+    // lost.
+    file_lock lock;
+    if (batch_lock(argv[0], lock) != 0)
+        return 1;
     errno = 0;
     if (read_struct(argv[0]) != 0) {
         // An image made up of the list alone would be mostly zeros.

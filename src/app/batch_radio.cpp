@@ -5,6 +5,7 @@
 #include "base/atomic_file.h"
 #include "base/digit_groups.h"
 #include "base/file_errors.h"
+#include "base/file_lock.h"
 #include "base/settings.h"
 #include "base/stop_signals.h"
 #include "clone/known_memory.h"
@@ -55,6 +56,10 @@ int batch_read(int argc, char** argv)
     // table) stay as the file had them. A missing file starts from zeros,
     // and so does one that is no whole image (a report named by mistake):
     // its bytes would stand in the link table.
+    // Held from that read to the save, minutes later.
+    file_lock lock;
+    if (batch_lock(argv[0], lock) != 0)
+        return 1;
     static radio_image existing;
     long long size = 0;
     if (read_image_file(argv[0], existing, &size) == 0 && size == IMAGE_SIZE)

@@ -1,6 +1,7 @@
 #include "app/batch_util.h"
 
 #include "base/file_errors.h"
+#include "base/file_lock.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 
@@ -28,4 +29,16 @@ int batch_load(const char* name, long long* size)
         return -1;
     }
     return 0;
+}
+
+int batch_lock(const char* name, file_lock& lock)
+{
+    int holder = 0;
+    if (lock_for_change(name, lock, &holder) == 0)
+        return 0;
+    if (holder > 0)
+        batch_fail("%s is being changed by another rir10 (pid %d)", name, holder);
+    else
+        batch_fail("%s is being changed by another rir10", name);
+    return -1;
 }

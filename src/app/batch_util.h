@@ -1,6 +1,8 @@
 // Helpers shared by the batch verbs.
 #pragma once
 
+struct file_lock;
+
 // Prints "rir10: " and the formatted text as one line on standard error;
 // returns 1, the exit status of a failed command.
 [[gnu::format(printf, 1, 2)]] int batch_fail(const char* fmt, ...);
@@ -9,3 +11,7 @@
 // failure here (the editor would start empty instead). 0 or -1 (reported).
 // size, when given, receives the file's length.
 int batch_load(const char* name, long long* size = nullptr);
+
+// Takes the lock for changing the data file name (base/file_lock.h) before
+// it is read: 0, or -1 after telling that another run is changing it.
+int batch_lock(const char* name, file_lock& lock);

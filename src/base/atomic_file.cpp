@@ -335,6 +335,22 @@ std::FILE* open_append_file(const char* name)
     return f.fp;
 }
 
+int atomic_target(const char* name, char* target, size_t size, bool& exists, struct stat& st)
+{
+    exists = false;
+    if (std::strcmp(name, "-") == 0)
+        return EINVAL;
+    char path[PATH_SIZE];
+    find_file(name, path, sizeof path);
+    if (path[0] == '\0')
+        return name[0] ? ENAMETOOLONG : ENOENT;
+    if (const int err = resolve_links(path, exists, st))
+        return err;
+    if (std::snprintf(target, size, "%s", path) >= static_cast<int>(size))
+        return ENAMETOOLONG;
+    return 0;
+}
+
 int atomic_check(const char* name, const input_role* replaces, bool binary)
 {
     if (std::strcmp(name, "-") == 0) {

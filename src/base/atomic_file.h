@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "base/file_lookup.h"
 #include "base/input_files.h"
@@ -53,6 +54,12 @@ std::FILE* atomic_open_new(atomic_file& f, const char* name);
 // opening it tells); binary data is refused for standard output on a
 // terminal. For telling the user before a long task instead of after it.
 int atomic_check(const char* name, const input_role* replaces = nullptr, bool binary = false);
+
+// The file a write of name would change, as atomic_open finds it (letter
+// case, links followed with the same care): its path into target and, when
+// something is there, its status into st. 0, or the error atomic_open would
+// give for the name itself ("-" is no file: EINVAL).
+int atomic_target(const char* name, char* target, size_t size, bool& exists, struct stat& st);
 
 // Finishes the file: 0 when it is now complete under its name, -1 (error
 // set, old file untouched) when any write, the flush, the sync or the rename

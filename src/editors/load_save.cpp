@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/file_errors.h"
+#include "base/file_lock.h"
 #include "base/file_lookup.h"
 #include "base/settings.h"
 #include "base/digit_groups.h"
@@ -77,6 +78,35 @@ bool replace_ok(const char* name)
     fit_name(line, sizeof line, "", name, " exists.", window_room() - 4);
     w_puts_xy(2, 2, line);
     w_puts_xy(2, 3, "Replace it? (Y/N)");
+    const int key = io_prompt(" ");
+    close_window();
+    return key == 'y' || key == 'Y';
+}
+
+// Before a save over the data file: another run saving it at this moment
+// is waited for, a moment, or told ("D.DAT is being changed by another
+// rir10 (pid N)."); one that changed it since it was loaded is asked
+// about: "D.DAT was changed by another program since it was loaded. Save
+// over it? (Y/N)". True when the save may go ahead.
+bool overwrite_ok(const char* name, file_lock& lock)
+{
+    int holder = 0;
+    char line[FSPC_SIZE + 64];
+    const int room = window_data[WIN_ERROR * WDEF_SIZE + WD_WIDTH] - 1;
+    if (lock_for_change(name, lock, &holder) != 0) {
+        char tail[64] = " is being changed by another rir10.";
+        if (holder > 0)
+            std::snprintf(tail, sizeof tail, " is being changed by another rir10 (pid %d).", holder);
+        fit_name(line, sizeof line, "", name, tail, room);
+        message_window(WIN_ERROR, line, "Nothing was saved.");
+        return false;
+    }
+    if (!data_file_changed(name))
+        return true;
+    open_window(WIN_WARNING);
+    fit_name(line, sizeof line, "", name, " was changed by another program", window_room() - 4);
+    w_puts_xy(2, 2, line);
+    w_puts_xy(2, 3, "since it was loaded. Save over it? (Y/N)");
     const int key = io_prompt(" ");
     close_window();
     return key == 'y' || key == 'Y';
@@ -200,6 +230,9 @@ int save_file(int type)
             return -1;
         }
     }
+    file_lock lock;
+    if (!overwrite_ok(infspc, lock))
+        return -1;
     errno = 0;
     if (save_image(infspc) != 0) {
         tell_save(errno);

@@ -30,3 +30,8 @@ bool image_saved();
 
 // x10 as it stands counts as saved (a fresh start without a data file).
 void mark_image_saved();
+
+// name is the data file this run last loaded or saved, and since then
+// another program has replaced or changed it: saving now would lose that
+// change. False for any other name and for a file no longer there.
+bool data_file_changed(const char* name);

@@ -1,11 +1,13 @@
 #include "editors/load_save.h"
 
+#include "base/file_lock.h"
 #include "image/data_file.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +186,41 @@ TEST_F(load_save_test, save_writes_the_image_and_says_so)
     EXPECT_THROW(keys({"F8"}), headless_console::out_of_keys);
     EXPECT_TRUE(on_screen("RIR10.DAT written."));
     EXPECT_EQ(read_file(dir.file("RIR10.DAT")), image());
+    cleanup();
+}
+
+// Another program's change of the data file since it was loaded is not
+// saved over without asking, and a run saving it this moment is told.
+TEST_F(load_save_test, save_asks_before_it_goes_over_a_change_made_meanwhile)
+{
+    dir.put("RIR10.DAT", data_file());
+    start();
+    std::string other = data_file();
+    other[300] = 'X';
+    dir.put("OTHER.DAT", other);
+    std::filesystem::rename(dir.file("OTHER.DAT"), dir.file("RIR10.DAT"));   // as a batch run saves
+    EXPECT_THROW(save_file(0), headless_console::out_of_keys);
+    EXPECT_TRUE(on_screen("RIR10.DAT was changed by another program"));
+    EXPECT_TRUE(on_screen("since it was loaded. Save over it? (Y/N)"));
+    cleanup();
+    open_window(main_window_def());
+    con.push_text("N");
+    EXPECT_EQ(save_file(0), -1);
+    EXPECT_EQ(read_file(dir.file("RIR10.DAT")), other);
+    con.push_text("Y");
+    con.push_key("Space");   // the "written." message
+    EXPECT_EQ(save_file(0), 0);
+    EXPECT_EQ(read_file(dir.file("RIR10.DAT")), image());
+    // Saved now: the next save asks nothing.
+    con.push_key("Space");
+    EXPECT_EQ(save_file(0), 0);
+
+    file_lock held;
+    int holder = 0;
+    ASSERT_EQ(lock_for_change("RIR10.DAT", held, &holder), 0);
+    EXPECT_THROW(save_file(0), headless_console::out_of_keys);
+    EXPECT_TRUE(on_screen("RIR10.DAT is being changed by another rir10 (pid " + std::to_string(getpid()) + ")."));
+    EXPECT_TRUE(on_screen("Nothing was saved."));
     cleanup();
 }
 
