@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "ui/message_window.h"
 #include "image/channel_use.h"
 #include "image/codecs.h"
+#include "listops/channel_placing.h"
+#include "listops/range_edits.h"
 #include "report/common_csv.h"
 #include "report/common_csv_export.h"
 #include "report/common_csv_import.h"
@@ -93,6 +96,97 @@ void show_summary(const common_csv_check& check)
     message_window(WIN_RESULT, line1, check.ignored ? line2 : nullptr);
 }
 
+// "0040 - 0079" for a range, as the sort limits show it.
+std::string range_text(int first, int last)
+{
+    char t[16];
+    std::snprintf(t, sizeof t, "%04d - %04d", first, last);
+    return t;
+}
+
+std::string channel_text(int chan)
+{
+    char t[8];
+    channel_name(t, chan);
+    return t;
+}
+
+std::string count_text(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// L: each row at its Location. When that overwrites channels in use, or
+// leaves channels in use between the list's first and last channel that
+// the list does not name, it says how many first; R then empties those
+// others, so that the range holds the list alone.
+void import_at_locations(const common_csv_check& check)
+{
+    const int overwritten = in_use_among(check);
+    const int others = check.set == 0 ? 0 : channels_in_use(check.first, check.last) - overwritten;
+    bool replace = false;
+    if (overwritten > 0 || others > 0) {
+        const std::string span = channel_text(check.first) + " - " + channel_text(check.last);
+        const std::string line1 = "The list sets " + count_text(check.set, "channel", "channels") + ", " + span + ",";
+        const std::string line2 = std::to_string(overwritten) + " of them in use; " +
+                                  count_text(others, "other", "others") + " in use between them.";
+        const std::string line3 = "Y: overwrite them, keep the other channels";
+        const std::string line4 = "R: replace " + span + ", the others emptied";
+        const char* const lines[] = {line1.c_str(), line2.c_str(), line3.c_str(), line4.c_str()};
+        const int key = ask(lines, 4, others > 0 ? "Press Y, R or ESC" : "Press Y or ESC");
+        if (is_key(key, 'R') && others > 0)
+            replace = true;
+        else if (!is_key(key, 'Y'))
+            return;
+    }
+    if (replace) {
+        bool named[NUM_CHANNELS] = {};
+        for (const csv_channel& c : check.channels)
+            named[c.chan] = true;
+        for (int chan = check.first; chan <= check.last; chan++)
+            if (!named[chan] && channel_in_use(x10.channel[chan]))
+                clear_range(chan, chan);
+    }
+    apply_common_csv(check);
+    show_summary(check);
+}
+
+// R: the list in file order from the first channel of the sort limits on,
+// the rest of them emptied; asks first when that loses channels in use.
+void import_replacing(const std::string& text, int first, int last)
+{
+    common_csv_check check;
+    if (check_common_csv(text, csv_place::from_channel, check, first) != 0) {
+        show_problems(check);
+        return;
+    }
+    std::vector<channel_rec> recs;
+    for (const csv_channel& c : check.channels)
+        recs.push_back(c.rec);
+    const channel_place where{place_how::replace_range, {first, last}};
+    placing plan;
+    const std::string range = range_text(first, last);
+    if (plan_channels(x10, int(recs.size()), where, plan) != 0) {
+        const std::string line = "The list has " + count_text(int(recs.size()), "channel", "channels") + "; " +
+                                 range + " holds " + std::to_string(plan.room) + ".";
+        message_window(WIN_ERROR, line.c_str(), "Nothing was imported; widen the sort limits.");
+        return;
+    }
+    if (plan.in_use() > 0) {
+        const std::string line1 = "The list's " + count_text(int(recs.size()), "channel replaces", "channels replace") +
+                                  " " + range + ":";
+        const std::string line2 = count_text(plan.overwritten, "channel", "channels") + " in use replaced, " +
+                                  std::to_string(plan.emptied) + " more emptied.";
+        const char* const lines[] = {line1.c_str(), line2.c_str()};
+        if (!is_key(ask(lines, 2, "Replace them? (Y/N)"), 'Y'))
+            return;
+    }
+    place_channels(recs.data(), nullptr, int(recs.size()), where, &plan);
+    const std::string line1 = count_text(int(recs.size()), "channel", "channels") + " set, " + range +
+                              (plan.written.count() > int(recs.size()) ? ", the rest emptied." : ".");
+    message_window(WIN_RESULT, line1.c_str(), nullptr);
+}
+
 // IMPORT.CSV with a header naming its columns: where the channels go, the
 // whole file checked, then all of it applied or the bad rows shown.
 void import_channel_list(const std::string& text)
@@ -107,8 +201,19 @@ void import_channel_list(const std::string& text)
     } else {
         std::snprintf(line3, sizeof line3, "A: (no channel is free after C9:39)");
     }
-    const char* const lines[] = {"IMPORT.CSV is a channel list with named columns.", line2, line3};
-    const int key = ask(lines, 3, "Press L, A or ESC");
+    const int low = sort_top, high = sort_bottom;
+    const std::string line4 = "R: in place of the sort limits " + range_text(low, high);
+    const char* const lines[] = {"IMPORT.CSV is a channel list with named columns.", line2, line3, line4.c_str()};
+    const int key = ask(lines, 4, "Press L, A, R or ESC");
+    if (is_key(key, 'R')) {
+        if (low > high || !valid_channel(low) || !valid_channel(high)) {
+            message_window(WIN_ERROR, ("The sort limits " + range_text(low, high) + " are no range.").c_str(),
+                           "Set the top (ALT-T) above the bottom (ALT-B).");
+            return;
+        }
+        import_replacing(text, low, high);
+        return;
+    }
     csv_place place;
     if (is_key(key, 'L') || key == KEY_ENTER)
         place = csv_place::at_location;
@@ -120,6 +225,10 @@ void import_channel_list(const std::string& text)
     common_csv_check check;
     if (check_common_csv(text, place, check) != 0) {
         show_problems(check);
+        return;
+    }
+    if (place == csv_place::at_location) {
+        import_at_locations(check);
         return;
     }
     apply_common_csv(check);

@@ -124,7 +124,7 @@ private:
 
 }  // namespace
 
-int check_common_csv(std::string_view text, csv_place place, common_csv_check& out)
+int check_common_csv(std::string_view text, csv_place place, common_csv_check& out, int from)
 {
     out = common_csv_check{};
     const char sep = csv_separator(text);
@@ -135,7 +135,7 @@ int check_common_csv(std::string_view text, csv_place place, common_csv_check& o
     const column_map map(row);
     row_checker checker(map, sep == ';', out);
     bool seen[NUM_CHANNELS] = {};
-    int next = first_after_last_used(x10);
+    int next = place == csv_place::from_channel ? from : first_after_last_used(x10);
 
     while (reader.next(row)) {
         if (reader.unclosed()) {
@@ -174,6 +174,17 @@ int check_common_csv(std::string_view text, csv_place place, common_csv_check& o
         out.last = chan > out.last ? chan : out.last;
     }
     return out.problems.empty() ? 0 : -1;
+}
+
+int in_use_among(const common_csv_check& checked)
+{
+    bool seen[NUM_CHANNELS] = {};
+    int n = 0;
+    for (const csv_channel& c : checked.channels) {
+        n += !seen[c.chan] && channel_in_use(x10.channel[c.chan]);
+        seen[c.chan] = true;
+    }
+    return n;
 }
 
 void apply_common_csv(const common_csv_check& checked)

@@ -18,6 +18,7 @@
 enum class csv_place {
     at_location,       // channel [CSVFIRST] + Location
     after_last_used,   // in file order from the channel after the last in use
+    from_channel,      // in file order from a given channel (a range replaced)
 };
 
 // A row that cannot be imported: its line, the column and value at fault
@@ -42,7 +43,11 @@ struct common_csv_check {
 
 // Checks text, a whole file in this format, against x10 without changing
 // it. 0 when every row can be imported, -1 when out.problems lists some.
-int check_common_csv(std::string_view text, csv_place place, common_csv_check& out);
+// from is the first channel for csv_place::from_channel.
+int check_common_csv(std::string_view text, csv_place place, common_csv_check& out, int from = 0);
+
+// The channels the check set and that are in use in x10 now.
+int in_use_among(const common_csv_check& checked);
 
 // Stores the checked channels into x10 and sets delta_chan.
 void apply_common_csv(const common_csv_check& checked);

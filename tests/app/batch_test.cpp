@@ -1,4 +1,5 @@
 // The batch commands, run as the built program in a directory of their own.
+#include "image/channel_clear.h"
 #include "image/codecs.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
@@ -240,7 +241,7 @@ TEST_F(Batch, HelpAndVersion)
     EXPECT_EQ(h.status, 0);
     for (const char* verb : {"--report DATAFILE [OUTFILE]",
                              "--export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
-                             "--import DATAFILE CSVFILE [--append]"})
+                             "--import DATAFILE CSVFILE [--append] [--replace FIRST LAST]"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
     std::istringstream lines(h.out);
@@ -281,6 +282,83 @@ TEST_F(Batch, DashWritesToStandardOutput)
 
 // The mistakes of a first import: one's own export read back, and a data
 // file that is not there yet. Nothing is written either time.
+// The offset of the first byte where a and b differ, -1 when they are the
+// same (a failure then names a place, not two images of bytes).
+long first_difference(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; i++)
+        if (a[i] != b[i])
+            return long(i);
+    return a.size() == b.size() ? -1 : long(n);
+}
+
+// The PMR list of x10 naming the channels given, in that order.
+void set_pmr_list(std::initializer_list<int> chans)
+{
+    std::memset(x10.pmrdata, 0xFF, sizeof x10.pmrdata);
+    int slot = NUM_PMR;
+    for (const int c : chans)
+        x10.pmrdata[slot--] = pmr_entry{{uint8_t((c / 400) * 16 + (c / 40) % 10), uint8_t(c % 40)}};
+    x10.pmrdata[0].bank[0] = x10.pmrdata[0].bank[1] = uint8_t(chans.size());
+}
+
+// 14 rows replace bank B3, 40 channels: in file order from B3:00, each
+// channel's padding byte kept, the other 26 emptied, the emptied and the
+// overwritten places out of the PMR list; nothing else changes.
+TEST_F(Batch, ImportReplacesARange)
+{
+    set_pmr_list({525, 560, 10});
+    ASSERT_EQ(save_image(dir_.file("RIR10.DAT").c_str()), 0);
+    const radio_image before = x10;
+    std::string text = "Location,Name,Frequency,Mode,Skip\n";
+    for (int i = 0; i < 14; i++)
+        text += "7," + std::string("CH") + std::to_string(i) + ",446.0" + std::to_string(i % 10) + "625,FM," +
+                (i == 2 ? "S" : "") + "\n";
+    dir_.put("list.csv", text);
+    const run_result r = run_rir10(dir_, {"--import", "RIR10.DAT", "list.csv", "--replace", "B3", "B3"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+
+    radio_image expected = before;
+    for (int i = 0; i < 40; i++) {
+        channel_rec& c = expected.channel[520 + i];
+        if (i >= 14) {
+            clear_channel(c);
+            continue;
+        }
+        insert_freq(c.freq, 44600625u + uint32_t(i % 10) * 1000u);
+        c.mode = 2;   // NFM
+        c.step = 21;
+        c.flags = uint8_t((before.channel[520 + i].flags & 0x18) | FLAG_INUSE | (i == 2 ? FLAG_SKIP : 0));
+        char label[16];
+        std::snprintf(label, sizeof label, "CH%-6d", i);
+        std::memcpy(c.label, label, 8);
+    }
+    x10 = expected;
+    set_pmr_list({560, 10});
+    EXPECT_EQ(first_difference(read_file(dir_.file("RIR10.DAT")), image_bytes()), -1);
+
+    // A list longer than the range, a bad range, the own format: refused.
+    const std::string now = read_file(dir_.file("RIR10.DAT"));
+    dir_.put("own.csv", "CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,\n1,A0,145.5,,,,CALLING,\n");
+    const std::pair<std::vector<std::string>, const char*> refusals[] = {
+        {{"--import", "RIR10.DAT", "list.csv", "--replace", "B3:00", "B3:12"},
+         "rir10: list.csv: nothing imported: its 14 channels do not fit into the 13 of the range\n"},
+        {{"--import", "RIR10.DAT", "list.csv", "--replace", "B3", "D1"},
+         "rir10: --import --replace: \"D1\" names no bank: the banks are A0 to C9; a range is a bank (B3), banks "
+         "(B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
+        {{"--import", "RIR10.DAT", "own.csv", "--replace", "B3", "B3"},
+         "rir10: --replace is for CSV files whose header names Location and Frequency\n"},
+    };
+    for (const auto& [args, why] : refusals) {
+        const run_result f = run_rir10(dir_, args);
+        EXPECT_EQ(f.status, 1) << why;
+        EXPECT_EQ(f.err, why);
+        EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), now) << why;
+    }
+}
+
 TEST_F(Batch, ImportOfAnExportOrIntoAMissingFileSaysWhatToDo)
 {
     ASSERT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "own.csv", "0", "1199"}).status, 0);
@@ -352,7 +430,7 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: \"-1\" is not a channel; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--export", "RIR10.DAT", "x.csv", "B5", "B3"}, "rir10: --export: the range B5 - B3 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--export", "RIR10.DAT", "x.csv", "40", "0"}, "rir10: --export: the range 40 - 0 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
-        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE [--append]\n"},
+        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE [--append] [--replace FIRST LAST]\n"},
         {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
         {{"--version", "x"}, "rir10: --version takes no arguments\n"},
     };

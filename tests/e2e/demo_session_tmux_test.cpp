@@ -161,7 +161,7 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
               "3;\"Tower; main\";118,700000;;0,000000;;AM;25,00;S;EGLL\r\n";
     }
     keys("C-M-i");
-    ASSERT_TRUE(wait_for("Press L, A or ESC")) << screen();
+    ASSERT_TRUE(wait_for("Press L, A, R or ESC")) << screen();
     keys("l");
     ASSERT_TRUE(wait_for("1 channel set, A0:03 - A0:03.")) << screen();
     keys("Enter");
@@ -184,7 +184,7 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
         in << "Location,Name,Frequency,Mode\n3,Other,145.500000,FM\n4,D-STAR,145.375000,DV\n";
     }
     keys("C-M-i");
-    ASSERT_TRUE(wait_for("Press L, A or ESC")) << screen();
+    ASSERT_TRUE(wait_for("Press L, A, R or ESC")) << screen();
     keys("l");
     ASSERT_TRUE(wait_for("Nothing was imported: 1 row problem in IMPORT.CSV.")) << screen();
     EXPECT_NE(screen().find("line 3, Mode \"DV\": not AM, FM, NFM, WFM, USB, LSB, CW or Auto"), std::string::npos)

@@ -231,4 +231,77 @@ TEST_F(report_dialogs_test, a_channel_list_with_bad_rows_is_shown_and_not_applie
     EXPECT_EQ(delta_chan, 0);
 }
 
+// 14 rows replace the sort limits 0040 - 0079: in file order from 0040, the
+// other 26 channels emptied, after a question with the counts in use.
+TEST_F(report_dialogs_test, a_channel_list_replaces_the_sort_limits_after_asking)
+{
+    for (int c = 38; c < 82; c += 2) {
+        insert_freq(x10.channel[c].freq, 14500000 + uint32_t(c) * 1250);
+        x10.channel[c].flags = FLAG_INUSE;
+    }
+    std::string text = "Location,Name,Frequency,Mode\n";
+    for (int i = 0; i < 14; i++)
+        text += std::to_string(100 + i) + ",N" + std::to_string(i) + ",446.0" + std::to_string(i % 10) + ",FM\n";
+    dir.put("IMPORT.CSV", text);
+    sort_top = 40;
+    sort_bottom = 79;
+    const radio_image before = x10;
+    EXPECT_FALSE(run(import_csv_file, {"r"}));
+    EXPECT_EQ(wrow(WIN_RESULT, 0), " The list's 14 channels replace 0040 - 0079:");
+    EXPECT_EQ(wrow(WIN_RESULT, 1), " 7 channels in use replaced, 13 more emptied.");
+    cleanup();
+    open_window(main_window_def());
+    EXPECT_TRUE(run(import_csv_file, {"r", "n"}));
+    EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
+
+    cleanup();
+    open_window(main_window_def());
+    EXPECT_FALSE(run(import_csv_file, {"r", "y"}));
+    EXPECT_EQ(centred(WIN_RESULT, 1), "14 channels set, 0040 - 0079, the rest emptied.");
+    for (int c = 0; c < NUM_CHANNELS; c++) {
+        if (c < 40 || c > 79) {
+            EXPECT_EQ(std::memcmp(&x10.channel[c], &before.channel[c], sizeof(channel_rec)), 0) << c;
+        } else if (c < 54) {
+            EXPECT_EQ(std::string(x10.channel[c].label, 3), "N" + std::to_string(c - 40) + (c - 40 < 10 ? " " : ""))
+                << c;
+        } else {
+            EXPECT_EQ(x10.channel[c].flags & FLAG_INUSE, 0) << c;
+            EXPECT_EQ(std::string(x10.channel[c].label, 8), "********") << c;
+        }
+    }
+}
+
+// At its Locations, a list over channels in use says how many first; R
+// then empties the channels in use between the list's that it does not
+// name, Y keeps them.
+TEST_F(report_dialogs_test, a_channel_list_at_its_locations_says_what_it_overwrites)
+{
+    for (int c = 0; c < 10; c++) {
+        insert_freq(x10.channel[c].freq, 14500000);
+        x10.channel[c].flags = FLAG_INUSE;
+    }
+    dir.put("IMPORT.CSV", "Location,Name,Frequency\n1,A,118.1\n2,B,118.2\n8,C,118.8\n12,D,119.2\n");
+    const radio_image before = x10;
+    EXPECT_FALSE(run(import_csv_file, {"l"}));
+    EXPECT_EQ(wrow(WIN_RESULT, 0), " The list sets 4 channels, A0:01 - A0:12,");
+    EXPECT_EQ(wrow(WIN_RESULT, 1), " 3 of them in use; 6 others in use between them.");
+    EXPECT_EQ(wrow(WIN_RESULT, 3), " R: replace A0:01 - A0:12, the others emptied");
+    cleanup();
+    open_window(main_window_def());
+    EXPECT_TRUE(run(import_csv_file, {"l", "Esc"}));
+    EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
+
+    for (const char* answer : {"y", "r"}) {
+        x10 = before;
+        cleanup();
+        open_window(main_window_def());
+        EXPECT_FALSE(run(import_csv_file, {"l", answer}));
+        EXPECT_EQ(centred(WIN_RESULT, 1), "4 channels set, A0:01 - A0:12.");
+        EXPECT_EQ(x10.channel[0].flags & FLAG_INUSE, FLAG_INUSE);   // outside the list's span
+        EXPECT_EQ(x10.channel[12].label[0], 'D');
+        for (const int c : {3, 4, 5, 6, 7, 9})
+            EXPECT_EQ(x10.channel[c].flags & FLAG_INUSE, *answer == 'y' ? FLAG_INUSE : 0) << answer << c;
+    }
+}
+
 }  // namespace
