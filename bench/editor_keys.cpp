@@ -2,7 +2,9 @@
 // for it and the processor time from taking the key to the screen handed to
 // the terminal. The keys go through the main loop as typed ones do; the
 // frames go through the terminal's cell writer with UTF-8 glyphs and 16
-// colours, as on an xterm, into memory instead of a terminal.
+// colours, as on an xterm, into memory instead of a terminal: once for a
+// terminal that scrolls a region (an xterm, tmux, the Linux console), once
+// for one that cannot, where moved rows are written again.
 //
 //   bench_editor_keys [ROUNDS]      (default 2000 of each key)
 #include <time.h>
@@ -32,7 +34,7 @@ struct figures {
     std::vector<int64_t> ns;
 };
 
-frame_console con;
+frame_console* con;
 term_state t;
 
 // One key through the loop and its frame presented; the bytes of that
@@ -41,14 +43,14 @@ void measure(const char* key, figures* f)
 {
     key_stroke k{};
     key_by_name(key, &k);
-    con.keys.push_back(k);
-    size_t before = con.sent;
+    con->keys.push_back(k);
+    size_t before = con->sent;
     int64_t start = cpu_ns();
     term_turn(t);
     present_video();
     int64_t took = cpu_ns() - start;
     if (f) {
-        f->bytes.push_back(con.sent - before);
+        f->bytes.push_back(con->sent - before);
         f->ns.push_back(took);
     }
 }
@@ -67,15 +69,10 @@ void report(const char* what, figures& f)
                 double(f.ns[n * 99 / 100]) / 1000.0, mean / 1000.0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void run(frame_console& c, int rounds, const char* terminal)
 {
-    int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
-    if (rounds < 1)
-        rounds = 1;
-
-    start_channel_screen(con, t);   // the first frame is the whole screen
+    con = &c;
+    start_channel_screen(c, t);   // the first frame is the whole screen
 
     figures down, down_scroll, pagedn, digit, right, space;
     for (int i = 0; i < rounds; i++) {
@@ -101,8 +98,8 @@ int main(int argc, char** argv)
         // Right and Left leave the cell and come back: a new entry.
         measure("Right", nullptr);
         measure("Left", nullptr);
-        for (const char* c = (i % 2) ? "433.05" : "145.525"; *c; c++) {
-            const char key[2] = {*c, 0};
+        for (const char* ch = (i % 2) ? "433.05" : "145.525"; *ch; ch++) {
+            const char key[2] = {*ch, 0};
             measure(key, &digit);
         }
     }
@@ -115,7 +112,7 @@ int main(int argc, char** argv)
         measure("Right", nullptr);
     for (int i = 0; i < rounds; i++)
         measure("Space", &space);   // the SKIP switch, on and off
-    std::printf("bench_editor_keys: %d rounds each, 25-line screen, UTF-8, 16 colours\n", rounds);
+    std::printf("bench_editor_keys: %d rounds each, 25-line screen, UTF-8, 16 colours, %s\n", rounds, terminal);
     report("Down (inside the rows)", down);
     report("Down (last row: table scrolls)", down_scroll);
     report("PageDn (next bank)", pagedn);
@@ -124,5 +121,17 @@ int main(int argc, char** argv)
     report("SPACE on SKIP", space);
     cleanup();
     set_console(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
+    if (rounds < 1)
+        rounds = 1;
+    frame_console scrolling(true, true), rewriting(true, false);
+    run(rewriting, rounds, "no region scrolls");
+    run(scrolling, rounds, "region scrolls");
     return 0;
 }

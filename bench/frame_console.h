@@ -26,9 +26,17 @@
 
 class frame_console final : public console {
 public:
-    explicit frame_console(bool with_cursor = true)
-        : glyphs(glyph_set::utf8()), writer(glyphs, colour_caps{}, writer_strings{}), with_cursor_(with_cursor)
+    // With scroll_regions the writer scrolls moved rows as on an xterm;
+    // without, it writes them again, as for a terminal that cannot.
+    explicit frame_console(bool with_cursor = true, bool scroll_regions = false)
+        : glyphs(glyph_set::utf8()), writer(glyphs, colour_caps{}, strings(scroll_regions)), with_cursor_(with_cursor)
     {
+    }
+    static writer_strings strings(bool scroll_regions)
+    {
+        writer_strings s;
+        s.scroll_region = s.scroll_lines = scroll_regions;
+        return s;
     }
 
     void present(const uint8_t* cells, int rows) override

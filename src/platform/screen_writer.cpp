@@ -1,8 +1,54 @@
 #include "platform/screen_writer.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
+
+// What a scroll of a region costs beyond the rows it leaves blank, in
+// bytes: the attribute reset, the region set and reset, the cursor placed
+// and the scroll itself.
+constexpr int SCROLL_OVERHEAD = 20;
+// About what a jump of the cursor to the next changed cell costs.
+constexpr int MOVE_COST = 5;
+
+// Telling rows apart, eight bytes a step; rows that hash alike are
+// compared whole before they are taken for the same.
+uint64_t row_hash(const uint8_t* row)
+{
+    static_assert(ROW_BYTES % 8 == 0);
+    uint64_t h = 0;
+    for (int i = 0; i < ROW_BYTES; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, row + i, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+// About the bytes that writing row now over row was takes: each run of
+// changed cells, and a cursor move to it.
+int rewrite_cost(const uint8_t* now, const uint8_t* was)
+{
+    int cost = 0;
+    bool in_run = false;
+    for (int i = 0; i < ROW_BYTES; i += 2) {
+        bool differs = now[i] != was[i] || now[i + 1] != was[i + 1];
+        if (differs)
+            cost += in_run ? 1 : 1 + MOVE_COST;
+        in_run = differs;
+    }
+    return cost;
+}
+
+// Marks a row as showing nothing known: every cell of the next frame
+// differs from it and is written.
+void forget_row(uint8_t* shown_row, const uint8_t* new_row)
+{
+    for (int i = 0; i < ROW_BYTES; i++)
+        shown_row[i] = uint8_t(~new_row[i]);
+}
 
 void append_number(std::string& out, int n)
 {
@@ -37,6 +83,100 @@ void screen_writer::show_monochrome(bool on)
         return;
     caps.monochrome = on;
     invalidate();
+}
+
+void screen_writer::scroll_moved_rows(const uint8_t* cells, int rows, std::string& out)
+{
+    // A scroll pays only where several rows changed: a cursor moving or a
+    // value typed changes one or two, and costs no more than this count.
+    int changed = 0;
+    for (int y = 0; y < rows; y++)
+        changed += std::memcmp(cells + y * ROW_BYTES, shown + y * ROW_BYTES, ROW_BYTES) != 0;
+    if (changed < 3)
+        return;
+    uint64_t now[SCREEN_ROWS], was[SCREEN_ROWS];
+    for (int y = 0; y < rows; y++) {
+        now[y] = row_hash(cells + y * ROW_BYTES);
+        was[y] = row_hash(shown + y * ROW_BYTES);
+    }
+
+    // The run of new rows a..b that the terminal shows d rows lower (d > 0:
+    // the block moved up) or higher, chosen by the rows it saves writing.
+    int best_d = 0, best_a = 0, best_b = -1, best_saved = 0;
+    for (int d = 1 - rows; d < rows; d++) {
+        if (d == 0)
+            continue;
+        const int lo = d < 0 ? -d : 0, hi = d > 0 ? rows - d : rows;   // y and y + d on screen
+        int a = -1, saved = 0;
+        for (int y = lo; y <= hi; y++) {
+            if (y < hi && now[y] == was[y + d]) {
+                if (a < 0) {
+                    a = y;
+                    saved = 0;
+                }
+                saved += now[y] != was[y];
+                continue;
+            }
+            if (a >= 0 && (saved > best_saved || (saved == best_saved && saved > 0 && std::abs(d) < std::abs(best_d)))) {
+                best_d = d;
+                best_a = a;
+                best_b = y - 1;
+                best_saved = saved;
+            }
+            a = -1;
+        }
+    }
+    if (best_saved == 0)
+        return;
+
+    const int d = best_d, n = std::abs(d);
+    const int top = d > 0 ? best_a : best_a + d;
+    const int bottom = d > 0 ? best_b + d : best_b;
+    for (int y = best_a; y <= best_b; y++)
+        if (std::memcmp(cells + y * ROW_BYTES, shown + (y + d) * ROW_BYTES, ROW_BYTES) != 0)
+            return;   // two rows that only hash alike
+    int rewrite = 0;
+    for (int y = top; y <= bottom; y++)
+        rewrite += ::rewrite_cost(cells + y * ROW_BYTES, shown + y * ROW_BYTES);
+    // The rows the scroll leaves blank are written whole.
+    if (SCROLL_OVERHEAD + n * (SCREEN_COLS + MOVE_COST) >= rewrite)
+        return;
+
+    // The rows a scroll brings in are blank in the current background (on
+    // terminals that erase in it): the default one, as the rows are
+    // written again anyway.
+    out += "\x1b[0m";
+    cur_attr = -1;
+    out += "\x1b[";
+    append_number(out, top + 1);
+    out += ';';
+    append_number(out, bottom + 1);
+    out += 'r';
+    if (strings.scroll_lines && n > 1) {
+        append_csi(out, n, d > 0 ? 'S' : 'T');
+    } else {
+        // LF at the region's bottom moves it up, ESC M at its top down.
+        out += "\x1b[";
+        if (d > 0 || top > 0)
+            append_number(out, (d > 0 ? bottom : top) + 1);
+        out += 'H';
+        for (int i = 0; i < n; i++)
+            out += d > 0 ? "\n" : "\x1bM";
+    }
+    // Setting the region homes the cursor on most terminals, not on all.
+    out += "\x1b[r";
+    cur_x = cur_y = -1;
+
+    const int kept = bottom - top + 1 - n;
+    if (d > 0) {
+        std::memmove(shown + top * ROW_BYTES, shown + (top + n) * ROW_BYTES, size_t(kept) * ROW_BYTES);
+        for (int y = bottom - n + 1; y <= bottom; y++)
+            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
+    } else {
+        std::memmove(shown + (top + n) * ROW_BYTES, shown + top * ROW_BYTES, size_t(kept) * ROW_BYTES);
+        for (int y = top; y < top + n; y++)
+            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
+    }
 }
 
 void screen_writer::move_to(int x, int y, std::string& out)
@@ -131,13 +271,13 @@ void screen_writer::frame(const uint8_t* cells, int rows, bool cursor_visible, i
         out += "\x1b[0m\x1b[H\x1b[2J";
         cur_x = cur_y = 0;
         cur_attr = -1;
-        for (int i = 0; i < VIDEO_BYTES; i += 2) {
-            // A character no cell can hold after a mask: every cell differs.
-            shown[i] = uint8_t(~cells[i]);
-            shown[i + 1] = uint8_t(~cells[i + 1]);
-        }
+        // Every cell then differs from what the terminal is taken to show.
+        for (int y = 0; y < SCREEN_ROWS; y++)
+            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
         valid = true;
         shown_rows = rows;
+    } else if (strings.scroll_region) {
+        scroll_moved_rows(cells, rows, out);
     }
     for (int y = 0; y < rows; y++) {
         const uint8_t* row = cells + y * ROW_BYTES;

@@ -18,6 +18,11 @@ struct writer_strings {
     const char* show_cursor = "\x1b[?25h";
     const char* enter_line_drawing = "\x1b(0";
     const char* exit_line_drawing = "\x1b(B";
+    // The terminal scrolls a region as a VT100 does: CSI top;bottom r sets
+    // it, LF at its bottom and ESC M at its top move its rows. With
+    // scroll_lines, CSI n S and CSI n T move n rows at once.
+    bool scroll_region = false;
+    bool scroll_lines = false;
 };
 
 class screen_writer {
@@ -38,6 +43,10 @@ public:
                std::string& out);
 
 private:
+    // Where a block of rows of the new frame stands in the terminal a few
+    // rows higher or lower (a table that scrolled), moves it there with a
+    // scroll of a region, when that costs less than writing its rows again.
+    void scroll_moved_rows(const uint8_t* cells, int rows, std::string& out);
     void move_to(int x, int y, std::string& out);
     void put_cell(const uint8_t* cell, int x, std::string& out);
     // Bytes that rewriting the unchanged cells x0..x1-1 of a row would take,

@@ -106,6 +106,9 @@ bool read_entry(terminal_caps* caps)
     caps->acsc = get("acsc");
     caps->enable_acs = get("enacs");
     caps->bell = get("bel");
+    // A region scroll is used only in the VT100 form the writer sends.
+    caps->scroll_region = get("csr") == "\x1b[%i%p1%d;%p2%dr" && get("ind") == "\n" && get("ri") == "\x1bM";
+    caps->scroll_lines = get("indn") == "\x1b[%p1%dS" && get("rin") == "\x1b[%p1%dT";
     int n = tigetnum("colors");
     caps->colours = n > 0 ? n : 0;
     n = tigetnum("lines");

@@ -15,6 +15,8 @@ struct terminal_caps {
     std::string enter_acs, exit_acs, acsc;           // line drawing: smacs, rmacs, acsc
     std::string enable_acs;                          // enacs: makes smacs reach it
     std::string bell;
+    bool scroll_region = false;                      // csr, ind, ri as a VT100's
+    bool scroll_lines = false;                       // indn, rin as CSI n S, CSI n T
     int colours = 0;
     int lines = 0, columns = 0;                      // the entry's size, 0 if none
 

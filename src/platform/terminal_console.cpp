@@ -204,6 +204,8 @@ private:
             s.enter_line_drawing = c.enter_acs.c_str();
         if (!c.exit_acs.empty())
             s.exit_line_drawing = c.exit_acs.c_str();
+        s.scroll_region = c.scroll_region;
+        s.scroll_lines = c.scroll_region && c.scroll_lines;
         return s;
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "tests/support/vt_screen.h"
 
 namespace {
 
@@ -274,6 +275,119 @@ TEST(colours, pc_numbers_map_to_ansi)
         std::string out;
         append_attribute(out, c.from, c.to, c.caps);
         EXPECT_EQ(out, c.want) << c.from << " -> " << int(c.to);
+    }
+}
+
+// A channel table as the editor draws it: a menu bar, a header, fifteen
+// rows of channels in a frame, the cursor's row in reverse, a panel below.
+struct table_frame {
+    uint8_t cells[VIDEO_BYTES];
+
+    void text(int x, int y, const std::string& t, uint8_t attr)
+    {
+        for (size_t i = 0; i < t.size() && x + int(i) < SCREEN_COLS; i++) {
+            cells[y * ROW_BYTES + (x + int(i)) * 2] = uint8_t(t[i]);
+            cells[y * ROW_BYTES + (x + int(i)) * 2 + 1] = attr;
+        }
+    }
+
+    // Channels first.. in the table's rows, the cursor on channel cursor.
+    table_frame(int first, int cursor)
+    {
+        for (int i = 0; i < VIDEO_BYTES; i += 2)
+            cells[i] = ' ', cells[i + 1] = 0x1F;
+        text(0, 0, " FILE   EDIT   RADIO", 0x70);
+        text(1, 1, "BK:CH CHAN  FREQUENCY  MODE  STEP", 0x1E);
+        for (int y = 1; y < 24; y++) {
+            cells[y * ROW_BYTES] = 0xB3;
+            cells[y * ROW_BYTES + 79 * 2] = 0xB3;
+        }
+        for (int r = 0; r < 15; r++) {
+            char line[80];
+            int ch = first + r;
+            std::snprintf(line, sizeof line, "A%d:%02d %04d  %3d.%04d   NFM   12.5k", ch / 40, ch % 40, ch,
+                          100 + ch, (ch * 37) % 10000);
+            text(1, 2 + r, line, ch == cursor ? 0x70 : 0x1F);
+        }
+        for (int x = 1; x < 79; x++)
+            cells[17 * ROW_BYTES + x * 2] = 0xCD;
+        text(2, 20, "Interface Status: Idle", 0x1F);
+    }
+
+    // A window of the window library over the table.
+    void window(int x0, int y0, int x1, int y1)
+    {
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) {
+                bool edge = y == y0 || y == y1 || x == x0 || x == x1;
+                cells[y * ROW_BYTES + x * 2] = edge ? 0xDB : ' ';
+                cells[y * ROW_BYTES + x * 2 + 1] = 0x4F;
+            }
+    }
+};
+
+// Each case draws one frame, then a second, on a writer with region scrolls
+// (or without) and on a small terminal: what the terminal then shows must be
+// what a writer drawing the second frame on a clear terminal shows.
+TEST(screen_writer_scrolls, moved_rows_show_as_the_frame_draws_them)
+{
+    struct move {
+        const char* what;
+        table_frame before, after;
+        bool scroll_region;
+        bool scrolls;
+    };
+    table_frame covered_before(0, 14), covered_after(1, 15);
+    covered_before.window(10, 5, 50, 9);
+    covered_after.window(10, 5, 50, 9);
+    const move moves[] = {
+        {"up one: Down on the last row", table_frame(0, 14), table_frame(1, 15), true, true},
+        {"down one: Up on the first row", table_frame(1, 1), table_frame(0, 0), true, true},
+        {"a block of three up", table_frame(0, 3), table_frame(3, 6), true, true},
+        {"a block of two down", table_frame(9, 12), table_frame(7, 12), true, true},
+        {"a window over the region", covered_before, covered_after, true, true},
+        {"a new bank: nothing moved", table_frame(0, 0), table_frame(40, 40), true, false},
+        {"a terminal without region scrolls", table_frame(0, 14), table_frame(1, 15), false, false},
+    };
+    glyph_set glyphs = glyph_set::utf8();
+    for (const move& m : moves) {
+        writer_strings strings;
+        strings.scroll_region = strings.scroll_lines = m.scroll_region;
+        screen_writer w(glyphs, colour_caps{}, strings);
+        vt_screen term(SCREEN_COLS, 25);
+        std::string out;
+        w.frame(m.before.cells, 25, false, 0, 0, out);
+        ASSERT_TRUE(term.apply(out)) << m.what << ": " << term.what();
+        out.clear();
+        w.frame(m.after.cells, 25, false, 0, 0, out);
+        ASSERT_TRUE(term.apply(out)) << m.what << ": " << term.what();
+        EXPECT_EQ(out.find("\x1b[r") != std::string::npos, m.scrolls)
+            << m.what;
+
+        screen_writer fresh(glyphs, colour_caps{}, writer_strings{});
+        vt_screen clear(SCREEN_COLS, 25);
+        std::string whole;
+        fresh.frame(m.after.cells, 25, false, 0, 0, whole);
+        ASSERT_TRUE(clear.apply(whole));
+        EXPECT_EQ(term.picture(25), clear.picture(25)) << m.what;
+    }
+}
+
+TEST(screen_writer_scrolls, a_scroll_step_of_the_table_is_a_few_hundred_bytes)
+{
+    glyph_set glyphs = glyph_set::utf8();
+    for (bool scroll_lines : {false, true}) {
+        writer_strings strings;
+        strings.scroll_region = true;
+        strings.scroll_lines = scroll_lines;
+        screen_writer w(glyphs, colour_caps{}, strings);
+        std::string out;
+        w.frame(table_frame(0, 14).cells, 25, false, 0, 0, out);
+        size_t whole = out.size();
+        out.clear();
+        w.frame(table_frame(1, 15).cells, 25, false, 0, 0, out);
+        EXPECT_LE(out.size(), 350u) << "scroll_lines " << scroll_lines;
+        EXPECT_LT(out.size() * 4, whole);
     }
 }
 
