@@ -21,11 +21,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/frame_console.h"
 #include "platform/console.h"
@@ -84,15 +86,19 @@ long rss_kb(pid_t pid)
     return -1;
 }
 
-void real_program(const char* program)
+struct start_up {
+    int64_t first_screen_us = -1;   // from the fork to the title on the terminal
+    int64_t after_pause_us = -1;    // from the end of the start-up pause to it
+    size_t bytes = 0;               // what the terminal was sent until then
+    long rss_kb = -1;
+};
+
+// One start of the program on a pseudo-terminal, to its title window.
+start_up start_once(const char* program)
 {
-    if (access(program, X_OK) != 0) {
-        std::printf("(no program at %s: start-up not measured)\n", program);
-        return;
-    }
     char dir[] = "/tmp/rir10-bench-XXXXXX";
     if (!mkdtemp(dir))
-        return;
+        return {};
     {
         std::ofstream ini(std::string(dir) + "/RIR10.INI");
         for (int i = 1; i <= 4; i++)
@@ -100,7 +106,7 @@ void real_program(const char* program)
     }
     int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-        return;
+        return {};
     const char* slave_name = ptsname(master);
     winsize ws{};
     ws.ws_col = 80;
@@ -126,7 +132,7 @@ void real_program(const char* program)
         _exit(127);
     }
     std::string got;
-    int64_t first_screen = -1;
+    int64_t set_up = -1, first_screen = -1;
     long rss = -1;
     for (;;) {
         pollfd fd = {master, POLLIN, 0};
@@ -140,7 +146,9 @@ void real_program(const char* program)
         if (n <= 0)
             break;
         got.append(buf, size_t(n));
-        if (got.find("Press a key to continue") != std::string::npos)
+        if (set_up < 0)
+            set_up = now_us() - start;
+        if (first_screen < 0 && got.find("Press a key to continue") != std::string::npos)
             first_screen = now_us() - start;
     }
     if (first_screen >= 0)
@@ -152,14 +160,45 @@ void real_program(const char* program)
     std::string cleanup_cmd = std::string("rm -rf ") + dir;
     if (std::system(cleanup_cmd.c_str()) != 0) {
     }
-    if (first_screen < 0) {
-        std::printf("(the program showed no title screen: start-up not measured)\n");
+    if (first_screen < 0)
+        return {};
+    return {first_screen, first_screen - set_up - 10000, got.size(), rss};
+}
+
+void real_program(const char* program)
+{
+    if (access(program, X_OK) != 0) {
+        std::printf("(no program at %s: start-up not measured)\n", program);
         return;
     }
-    std::printf("start to first screen (title window)    %6.1f ms      goal < 20\n",
-                double(first_screen) / 1000.0);
-    std::printf("bytes of that screen, set-up included   %6zu bytes   goal < 12288\n", got.size());
-    std::printf("resident memory at the title            %6ld KB      goal < 8192\n", rss);
+    // Medians of several starts: one start is at the mercy of the machine.
+    constexpr int STARTS = 15;
+    std::vector<start_up> runs;
+    for (int i = 0; i < STARTS; i++) {
+        start_up r = start_once(program);
+        if (r.first_screen_us < 0) {
+            std::printf("(the program showed no title screen: start-up not measured)\n");
+            return;
+        }
+        runs.push_back(r);
+    }
+    auto median = [&](auto field) {
+        std::vector<int64_t> v;
+        for (const start_up& r : runs)
+            v.push_back(int64_t(field(r)));
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("start to first screen (title window)    %6.1f ms      goal < 20   (median of %d)\n",
+                double(median([](const start_up& r) { return r.first_screen_us; })) / 1000.0, STARTS);
+    // The set-up bytes go out just before the program's 10 ms start-up
+    // pause; the screen comes that long after its end.
+    std::printf("end of the 10 ms pause to that screen   %6.1f ms      goal <= 3\n",
+                double(median([](const start_up& r) { return r.after_pause_us; })) / 1000.0);
+    std::printf("bytes of that screen, set-up included   %6lld bytes   goal < 12288\n",
+                static_cast<long long>(median([](const start_up& r) { return r.bytes; })));
+    std::printf("resident memory at the title            %6lld KB      goal < 8192\n",
+                static_cast<long long>(median([](const start_up& r) { return r.rss_kb; })));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "editors/undo.h"
 #include "editors/unsaved.h"
 #include "image/radio_image.h"
+#include "platform/console.h"
 #include "platform/pc_keys.h"
 #include "ui/help.h"
 #include "ui/info.h"
@@ -192,7 +193,10 @@ void run_extended_key(term_state& t, key_press k)
             t.bookmark = 0;
         break;
     case pc_scan::F8:
-        save_file(0);
+        if (the_console().can_show(maxdispy + 1))
+            save_file(0);
+        else
+            save_unseen();
         break;
     case pc_scan::F9:
         read_asking_first(AREA_ALL);

@@ -18,6 +18,7 @@
 #include "ui/file_requester.h"
 #include "ui/help.h"
 #include "ui/info.h"
+#include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -209,6 +210,23 @@ int load_file()
     show_banner();
     tell_load(name, loaded, err, size);
     return 0;
+}
+
+int save_unseen()
+{
+    char text[RESULT_ROOM + 1];
+    errno = 0;
+    const int saved = save_image(infspc);
+    if (saved == 0) {
+        written_message(infspc, text, RESULT_ROOM);
+    } else {
+        char reason[128];
+        std::snprintf(reason, sizeof reason, ": %s.", file_error_text(errno));
+        fit_name(text, sizeof text, "Not saved: ", infspc, reason, RESULT_ROOM);
+    }
+    show_status_note(text);
+    beep();
+    return saved;
 }
 
 int save_file(int type)

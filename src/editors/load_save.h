@@ -28,6 +28,11 @@ int load_count();
 // not be written (the user has been told).
 int save_file(int type);
 
+// SAVE on a screen too small to show anything: the result goes to the
+// status line, to be read once the screen is back, and the bell sounds;
+// no window waits for a key that could not be seen. 0 when written.
+int save_unseen();
+
 // Tells what loading the data file name did, unless it was simply a whole
 // image: loaded and err are read_struct's result and errno, size the
 // file's length. A name with no file behind it, a file that could not be

@@ -5,11 +5,13 @@
 #include "editors/field_editors.h"
 #include "editors/hot_keys.h"
 #include "editors/load_save.h"
+#include "editors/screen_fit.h"
 #include "editors/transfer_dialogs.h"
 #include "editors/undo.h"
 #include "editors/unsaved.h"
 #include "image/bank_names.h"
 #include "image/radio_image.h"
+#include "platform/console.h"
 #include "platform/pc_keys.h"
 #include "image/data_file.h"
 #include "ui/help.h"
@@ -21,6 +23,10 @@
 #include <cstdio>
 
 namespace {
+
+// Under the message of a terminal too small for the screen.
+constexpr char SMALL_SCREEN_KEYS[] =
+    "Meanwhile F8 saves the data file, CTRL-L draws the screen again, CTRL-C ends the program.";
 
 void highlight_cell(const term_state& t)
 {
@@ -71,6 +77,7 @@ void term_start(term_state& t)
     ch_offset = 0;
     t.max_y_index = ch_winsize;
     install_transfer_dialogs();
+    the_console().small_screen_note(SMALL_SCREEN_KEYS, pc_scan::F8);
     long long size = 0;
     errno = 0;
     const int loaded = read_struct(infspc, &size);
@@ -90,8 +97,15 @@ void term_start(term_state& t)
 
 int term_turn(term_state& t)
 {
+    fit_screen_lines(t);
     undo_turn_begins(cell_of(t));
+    // A new size of the terminal ends this wait with the empty key, so that
+    // the next turn fits the screen to it; the note it may leave stays.
+    the_console().wake_on_resize(true);
     const key_press k = next_key();
+    the_console().wake_on_resize(false);
+    if (k.scan && k.code == 0)
+        return 0;
     clear_status_note();
     t.oldx = t.x_index;
     t.oldy = t.y_index;

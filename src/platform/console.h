@@ -64,6 +64,17 @@ public:
     // tell (the Linux console can); 0 where it cannot.
     virtual uint8_t held_modifiers() { return 0; }
 
+    // While the screen is too small to draw on, keys are dropped, for they
+    // would act blind; CTRL-L and CTRL-C still work. scan names one more
+    // key (no character, no modifier) that still reaches the program (0:
+    // none), and text, shown under the message, says what works meanwhile.
+    virtual void small_screen_note(const char* /*text*/, uint8_t /*scan*/) {}
+
+    // While on, a change of the terminal's size ends a key wait with an
+    // empty stroke (character 0, scan code 0), so that the caller can lay
+    // its screen out anew for the new size; while off, the wait goes on.
+    virtual void wake_on_resize(bool) {}
+
     // Gives the device back as it was found (a terminal leaves its
     // alternate screen, shows its cursor, restores its modes). Safe to call
     // more than once; after it the console draws nothing more.

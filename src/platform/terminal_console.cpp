@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #endif
 
 namespace {
+
+constexpr uint8_t CTRL_L = 0x0C;
 
 int linux_console_fd = -1;
 
@@ -119,7 +122,11 @@ public:
     {
         for (;;) {
             key_stroke k;
-            if (!too_small() && parser.next(&k))
+            if (resized_while_waiting) {
+                resized_while_waiting = false;
+                return key_stroke{0, 0, 0};
+            }
+            if (take_key(&k))
                 return k;
             pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd, POLLIN, 0}};
             int timeout = parser.incomplete() ? input_parser::ESC_WAIT_MS : -1;
@@ -140,7 +147,7 @@ public:
     {
         check_signals();
         pump_input();
-        return !too_small() && parser.has_key();
+        return !kept.empty() || (!too_small() && parser.has_key());
     }
 
     void discard_keys() override
@@ -155,6 +162,7 @@ public:
         key_stroke k;
         while (parser.next(&k)) {
         }
+        kept.clear();
     }
 
     void cursor(bool visible, int x, int y) override
@@ -180,6 +188,19 @@ public:
     bool colour() override { return caps.colours >= 8; }
 
     void show_monochrome(bool on) override { writer.show_monochrome(on); }
+
+    void small_screen_note(const char* text, uint8_t scan) override
+    {
+        small_note = text ? text : "";
+        small_key = scan;
+        small_shown_cols = small_shown_lines = -1;
+    }
+
+    void wake_on_resize(bool on) override
+    {
+        wake_resize = on;
+        resized_while_waiting = false;
+    }
 
     uint8_t held_modifiers() override
     {
@@ -216,6 +237,40 @@ private:
             read_input();
     }
 
+    // CTRL-L draws the whole screen again, as in every screen program: for
+    // a terminal something else wrote over. While the screen is too small,
+    // the keys would act blind: only the one the program named (its save)
+    // is for it then.
+    bool for_program(const key_stroke& k)
+    {
+        if (k.ch == CTRL_L && !(k.mods & MOD_ALT)) {
+            redraw_all();
+            return false;
+        }
+        return !too_small() || (small_key != 0 && k.ch == 0 && k.scan == small_key && !k.mods);
+    }
+
+    bool take_key(key_stroke* k)
+    {
+        if (!kept.empty()) {
+            *k = kept.front();
+            kept.pop_front();
+            return true;
+        }
+        while (parser.next(k))
+            if (for_program(*k))
+                return true;
+        return false;
+    }
+
+    void redraw_all()
+    {
+        writer.invalidate();
+        small_shown_cols = small_shown_lines = -1;
+        if (have_frame)
+            draw();
+    }
+
     void read_input()
     {
         uint8_t buf[256];
@@ -229,11 +284,12 @@ private:
             parser.feed(buf, size_t(n));
         if (parser.take_break())
             raise_break();
-        // Keys typed while the screen cannot be shown would act blind:
-        // they are dropped.
+        // Keys typed while the screen cannot be shown are dropped as they
+        // come, but for those that are for the program even then.
         key_stroke k;
-        while (too_small() && parser.next(&k)) {
-        }
+        while (too_small() && parser.next(&k))
+            if (for_program(k))
+                kept.push_back(k);
     }
 
     void check_signals()
@@ -243,10 +299,8 @@ private:
         poll_break();
         if (take_resize()) {
             read_size();
-            writer.invalidate();
-            small_shown_cols = small_shown_lines = -1;
-            if (have_frame)
-                draw();
+            resized_while_waiting = wake_resize;
+            redraw_all();
         }
     }
 
@@ -298,9 +352,14 @@ private:
                       SCREEN_COLS, GLUE, GLUE, rows);
         std::vector<std::string> text = wrap_words(size, size_t(columns));
         std::vector<std::string> instruction = wrap_words(need, size_t(columns));
+        std::vector<std::string> keys = wrap_words(small_note, size_t(columns));
         if (text.size() + instruction.size() > size_t(lines))
             text.clear();
         text.insert(text.end(), instruction.begin(), instruction.end());
+        if (!keys.empty() && text.size() + keys.size() < size_t(lines)) {
+            text.push_back("");
+            text.insert(text.end(), keys.begin(), keys.end());
+        }
         if (text.size() > size_t(lines))
             text.resize(size_t(lines));
         out += "\x1b[0m\x1b[H\x1b[2J";
@@ -332,6 +391,11 @@ private:
     int cursor_x = 0, cursor_y = 0;
     int columns = SCREEN_COLS, lines = 25;
     int small_shown_cols = -1, small_shown_lines = -1;
+    std::deque<key_stroke> kept;      // keys for the program, read while too small
+    std::string small_note;
+    uint8_t small_key = 0;
+    bool wake_resize = false;
+    bool resized_while_waiting = false;
     bool closed = false;
 };
 

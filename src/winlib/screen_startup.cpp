@@ -50,11 +50,13 @@ void initialize()
         vid_mem[i + 1] = 7;
     }
     goto_xy(0, 0);
+    text_cursor_off();
     set_break_handler(c_break);
-    delay_ms(10);
+    // The pause sleeps without presenting: a blank frame now would only be
+    // sent to be drawn over by the first screen.
+    the_clock().sleep_until_us(the_clock().now_us() + 10 * 1000);
     mouse = 0;
     mouse_reset();
-    text_cursor_off();
 }
 
 void videoinit()
