@@ -110,6 +110,7 @@ const key_line page2[] = {
     {11, "Type SHIFT/CTRL/ALT-letter as CTRL+ALT+letter.", 0, nullptr},
     {13, "ALT-F/E/R", 20, "The FILE, EDIT and RADIO menus."},
     {14, "CTRL-C", 20, "Quit at once, whatever is running."},
+    {15, "CTRL-L", 20, "Draw the whole screen again."},
 };
 
 const key_line page3[] = {
