@@ -37,5 +37,7 @@ int batch_ports(int argc, char** argv);
 int batch_probe(int argc, char** argv);
 int batch_help(int argc, char** argv);
 int batch_diff(int argc, char** argv);
+int batch_find(int argc, char** argv);
+int batch_duplicates(int argc, char** argv);
 int batch_backups(int argc, char** argv);
 int batch_version(int argc, char** argv);

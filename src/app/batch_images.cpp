@@ -15,17 +15,6 @@
 
 namespace {
 
-int read_whole_image(const char* name, radio_image& into)
-{
-    errno = 0;
-    long long size = 0;
-    if (read_image_file(name, into, &size) != 0)
-        return batch_fail("can't read data file %s: %s", name, file_error_text(errno));
-    if (size != IMAGE_SIZE)
-        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", name, size);
-    return 0;
-}
-
 int channels_in_use(const radio_image& img)
 {
     int n = 0;
@@ -41,7 +30,7 @@ int batch_diff(int argc, char** argv)
     if (argc != 2)
         return batch_fail("--diff takes DATAFILE DATAFILE");
     static radio_image a, b;
-    if (read_whole_image(argv[0], a) != 0 || read_whole_image(argv[1], b) != 0)
+    if (batch_read_image(argv[0], a) != 0 || batch_read_image(argv[1], b) != 0)
         return 1;
     const std::vector<std::string> lines = image_differences(a, b, argv[0], argv[1]);
     for (const std::string& line : lines)

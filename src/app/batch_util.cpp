@@ -42,3 +42,14 @@ int batch_lock(const char* name, file_lock& lock)
         batch_fail("%s is being changed by another rir10", name);
     return -1;
 }
+
+int batch_read_image(const char* name, radio_image& into)
+{
+    errno = 0;
+    long long size = 0;
+    if (read_image_file(name, into, &size) != 0)
+        return batch_fail("can't read data file %s: %s", name, file_error_text(errno));
+    if (size != IMAGE_SIZE)
+        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", name, size);
+    return 0;
+}

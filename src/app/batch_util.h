@@ -15,3 +15,9 @@ int batch_load(const char* name, long long* size = nullptr);
 // Takes the lock for changing the data file name (base/file_lock.h) before
 // it is read: 0, or -1 after telling that another run is changing it.
 int batch_lock(const char* name, file_lock& lock);
+
+struct radio_image;
+
+// Reads the data file name into into; a file that cannot be read or is not
+// 25,656 bytes long is a failure (reported). 0 or 1.
+int batch_read_image(const char* name, radio_image& into);

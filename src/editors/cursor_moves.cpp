@@ -64,3 +64,19 @@ void table_enter(term_state& t)
     cursor_down(table_view(), c, true);
     go_to(t, c, true, c.row < from);
 }
+
+void go_to_channel(term_state& t, int chan)
+{
+    if (!valid_channel(chan))
+        return;
+    grid_cursor c = cursor_of(t);
+    const int bank_start = chan - chan % CHANNELS_PER_BANK;
+    // A channel on a row of the window keeps the scroll; else it goes to the
+    // first row, or as near it as the bank's end lets it be.
+    if (chan < c.top || chan >= c.top + ch_winsize || c.top - c.top % CHANNELS_PER_BANK != bank_start) {
+        const int last_top = bank_start + CHANNELS_PER_BANK - ch_winsize;
+        c.top = chan < last_top ? chan : last_top;
+    }
+    c.row = chan;
+    go_to(t, c, true, false);
+}

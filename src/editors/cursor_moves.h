@@ -14,3 +14,7 @@ bool move_table_cursor(term_state& t, key_press k);
 
 // ENTER: Down that always wraps.
 void table_enter(term_state& t);
+
+// The cursor to channel chan (0..1199), its column kept: its bank shown,
+// scrolled only when the channel is not on a row of the window already.
+void go_to_channel(term_state& t, int chan);

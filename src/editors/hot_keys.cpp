@@ -6,6 +6,8 @@
 #include "editors/channel_screen.h"
 #include "editors/csv_dialogs.h"
 #include "editors/cursor_moves.h"
+#include "editors/find_dialog.h"
+#include "editors/list_dialogs.h"
 #include "listops/channel_moves.h"
 #include "listops/pmr_list.h"
 #include "editors/load_save.h"
@@ -61,7 +63,7 @@ void field_help(int column)
 int menu(term_state& t, int menunum)
 {
     const int loads = load_count();
-    const int r = drop_down(menunum);
+    const int r = drop_down(menunum, &t);
     if (load_count() != loads)
         t.bookmark = 0;
     return r == -1 ? 0 : r;
@@ -160,6 +162,9 @@ void run_extended_key(term_state& t, key_press k)
     case alt_key::U:
         take_back(t);
         return;
+    case alt_key::C:
+        copy_sort_range();
+        return;
     default:
         break;
     }
@@ -225,6 +230,15 @@ void run_extended_key(term_state& t, key_press k)
         t.retval = menu(t, 3);
         redraw_screen(t);
         break;
+    case alt_key::A:
+        set_column_in_range(t);
+        break;
+    case alt_key::X:
+        clear_sort_range(t);
+        break;
+    case alt_key::V:
+        paste_at_cursor(t);
+        break;
     case alt_key::I:
         if (shift_ctrl) {
             import_csv_file();
@@ -238,6 +252,21 @@ void run_extended_key(term_state& t, key_press k)
         return;
     }
     redraw_row(t);
+}
+
+int run_control_key(term_state& t, key_press k)
+{
+    if (k.is_char(KEY_CTRL_F)) {
+        t.reset_freq = 1;
+        find_channel(t);
+        return 1;
+    }
+    if (k.is_char(KEY_CTRL_G)) {
+        t.reset_freq = 1;
+        find_again(t);
+        return 1;
+    }
+    return 0;
 }
 
 int run_loop_key(term_state& t, key_press k)

@@ -117,7 +117,8 @@ int term_turn(term_state& t)
     }
     if (t.retval == MENU_EXIT)
         t.retval = ask_exit(changes_at_risk());
-    const bool handled = k.extended() || run_loop_key(t, k);
+    // A control key of the screen's own is no character for the cell.
+    const bool handled = k.extended() || run_control_key(t, k) || run_loop_key(t, k);
     if (t.retval == -1)
         return 1;
     // The column's editor runs after every key; one the loop acted on does

@@ -9,6 +9,7 @@
 #include "editors/compare_dialog.h"
 #include "editors/connection_window.h"
 #include "editors/link_editors.h"
+#include "editors/list_dialogs.h"
 #include "editors/load_save.h"
 #include "editors/report_dialog.h"
 #include "editors/section_editors.h"
@@ -69,8 +70,7 @@ int set_file_options()
     return r;
 }
 
-// The letter A (9) runs nothing.
-int set_edit_options()
+int set_edit_options(term_state* cursor)
 {
     const int r = get_edit_options();
     switch (r) {
@@ -102,6 +102,14 @@ int set_edit_options()
         break;
     case 8:
         link_view(WIN_PMSLINK, display_pmslink, edit_pmslink);
+        break;
+    case 9:
+        if (cursor)
+            swap_bank_dialog(*cursor);
+        break;
+    case 10:
+        if (cursor)
+            duplicates_dialog(*cursor);
         break;
     default:
         break;
@@ -141,7 +149,7 @@ int set_radio_options()
     return r;
 }
 
-int drop_down(int menunum)
+int drop_down(int menunum, term_state* cursor)
 {
     for (;;) {
         if (menunum > 3)
@@ -152,7 +160,7 @@ int drop_down(int menunum)
         if (menunum == 1)
             r = set_file_options();
         else if (menunum == 2)
-            r = set_edit_options();
+            r = set_edit_options(cursor);
         else
             r = set_radio_options();
         if (r == RESP_RIGHT)

@@ -30,6 +30,7 @@ bool step_open = false;            // the newest step takes more edits of its ch
 int open_cell = 0;
 int start_cell = 0;
 radio_image turn_start;
+char named[WHAT_SIZE];             // undo_name_step of this turn, "" for none
 
 undo_step& newest()
 {
@@ -83,6 +84,7 @@ void undo_turn_begins(int cell)
     turn_start = x10;
     forgotten_at_begin = forgotten;
     took_back = false;
+    named[0] = '\0';
 }
 
 void undo_turn_ends(const char* operation, int cell)
@@ -101,8 +103,8 @@ void undo_turn_ends(const char* operation, int cell)
         return;
     char what[WHAT_SIZE];
     int channel = -1;
-    if (operation)
-        std::snprintf(what, sizeof what, "%s", operation);
+    if (operation || named[0])
+        std::snprintf(what, sizeof what, "%s", operation ? operation : named);
     else
         channel = name_change(turn_start, x10, what, sizeof what);
     const bool more_of_the_same = channel >= 0 && step_open && depth > 0 && newest().channel == channel &&
@@ -119,6 +121,11 @@ void undo_turn_ends(const char* operation, int cell)
     // A move that stored the cell's entry (ENTER, an arrow) ends the step.
     step_open = channel >= 0 && cell == start_cell;
     open_cell = start_cell;
+}
+
+void undo_name_step(const char* what)
+{
+    std::snprintf(named, sizeof named, "%s", what);
 }
 
 void undo_forget()

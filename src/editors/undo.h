@@ -19,6 +19,10 @@ inline constexpr int UNDO_STEPS = 100;
 void undo_turn_begins(int cell);
 void undo_turn_ends(const char* operation, int cell);
 
+// Names the step this turn makes ("paste at B1:00"), for an operation run
+// from a menu or a dialog; the operation given to undo_turn_ends wins.
+void undo_name_step(const char* what);
+
 // Forgets every step: the image was replaced as a whole.
 void undo_forget();
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Writes the report of x10 as the file name (found whatever its letter
 // case), completely or not at all: on -1 an old file stays as it was and
@@ -23,6 +24,9 @@ void filewrite_pmrdata();
 void filewrite_priority();
 void filewrite_system();
 void filewrite_channel(int chan);
+// The report's line of channel chan (0..1199), without its line feed:
+// "  A0:05 0005:  446.0062   NFM  6.25 KHz No     No    No    No   PMR 1   ".
+std::string channel_report_line(int chan);
 void filewrite_all_channels();
 void filewrite_pms(int slot);
 void filewrite_all_pms();

@@ -3,7 +3,10 @@
 #include "image/radio_image.h"
 #include "report/report.h"
 
-void filewrite_channel(int chan)
+#include <cstdio>
+#include <string>
+
+std::string channel_report_line(int chan)
 {
     const channel_rec& c = x10.channel[chan];
     char label[LABEL_SIZE + 1] = {};
@@ -15,12 +18,20 @@ void filewrite_channel(int chan)
     const char* as = autostep_text((c.flags & FLAG_AUTOSTEP) ? 1 : 0);
     const char* am = flag_text(c.flags, FLAG_AUTOMODE);
     const char* att = flag_text(c.flags, FLAG_ATT);
+    char line[96];
     if (c.flags & FLAG_INUSE)
-        std::fprintf(logout, "  %c%d:%02d %04d: %9.04f  %4s  %8s %3s    %3s   %3s   %3s  %-8s\n", letter, digit,
-                     place, chan, get_freq(c.freq), mode_text(c.mode), step_text(c.step), skip, as, am, att, label);
+        std::snprintf(line, sizeof line, "  %c%d:%02d %04d: %9.04f  %4s  %8s %3s    %3s   %3s   %3s  %-8s", letter,
+                      digit, place, chan, get_freq(c.freq), mode_text(c.mode), step_text(c.step), skip, as, am, att,
+                      label);
     else
-        std::fprintf(logout, "  %c%d:%02d %04d:            %4s  %8s %3s    %3s   %3s   %3s  %-8s\n", letter, digit,
-                     place, chan, mode_text(c.mode), step_text(c.step), skip, as, am, att, label);
+        std::snprintf(line, sizeof line, "  %c%d:%02d %04d:            %4s  %8s %3s    %3s   %3s   %3s  %-8s", letter,
+                      digit, place, chan, mode_text(c.mode), step_text(c.step), skip, as, am, att, label);
+    return line;
+}
+
+void filewrite_channel(int chan)
+{
+    std::fprintf(logout, "%s\n", channel_report_line(chan).c_str());
 }
 
 void filewrite_all_channels()

@@ -13,13 +13,16 @@ namespace {
 
 constexpr int FIRST_ROW = 2;    // below the title and a blank row
 constexpr const char* KEYS_HELP = "Up/Down, PageUp/PageDn, Home/End to scroll; ESC to leave.";
+constexpr const char* PICK_HELP = "Up/Down, PageUp/PageDn, Home/End to choose; ENTER to go there.";
 
 // The lines cut into rows of at most width characters; a continuation row
-// is indented, so that each line's start shows.
-std::vector<std::string> rows_of(const std::vector<std::string>& lines, size_t width)
+// is indented, so that each line's start shows. line_of gets each row's
+// line.
+std::vector<std::string> rows_of(const std::vector<std::string>& lines, size_t width, std::vector<int>& line_of)
 {
     std::vector<std::string> rows;
-    for (const std::string& line : lines) {
+    for (size_t i = 0; i < lines.size(); i++) {
+        const std::string& line = lines[i];
         size_t at = 0;
         bool first = true;
         do {
@@ -32,6 +35,7 @@ std::vector<std::string> rows_of(const std::vector<std::string>& lines, size_t w
                     n = blank - at + 1;
             }
             rows.push_back((first ? "" : "    ") + line.substr(at, n));
+            line_of.push_back(int(i));
             at += n;
             first = false;
         } while (at < line.size());
@@ -39,48 +43,90 @@ std::vector<std::string> rows_of(const std::vector<std::string>& lines, size_t w
     return rows;
 }
 
-}  // namespace
-
-void show_line_list(int window, const std::string& title, const std::vector<std::string>& lines)
+// The list's loop. With pick, a bar marks a row, the keys move it (the list
+// scrolling along) and ENTER gives its line; else the keys scroll and ENTER
+// leaves as ESC does, giving -1.
+int run_line_list(int window, const std::string& title, const std::vector<std::string>& lines, bool pick)
 {
     open_window(window);
     const window_frame& f = frame[num_onscreen];
     const int width = f.endx - f.startx - 1;
     const int shown = f.endy - f.starty - 1 - FIRST_ROW;
-    const std::vector<std::string> rows = rows_of(lines, size_t(width - 2));
+    std::vector<int> line_of;
+    const std::vector<std::string> rows = rows_of(lines, size_t(width - 2), line_of);
     const int count = int(rows.size());
     const int last_top = std::max(0, count - shown);
-    help_bottom(1, KEYS_HELP);
+    const char* keys_help = pick ? PICK_HELP : KEYS_HELP;
+    help_bottom(1, keys_help);
     w_xy(0, 0);
     w_c_puts(title.c_str());
-    int top = 0, drawn = -1;
+    int top = 0, drawn = -1, bar = 0, drawn_bar = -1, result = -1;
     for (;;) {
-        if (top != drawn) {
+        if (top != drawn || bar != drawn_bar) {
             for (int r = 0; r < shown; r++) {
+                const int row = top + r;
+                const bool marked = pick && row < count && line_of[size_t(row)] == line_of[size_t(bar)];
+                setwcolor(marked ? 2 : 0);
                 w_xy(0, FIRST_ROW + r);
                 w_cleol();
-                if (top + r < count)
-                    w_puts_xy(1, FIRST_ROW + r, rows[size_t(top + r)].c_str());
+                if (row < count) {
+                    if (marked)
+                        w_puts_xy(0, FIRST_ROW + r, std::string(size_t(width), ' ').c_str());
+                    w_puts_xy(1, FIRST_ROW + r, rows[size_t(row)].c_str());
+                }
             }
+            setwcolor(0);
             drawn = top;
+            drawn_bar = bar;
         }
         const key_press k = next_key();
         if (!k.scan) {
+            if (k.is_char(KEY_ENTER) && pick && count > 0) {
+                result = line_of[size_t(bar)];
+                break;
+            }
             if (k.is_char(KEY_ESC) || k.is_char(KEY_ENTER))
                 break;
             continue;
         }
+        int step = 0;
         switch (k.code) {
-        case pc_scan::UP: top = std::max(0, top - 1); break;
-        case pc_scan::DOWN: top = std::min(last_top, top + 1); break;
-        case pc_scan::PAGEUP: top = std::max(0, top - shown); break;
-        case pc_scan::PAGEDN: top = std::min(last_top, top + shown); break;
-        case pc_scan::HOME: top = 0; break;
-        case pc_scan::END: top = last_top; break;
+        case pc_scan::UP: step = -1; break;
+        case pc_scan::DOWN: step = 1; break;
+        case pc_scan::PAGEUP: step = -shown; break;
+        case pc_scan::PAGEDN: step = shown; break;
+        case pc_scan::HOME: step = -count; break;
+        case pc_scan::END: step = count; break;
         case pc_scan::F1:
-        case pc_scan::ALT_K: message_window(WIN_RESULT, KEYS_HELP, "ENTER also leaves."); break;
+        case pc_scan::ALT_K:
+            message_window(WIN_RESULT, keys_help, pick ? "ESC leaves without a choice." : "ENTER also leaves.");
+            break;
         default: break;
         }
+        if (step == 0)
+            continue;
+        if (!pick) {
+            top = std::clamp(top + step, 0, last_top);
+            continue;
+        }
+        bar = std::clamp(bar + step, 0, std::max(0, count - 1));
+        if (bar < top)
+            top = bar;
+        else if (bar >= top + shown)
+            top = std::min(last_top, bar - shown + 1);
     }
     close_window();
+    return result;
+}
+
+}  // namespace
+
+void show_line_list(int window, const std::string& title, const std::vector<std::string>& lines)
+{
+    run_line_list(window, title, lines, false);
+}
+
+int pick_from_line_list(int window, const std::string& title, const std::vector<std::string>& lines)
+{
+    return run_line_list(window, title, lines, true);
 }

@@ -8,3 +8,8 @@
 #include <vector>
 
 void show_line_list(int window, const std::string& title, const std::vector<std::string>& lines);
+
+// The same list with a bar on one line, moved by the same keys (the list
+// scrolls to keep it shown); ENTER gives the index of the line under it,
+// ESC -1.
+int pick_from_line_list(int window, const std::string& title, const std::vector<std::string>& lines);

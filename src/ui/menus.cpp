@@ -13,9 +13,10 @@ const char file_items[8][ITEM_SIZE] = {
     " DUMP TEXT ", " PROG INFO ", " COMPARE   ", " EXIT      ",
 };
 
-const char edit_items[9][ITEM_SIZE] = {
+const char edit_items[11][ITEM_SIZE] = {
     " VFO       ", " PMS       ", " BANNER    ", " SYSTEM    ", " BANDPLAN  ",
-    " PRIORITY  ", " PMR       ", " MR LINK   ", " PMS LINK  ",
+    " PRIORITY  ", " PMR       ", " MR LINK   ", " PMS LINK  ", " SWAP BANKS",
+    " DUPLICATES",
 };
 
 const char radio_items[5][ITEM_SIZE] = {
@@ -50,7 +51,7 @@ struct menu_def {
 };
 
 const menu_def file_menu{WIN_FILE_MENU, file_items, 8, 8, "FILE", "LSAODPCX", " FILE ", 0};
-const menu_def edit_menu{WIN_EDIT_MENU, edit_items, 9, 9, "EDIT", "VPBSNRMLIA", " EDIT ", 7};
+const menu_def edit_menu{WIN_EDIT_MENU, edit_items, 11, 11, "EDIT", "VPBSNRMLIAD", " EDIT ", 7};
 const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 5, 5, "RADIO", "RWVFT", " RADIO ", 14};
 const menu_def read_menu{WIN_READ_MENU, read_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
 const menu_def write_menu{WIN_WRITE_MENU, write_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
@@ -59,7 +60,7 @@ int show_menu(const menu_def& m)
 {
     // The chooser gets its own copy of the table, and every menu opens on its
     // first entry.
-    char items[10][ITEM_SIZE];
+    char items[11][ITEM_SIZE];
     std::memcpy(items, m.items, sizeof(char[ITEM_SIZE]) * size_t(m.table_size));
     int bookmark = 0;
 

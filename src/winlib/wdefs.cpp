@@ -21,7 +21,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     113, 126, 12,  127, 120, 10, 6, 60, 7,     // 14 VFO INFORMATION
     0,   0,   0,   0,   0,   0,  0, 0,  0,     // 15 not used
     30,  28,  26,  31,  31,  10, 4, 60, 18,    // 16 HELP
-    113, 14,  124, 127, 120, 7,  1, 12, 10,    // 17 EDIT menu
+    113, 14,  124, 127, 120, 7,  1, 12, 12,    // 17 EDIT menu
     78,  75,  73,  75,  75,  6,  7, 66, 8,     // 18 READ THIS
     30,  78,  31,  27,  27,  51, 7, 8,  4,     // 19
     113, 14,  124, 127, 120, 14, 1, 18, 6,     // 20 RADIO menu
@@ -45,6 +45,9 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     78,  75,  73,  76,  75,  2,  2, 75, 20,    // 38 bad rows of a channel list
     112, 30,  113, 127, 112, 1,  4, 77, 14,    // 39 TEST CONNECTION
     113, 126, 12,  127, 120, 1,  2, 77, 20,    // 40 DIFFERENCES
+    113, 30,  12,  127, 120, 10, 7, 60, 6,     // 41 FIND
+    113, 30,  12,  127, 120, 15, 7, 50, 6,     // 42 SWAP BANKS
+    113, 126, 12,  127, 120, 1,  2, 77, 20,    // 43 DUPLICATES
     -1,
 };
 
@@ -90,6 +93,9 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "IMPORT.CSV NOT IMPORTED",
     "TEST CONNECTION",
     "DIFFERENCES",
+    "FIND",
+    "SWAP BANKS",
+    "DUPLICATES",
 };
 
 int main_window_def()

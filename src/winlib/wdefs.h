@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr int NUM_WINDOW_DEFS = 41;     // definitions 0..40
+inline constexpr int NUM_WINDOW_DEFS = 44;     // definitions 0..43
 inline constexpr int WDEF_SIZE = 9;            // integers per definition
 inline constexpr int HEADER_SIZE = 70;         // header field, zero included
 
@@ -33,8 +33,11 @@ inline constexpr int WIN_MAIN25 = 35;
 inline constexpr int WIN_CSV_PROBLEMS = 38;
 inline constexpr int WIN_PROBE = 39;            // TEST CONNECTION
 inline constexpr int WIN_DIFFERENCES = 40;      // VERIFY and COMPARE
+inline constexpr int WIN_FIND = 41;             // the find prompt
+inline constexpr int WIN_SWAP_BANKS = 42;
+inline constexpr int WIN_DUPLICATES = 43;
 
-// 41 definitions of nine integers, then the end marker -1. The monochrome
+// 44 definitions of nine integers, then the end marker -1. The monochrome
 // substitution rewrites the five colours of each once at start-up.
 extern int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1];
 extern char header_text[NUM_WINDOW_DEFS][HEADER_SIZE];

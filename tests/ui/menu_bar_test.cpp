@@ -61,7 +61,7 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
         int rows;
     } menus[] = {
         {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 8},
-        {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " PMS LINK", 9},
+        {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " DUPLICATES", 11},
         {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 5},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
         {"WRITE", get_individual_radio_wr_options, WIN_WRITE_MENU, -1, 0, " WRITE ALL", " WRITE PMR", 9},
