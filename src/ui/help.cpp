@@ -131,6 +131,19 @@ const key_line page3[] = {
     {15, "B1-05", 10, "Enter a PMR entry as BANK-CHANNEL."},
 };
 
+const key_line page4[] = {
+    {1, "CTRL-F", 10, "Find a frequency, a range (144-146) or a label."},
+    {2, "CTRL-G", 10, "Find the next match of the last search."},
+    {3, "ALT-A", 10, "Set the cursor's MODE, STEP, SKIP, AS, AM or ATT"},
+    {4, "", 10, "in every channel in use between the limits."},
+    {5, "ALT-X", 10, "Clear every channel between the limits."},
+    {6, "ALT-C", 10, "Copy the channels between the limits."},
+    {7, "ALT-V", 10, "Paste the copied channels at the cursor."},
+    {9, "EDIT, SWAP BANKS", 19, "Swap the cursor's bank with another."},
+    {10, "EDIT, DUPLICATES", 19, "Channels that share a frequency."},
+    {12, "A block moves by copy, paste and clear.", 0, nullptr},
+};
+
 const help_line freq_lines[] = {
     {1, "Enter a frequency between .1 and 2000 MHz."},
     {2, "If valid, the frequency will be entered as soon as"},
@@ -144,6 +157,7 @@ void main_options()
     key_page(page1);
     key_page(page2);
     key_page(page3);
+    key_page(page4);
     close_window();
 }
 

@@ -1,5 +1,5 @@
 // Help: the one-line help texts of the fields, the field help pages and the
-// three pages of key help, all written into the HELP window the caller opened.
+// four pages of key help, all written into the HELP window the caller opened.
 #pragma once
 
 extern const char chanfreqhelp[];

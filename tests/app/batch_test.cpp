@@ -494,3 +494,63 @@ TEST_F(Batch, DiffListsTheRecordsThatDifferAndBackupsListsNewestFirst)
               "backups/RIR10-20261222-000001-write.DAT");
     EXPECT_NE(r.out.find("\n2026-12-21 23:59:59  read from the receiver       "), std::string::npos) << r.out;
 }
+
+namespace {
+
+TEST_F(Batch, FindAndDuplicatesPrintTheReportsChannelLines)
+{
+    std::memset(&x10, 0, sizeof x10);
+    const struct {
+        int chan;
+        uint32_t freq;
+        const char* label;
+    } channels[] = {{3, 14550000, "TWO-M"}, {50, 14550000, "AGAIN"}, {60, 44600625, "PMR 1"}, {1199, 11810000, "TOWER"}};
+    for (const auto& c : channels) {
+        channel_rec& r = x10.channel[c.chan];
+        insert_freq(r.freq, c.freq);
+        r.mode = 2;
+        r.step = 9;
+        r.flags = FLAG_INUSE;
+        std::memcpy(r.label, c.label, std::strlen(c.label));
+    }
+    ASSERT_EQ(save_image(dir_.file("F.DAT").c_str()), 0);
+    ASSERT_EQ(run_rir10(dir_, {"--report", "F.DAT", "F.OUT"}).status, 0);
+    const std::string report = read_file(dir_.file("F.OUT"));
+    auto line = [&](int chan) {
+        const std::string l = channel_report_line(chan) + "\n";
+        EXPECT_NE(report.find(l), std::string::npos) << "the report has " << l;
+        return l;
+    };
+
+    const struct {
+        const char* query;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"145.5", 0, line(3) + line(50), ""},
+        {"100-200", 0, line(3) + line(50) + line(1199), ""},
+        {"pmr", 0, line(60), ""},
+        {"433", 1, "", "rir10: No channel matches 433.\n"},
+        {"146-144", 1, "", "rir10: 146-144: the range starts above its end; give the lower frequency first.\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run_rir10(dir_, {"--find", "F.DAT", c.query});
+        EXPECT_EQ(r.status, c.status) << c.query;
+        EXPECT_EQ(r.out, c.out) << c.query;
+        EXPECT_EQ(r.err, c.err) << c.query;
+    }
+
+    run_result r = run_rir10(dir_, {"--duplicates", "F.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "145.5000 MHz in 2 channels:\n" + line(3) + line(50));
+    x10.channel[50].flags = 0;
+    ASSERT_EQ(save_image(dir_.file("F.DAT").c_str()), 0);
+    r = run_rir10(dir_, {"--duplicates", "F.DAT"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    r = run_rir10(dir_, {"--duplicates", "NONE.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("NONE.DAT"), std::string::npos);
+}
+
+}  // namespace

@@ -299,13 +299,13 @@ TEST_F(main_loop_test, help_pages_follow_the_field_help_and_the_screen_comes_bac
     const std::string before = snapshot();
     // F1, or ALT-K where the terminal keeps F1.
     for (const std::string help : {"F1", "ALT-K"}) {
-        // The field help's key, then one key for each of the three pages.
-        press(help + " Space Space Space Space");
+        // The field help's key, then one key for each of the four pages.
+        press(help + " Space Space Space Space Space");
         EXPECT_EQ(snapshot(), before) << help;
         EXPECT_EQ(num_onscreen, 1) << help;
     }
 
-    // Without the last key, page 3 is what waits.
+    // Without the last two keys, page 3 is what waits.
     EXPECT_THROW(press("ALT-K Space Space Space"), headless_console::out_of_keys);
     bool page3 = false;
     for (int y = 0; y < 25; y++)

@@ -55,7 +55,7 @@ TEST_F(menu_actions_test, every_menu_path_ends_where_it_should)
         {"menu 4 is FILE", 4, {}, INT_MIN, "35 13", -1, nullptr},
         {"ALT-F X", 1, {"X"}, MENU_EXIT, "35", -1, nullptr},
         {"ALT-F Esc", 1, {"Esc"}, RESP_ESC, "35", -1, nullptr},
-        {"ALT-E A runs nothing", 2, {"A"}, 9, "35", -1, nullptr},
+        {"ALT-E A (SWAP BANKS) without the cursor runs nothing", 2, {"A"}, 9, "35", -1, nullptr},
         {"PageDn ends the menus", 2, {"PageDn"}, RESP_NEXT, "35", -1, nullptr},
         {"PageUp ends the menus", 3, {"PageUp"}, RESP_PREV, "35", -1, nullptr},
         {"ALT-R Enter Enter reads all", 3, {"Enter", "Enter"}, INT_MIN, "35 8", 1,

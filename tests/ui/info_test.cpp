@@ -134,11 +134,14 @@ TEST_F(info_test, bottom_help_line)
 TEST_F(info_test, key_help_pages)
 {
     open_window(WIN_HELP);      // interior from (11, 5)
-    con.push_key("Enter");
-    con.push_key("Enter");
-    con.push_key("Enter");
+    for (int page = 1; page <= 4; page++)
+        con.push_key("Enter");
     main_options();
-    EXPECT_EQ(num_onscreen, 1);
+    EXPECT_EQ(num_onscreen, 1) << "the fourth page's key closed the help";
+    open_window(WIN_HELP);
+    con.push_key("Enter");
+    con.push_key("Enter");
+    EXPECT_THROW(main_options(), headless_console::out_of_keys);
     // The third page as it waited for its key.
     EXPECT_EQ(con.text_at(13, 6, 6), "PageUp");
     EXPECT_EQ(con.attr_at(13, 6), 31);
@@ -194,7 +197,7 @@ TEST_F(info_test, every_key_help_line_stays_inside_the_window)
     const int x0 = window_data[WIN_HELP * WDEF_SIZE + WD_X] + 1, y0 = window_data[WIN_HELP * WDEF_SIZE + WD_Y] + 1;
     const int width = window_data[WIN_HELP * WDEF_SIZE + WD_WIDTH] - 1;
     const int height = window_data[WIN_HELP * WDEF_SIZE + WD_HEIGHT] - 1;
-    for (int page = 1; page <= 3; page++) {
+    for (int page = 1; page <= 4; page++) {
         cleanup();
         open_window(WIN_MAIN25);
         open_window(WIN_HELP);
