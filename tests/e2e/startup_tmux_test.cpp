@@ -147,6 +147,8 @@ TEST_F(tmux_run, key_help_pages_and_program_information)
     ASSERT_TRUE(wait_for("Jump to previous channel bank.")) << screen();
     EXPECT_NE(screen().find("Arrow keys, ENTER, TAB, SHIFT/TAB to move around."), std::string::npos);
     keys("Enter");
+    ASSERT_TRUE(wait_for("CTRL-G  Find the next match of the last search.")) << screen();
+    keys("Enter");
     ASSERT_TRUE(wait_for("F1=HELP"));
     EXPECT_EQ(screen().find("\u2500HELP\u2500"), std::string::npos) << screen();
 
@@ -206,7 +208,8 @@ TEST_F(tmux_run, mono_and_lcd_send_attributes_only)
         ASSERT_TRUE(wait_gone("EXIT")) << word;
         keys("F1");
         ASSERT_TRUE(wait_for("Use arrow keys")) << word;
-        for (const char* page : {"Program Options.", "Factory reset radio.", "Jump to previous channel bank."}) {
+        for (const char* page : {"Program Options.", "Factory reset radio.", "Jump to previous channel bank.",
+                                 "Find the next match of the last search."}) {
             keys("Enter");
             ASSERT_TRUE(wait_for(page)) << word;
         }
