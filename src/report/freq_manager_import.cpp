@@ -35,6 +35,21 @@ std::string list_names(const json& lists)
     return out;
 }
 
+// The name a bookmark had before the list made it unique: "Tower (2)" is
+// "Tower" when the same list holds a "Tower" too.
+std::string_view own_name(std::string_view name, const json& bookmarks)
+{
+    if (name.size() < 4 || name.back() != ')')
+        return name;
+    size_t at = name.size() - 2;
+    while (at > 0 && name[at] >= '0' && name[at] <= '9')
+        at--;
+    if (at + 2 == name.size() || at < 2 || name[at] != '(' || name[at - 1] != ' ')
+        return name;
+    const std::string_view base = name.substr(0, at - 1);
+    return bookmarks.contains(std::string(base)) ? base : name;
+}
+
 void read_list(const std::string& list, const json& body, foreign_list& out)
 {
     const auto problem = [&](const std::string& where, const json* value, const char* why) {
@@ -68,7 +83,7 @@ void read_list(const std::string& list, const json& body, foreign_list& out)
             out.not_taken[NO_SUCH_MODE]++;
             continue;
         }
-        out.channels.push_back(list_channel(f, uint8_t(code), name));
+        out.channels.push_back(list_channel(f, uint8_t(code), own_name(name, *bookmarks)));
     }
 }
 
