@@ -11,6 +11,9 @@ struct batch_verb {
     const char* summary;    // what it does, for --help
     // Runs the verb on the words after it; returns the exit status.
     int (*run)(int argc, char** argv);
+    // Options it takes that args leaves to the text below the list, in the
+    // same form ("[--tag NAME] [--on HHMM]"); nullptr for none.
+    const char* more_options = nullptr;
 };
 
 extern const batch_verb batch_verbs[];

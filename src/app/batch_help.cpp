@@ -68,6 +68,13 @@ int batch_help(int, char**)
         }
     }
     std::puts("\n"
+              "--import tells the kind of FILE from what it holds. PLACE: --append (a CSV\n"
+              "list after the last channel in use), --at FIRST or --replace FIRST LAST;\n"
+              "the lists of other programs go after the last channel in use without one.\n"
+              "FILTERS keep rows: --tag NAME (bookmarks), --list NAME (frequency\n"
+              "manager), and for a schedule --on HHMM (UTC), --days Mo..Su, --language\n"
+              "CODE, --target CODE, --band MHZ-MHZ.\n"
+              "\n"
               "-h anywhere on the command line shows this text. An output file named -\n"
               "is standard output. Files are looked for in the current directory.\n"
               "RIR10.INI is read from there, else from $XDG_CONFIG_HOME/rir10 (by\n"

@@ -3,6 +3,7 @@
 #include "base/file_errors.h"
 #include "base/file_lock.h"
 #include "app/batch_util.h"
+#include "app/import_options.h"
 #include "image/data_file.h"
 #include "listops/channel_placing.h"
 #include "listops/channel_range.h"
@@ -10,9 +11,12 @@
 #include "report/common_csv_import.h"
 #include "report/csv_import.h"
 #include "report/csv_input.h"
+#include "report/foreign_list.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,65 +58,95 @@ int import_common(const char* name, const std::string& text, const import_place&
     return 0;
 }
 
-// The words after CSVFILE: none, --append, or --replace FIRST LAST.
-int read_place(int argc, char** argv, import_place& out)
+// Where --append or --replace put the rows of a channel list.
+import_place common_place(const import_options& o)
 {
-    if (argc == 2)
-        return 0;
-    if (argc == 3 && std::strcmp(argv[2], "--append") == 0) {
-        out.place = csv_place::after_last_used;
-        return 0;
+    import_place where;
+    if (o.append)
+        where.place = csv_place::after_last_used;
+    if (o.placed && o.where.how == place_how::replace_range)
+        where = {csv_place::from_channel, o.where.range};
+    return where;
+}
+
+// Another program's list: read whole with the filters, then placed where
+// the options say, or nothing done and why told. The summary goes to
+// standard output, since rows may have been left out.
+int import_foreign(const import_options& o, const std::string& text, list_kind kind)
+{
+    foreign_list list;
+    if (read_foreign_list(text, kind, o.filters, list) != 0) {
+        if (!list.error.empty())
+            return batch_fail("%s: %s; nothing imported", o.file, list.error.c_str());
+        for (const csv_problem& p : list.problems)
+            batch_fail("%s %s", o.file, list_problem_text(p).c_str());
+        return batch_fail("%s: nothing imported, %zu problem%s", o.file, list.problems.size(),
+                          list.problems.size() == 1 ? "" : "s");
     }
-    if (argc == 5 && std::strcmp(argv[2], "--replace") == 0) {
-        std::string why;
-        if (parse_first_last(argv[3], argv[4], out.range, why) != 0)
-            return batch_fail("--import --replace: %s; %s", why.c_str(), range_forms(false).c_str());
-        out.place = csv_place::from_channel;
-        return 0;
+    const int count = int(list.channels.size());
+    placing plan;
+    if (place_channels(list.channels.data(), nullptr, count, o.where, &plan) != 0) {
+        if (plan.room == 0 && plan.left_out > 0 && o.where.how != place_how::replace_range)
+            return batch_fail("%s: no channel is free after C9:39 for its %d channels; nothing imported", o.file,
+                              count);
+        return batch_fail("%s: %d of its %d channels do not fit %s; nothing imported", o.file, plan.left_out,
+                          count, o.where.how == place_how::replace_range ? "into the range" : "before the end at C9:39");
     }
-    return batch_fail("--import takes DATAFILE CSVFILE [--append] [--replace FIRST LAST]");
+    std::printf("%s\n", list_summary(list, plan.written.first, plan.written.first + count - 1).c_str());
+    return 0;
 }
 
 }  // namespace
 
-// rir10 --import DATAFILE CSVFILE [--append] [--replace FIRST LAST]
+// rir10 --import DATAFILE FILE [--append | --at FIRST | --replace FIRST LAST] [filters]
 int batch_import(int argc, char** argv)
 {
-    import_place where;
-    if (read_place(argc, argv, where) != 0)
+    import_options o;
+    if (parse_import_options(argc, argv, utc_day_of(std::time(nullptr)), o) != 0)
         return 1;
+    const char* const datafile = o.datafile;
+    const char* const file = o.file;
     // From the load to the save: another run's change in between would be
     // lost.
     file_lock lock;
-    if (batch_lock(argv[0], lock) != 0)
+    if (batch_lock(datafile, lock) != 0)
         return 1;
     errno = 0;
-    if (read_struct(argv[0]) != 0) {
+    if (read_struct(datafile) != 0) {
         // An image made up of the list alone would be mostly zeros.
         if (errno == ENOENT)
             return batch_fail("%s does not exist: read the receiver into it first (rir10 --read %s), or import "
                               "into an existing data file.",
-                              argv[0], argv[0]);
-        return batch_fail("can't read data file %s: %s", argv[0], file_error_text(errno));
+                              datafile, datafile);
+        return batch_fail("can't read data file %s: %s", datafile, file_error_text(errno));
     }
     std::string text;
     errno = 0;
-    if (read_csv_input(argv[1], text) != 0)
-        return batch_fail("can't read CSV file %s: %s", argv[1], file_error_text(errno));
-    if (is_common_csv(text)) {
-        if (import_common(argv[1], text, where) != 0)
+    if (read_csv_input(file, text) != 0)
+        return batch_fail("can't read CSV file %s: %s", file, file_error_text(errno));
+    const list_kind kind = tell_list_kind(text);
+    if (kind == list_kind::unknown)
+        return batch_fail("%s", unknown_kind_text(file).c_str());
+    if (const char* option = option_not_for(o, kind)) {
+        if (kind == list_kind::rir10_csv && (o.append || o.placed))
+            return batch_fail("%s is for CSV files whose header names Location and Frequency", option);
+        return batch_fail("%s is not for %s, which is a %s", option, file, list_kind_name(kind));
+    }
+    if (kind != list_kind::common_csv && kind != list_kind::rir10_csv) {
+        if (import_foreign(o, text, kind) != 0)
             return 1;
-    } else if (where.place != csv_place::at_location) {
-        return batch_fail("%s is for CSV files whose header names Location and Frequency", argv[2]);
+    } else if (kind == list_kind::common_csv) {
+        if (import_common(file, text, common_place(o)) != 0)
+            return 1;
     } else {
         csv_import_counts counts;
         if (import_csv_text(text, &counts) != 0)
-            return batch_fail("can't read CSV file %s: %s", argv[1], file_error_text(errno));
+            return batch_fail("can't read CSV file %s: %s", file, file_error_text(errno));
         // The data file stays as it was.
         if (counts.stored == 0)
-            return batch_fail("%s", nothing_imported_text(argv[1], counts, "--format common").c_str());
+            return batch_fail("%s", nothing_imported_text(file, counts, "--format common").c_str());
     }
-    if (save_image(argv[0]) != 0)
-        return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
+    if (save_image(datafile) != 0)
+        return batch_fail("can't write data file %s: %s", datafile, file_error_text(errno));
     return 0;
 }

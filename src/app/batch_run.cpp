@@ -30,15 +30,20 @@ const batch_verb* find_verb(const char* name)
 
 // A verb's own options are named in its argument text, as "[--fast]" or
 // "[--since OLDFILE]".
-bool verb_takes(const batch_verb* verb, const char* word)
+bool names_option(const char* args, const char* word)
 {
     const std::string named = std::string("[") + word;
-    for (const char* at = std::strstr(verb->args, named.c_str()); at; at = std::strstr(at + 1, named.c_str())) {
+    for (const char* at = std::strstr(args, named.c_str()); at; at = std::strstr(at + 1, named.c_str())) {
         const char after = at[named.size()];
         if (after == ']' || after == ' ')
             return true;
     }
     return false;
+}
+
+bool verb_takes(const batch_verb* verb, const char* word)
+{
+    return names_option(verb->args, word) || (verb->more_options && names_option(verb->more_options, word));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 const batch_verb batch_verbs[] = {
     {"--report", "DATAFILE [OUTFILE]", "write the text report of DATAFILE (default OUTFILE: the report file)",
      batch_report},
-    {"--export", "DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
-     "write channels FIRST..LAST (0120 0199, B3 B5; default A0) as CSV", batch_export},
-    {"--import", "DATAFILE CSVFILE [--append] [--replace FIRST LAST]",
-     "apply CSVFILE (- reads standard input) to DATAFILE, save it",
-     batch_import},
+    {"--export", "DATAFILE FILE [FIRST LAST] [--format rir10|common|gqrx|sdrpp]",
+     "write channels FIRST..LAST (0120 0199, B3 B5; default A0) as CSV, SDR bookmarks (gqrx) or lists (sdrpp)",
+     batch_export},
+    {"--import", "DATAFILE FILE [PLACE] [FILTERS]",
+     "apply a CSV list, SDR bookmarks or lists, or a schedule (- reads standard input) to DATAFILE, save it",
+     batch_import,
+     "[--append] [--at FIRST] [--replace FIRST LAST] [--tag NAME] [--list NAME] [--on HHMM] [--days DAY] "
+     "[--language CODE] [--target CODE] [--band MHZ-MHZ]"},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",
      "write DATAFILE into the receiver (--fast: only the changed records; --force: also an image of zero "

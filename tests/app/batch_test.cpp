@@ -241,7 +241,7 @@ TEST_F(Batch, HelpAndVersion)
     EXPECT_EQ(h.status, 0);
     for (const char* verb : {"--report DATAFILE [OUTFILE]",
                              "--export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
-                             "--import DATAFILE CSVFILE [--append] [--replace FIRST LAST]"})
+                             "--import DATAFILE FILE [PLACE] [FILTERS]", "--tag NAME", "--on HHMM"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
     std::istringstream lines(h.out);
@@ -423,14 +423,14 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--report", "NONE.DAT"}, "rir10: can't read data file NONE.DAT: No such file or directory\n"},
         {{"--report", "RIR10.DAT", "no/dir/out.txt"}, "rir10: can't write report file no/dir/out.txt: No such file or directory\n"},
         {{"--export", "RIR10.DAT", "x.csv", "0", "1", "2"},
-         "rir10: --export takes DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]\n"},
-        {{"--export", "RIR10.DAT", "x.csv", "--format", "excel"}, "rir10: --format is common or rir10\n"},
+         "rir10: --export takes DATAFILE FILE [FIRST LAST] [--format rir10|common|gqrx|sdrpp]\n"},
+        {{"--export", "RIR10.DAT", "x.csv", "--format", "excel"}, "rir10: --format is rir10, common, gqrx or sdrpp\n"},
         {{"--export", "RIR10.DAT", "x.csv", "0", "1200"},
          "rir10: --export: channel 1200 is beyond C9:39 (by number, channels are 0000 to 1199); a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--export", "RIR10.DAT", "x.csv", "-1", "5"}, "rir10: --export: \"-1\" is not a channel; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--export", "RIR10.DAT", "x.csv", "B5", "B3"}, "rir10: --export: the range B5 - B3 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
         {{"--export", "RIR10.DAT", "x.csv", "40", "0"}, "rir10: --export: the range 40 - 0 ends before it starts; a range is a bank (B3), banks (B3-B5), channels by name (B3:00-B3:19) or by number (0120-0199)\n"},
-        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE CSVFILE [--append] [--replace FIRST LAST]\n"},
+        {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE FILE [PLACE] [FILTERS] (rir10 --help tells them)\n"},
         {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
         {{"--version", "x"}, "rir10: --version takes no arguments\n"},
     };
