@@ -15,27 +15,37 @@ _rir10_words="LCD MONO INFO 25 50"
 # arguments, brackets removed, an option's value joined to it by "=":
 # "--write DATAFILE --fast --since=OLDFILE", "--export ... --format=common".
 # A command's line starts with two blanks and the command; its argument
-# names run up to the first word of its summary.
+# names run up to the first word of its summary. Lines of eight blanks and
+# bracketed options below it name more of its options.
 _rir10_commands()
 {
-    local line word entry
+    local line word entry=""
     local -a words
-    "$1" --help 2>/dev/null | while IFS= read -r line; do
-        [[ $line =~ ^\ \ (--[a-z][a-z0-9-]*)(\ |$) ]] || continue
-        entry=${BASH_REMATCH[1]}
-        read -ra words <<<"${line#*"$entry"}"
-        for word in "${words[@]}"; do
-            word=${word//[\[\]]/}
-            if [[ $entry =~ \ --[a-z0-9-]+$ && $word =~ ^([A-Z][A-Z0-9_]*|[a-z][a-z0-9|-]*)$ ]]; then
-                entry+="=$word"
-            elif [[ $word =~ ^([A-Z][A-Z0-9_]*|--[a-z][a-z0-9-]*)$ ]]; then
-                entry+=" $word"
+    "$1" --help 2>/dev/null | {
+        while IFS= read -r line; do
+            if [[ -n $entry && $line =~ ^\ {8}\[-- ]]; then
+                # More options of the command above, in brackets.
+                read -ra words <<<"$line"
+            elif [[ $line =~ ^\ \ (--[a-z][a-z0-9-]*)(\ |$) ]]; then
+                [[ -n $entry ]] && printf '%s\n' "$entry"
+                entry=${BASH_REMATCH[1]}
+                read -ra words <<<"${line#*"$entry"}"
             else
-                break
+                continue
             fi
+            for word in "${words[@]}"; do
+                word=${word//[\[\]]/}
+                if [[ $entry =~ \ --[a-z0-9-]+$ && $word =~ ^([A-Z][A-Z0-9_-]*|[a-z][a-z0-9|-]*)$ ]]; then
+                    entry+="=$word"
+                elif [[ $word =~ ^([A-Z][A-Z0-9_]*|--[a-z][a-z0-9-]*)$ ]]; then
+                    entry+=" $word"
+                else
+                    break
+                fi
+            done
         done
-        printf '%s\n' "$entry"
-    done
+        [[ -n $entry ]] && printf '%s\n' "$entry"
+    }
 }
 
 # COMPREPLY: the files under $cur whose names end in .$1 (any case; every

@@ -38,6 +38,32 @@ void print_wrapped(const char* text, int at, int indent)
     std::putchar('\n');
 }
 
+// Prints the bracketed options of text ("[--at FIRST] [--tag NAME]") on
+// lines of their own at the summary indent, a bracket never split.
+void print_options(const char* text)
+{
+    int col = HELP_WIDTH;
+    bool first = true;
+    while (*text) {
+        const char* end = std::strchr(text, ']');
+        const int len = end ? static_cast<int>(end - text) + 1 : static_cast<int>(std::strlen(text));
+        if (col + 1 + len > HELP_WIDTH) {
+            std::printf("%s%*s", first ? "" : "\n", SUMMARY_INDENT, "");
+            col = SUMMARY_INDENT;
+            first = false;
+        } else {
+            std::putchar(' ');
+            col++;
+        }
+        std::printf("%.*s", len, text);
+        col += len;
+        text += len;
+        while (*text == ' ')
+            text++;
+    }
+    std::putchar('\n');
+}
+
 }  // namespace
 
 bool asks_for_help(int argc, char** argv)
@@ -66,6 +92,8 @@ int batch_help(int, char**)
             std::printf("%s\n%*s", left, SUMMARY_INDENT, "");
             print_wrapped(v.summary, SUMMARY_INDENT, SUMMARY_INDENT);
         }
+        if (v.more_options)
+            print_options(v.more_options);
     }
     std::puts("\n"
               "--import tells the kind of FILE from what it holds. PLACE: --append (a CSV\n"

@@ -10,9 +10,7 @@
 
 namespace {
 
-const char usage[] =
-    "--import takes DATAFILE FILE [--append | --at FIRST | --replace FIRST LAST] [--tag NAME] [--list NAME] "
-    "[--on HHMM] [--days DAY] [--language CODE] [--target CODE] [--band MHZ-MHZ]";
+const char usage[] = "--import takes DATAFILE FILE [PLACE] [FILTERS] (rir10 --help tells them)";
 
 bool is(const char* word, const char* option)
 {

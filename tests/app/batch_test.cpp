@@ -6,6 +6,7 @@
 #include "report/csv_export.h"
 #include "report/report.h"
 #include "tests/support/forty_channels.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,32 +18,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct run_result {
-    int status;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& word)
-{
-    std::string q = "'";
-    for (char c : word)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-run_result run_rir10(const temp_dir& dir, const std::vector<std::string>& args)
-{
-    std::string cmd = "cd " + quoted(dir.path()) + " && " + quoted(RIR10_BINARY_DIR "/rir10");
-    for (const auto& a : args)
-        cmd += ' ' + quoted(a);
-    cmd += " >.stdout 2>.stderr";
-    const int rc = std::system(cmd.c_str());
-    run_result r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, read_file(dir.file(".stdout")), read_file(dir.file(".stderr"))};
-    std::filesystem::remove(dir.file(".stdout"));
-    std::filesystem::remove(dir.file(".stderr"));
-    return r;
-}
 
 void random_image(unsigned seed)
 {
@@ -240,7 +215,7 @@ TEST_F(Batch, HelpAndVersion)
     const run_result h = run_rir10(dir_, {"--help"});
     EXPECT_EQ(h.status, 0);
     for (const char* verb : {"--report DATAFILE [OUTFILE]",
-                             "--export DATAFILE CSVFILE [FIRST LAST] [--format common|rir10]",
+                             "--export DATAFILE FILE [FIRST LAST] [--format rir10|common|gqrx|sdrpp]",
                              "--import DATAFILE FILE [PLACE] [FILTERS]", "--tag NAME", "--on HHMM"})
         EXPECT_NE(h.out.find(verb), std::string::npos) << verb;
     EXPECT_EQ(h.err, "");
