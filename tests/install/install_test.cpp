@@ -228,7 +228,10 @@ TEST_F(completion, every_command_of_the_program_is_offered)
     }
     EXPECT_GE(commands, 5) << help;
     EXPECT_EQ(complete(rir10, "--report "), "B.DAT a.dat sub\n");
-    EXPECT_EQ(complete(rir10, "--export a.dat list.csv --format "), "common rir10\n");
+    EXPECT_EQ(complete(rir10, "--export a.dat list.csv --format "), "common gqrx rir10 sdrpp\n");
+    // The options below a command's summary line are offered too.
+    EXPECT_EQ(complete(rir10, "--import a.dat list.csv --l"), "--language --list\n");
+    EXPECT_EQ(complete(rir10, "--import a.dat list.csv --at "), "\n");   // a channel: nothing to offer
 }
 
 }  // namespace
