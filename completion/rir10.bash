@@ -71,6 +71,10 @@ _rir10_argument()
         *OUT*) _rir10_files out ;;
         *INI*) _rir10_files ini ;;
         FILE) _rir10_files "" ;;
+        OLDFILE)
+            # --since last: the newest complete backup.
+            _rir10_files dat
+            [[ last == "$cur"* ]] && COMPREPLY+=(last) ;;
         *FILE) _rir10_files dat ;;
         WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
         [a-z]*) mapfile -t COMPREPLY < <(compgen -W "${1//|/ }" -- "$cur") ;;

@@ -6,24 +6,13 @@
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "image/backups.h"
+#include "image/channel_use.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "report/image_diff.h"
 
 #include <cerrno>
 #include <cstdio>
-
-namespace {
-
-int channels_in_use(const radio_image& img)
-{
-    int n = 0;
-    for (const channel_rec& c : img.channel)
-        n += (c.flags & FLAG_INUSE) != 0;
-    return n;
-}
-
-}  // namespace
 
 int batch_diff(int argc, char** argv)
 {
@@ -56,11 +45,15 @@ int batch_backups(int argc, char** argv)
         const bool readable = read_image_file(f.path.c_str(), img, &size) == 0 && size == IMAGE_SIZE;
         char what[64];
         if (readable)
-            std::snprintf(what, sizeof what, "%d channels in use", channels_in_use(img));
+            std::snprintf(what, sizeof what, "%d channels in use", channels_in_use(img, 0, NUM_CHANNELS - 1));
         else
             std::snprintf(what, sizeof what, "not a whole image");
-        std::printf("%s  %-27s  %s  %s\n", f.stamp.c_str(),
-                    f.kind == "read" ? "read from the receiver" : "about to be written to it", what,
+        // Only a complete one is what the receiver held or was given.
+        const char* state = f.kind == backup_kind::unsaved ? ""
+                            : !f.noted                     ? "unknown"
+                            : f.note.complete              ? "complete"
+                                                           : "incomplete";
+        std::printf("%s  %-23s  %-10s  %-18s  %s\n", f.stamp.c_str(), backup_kind_text(f.kind), state, what,
                     f.path.c_str());
     }
     return 0;

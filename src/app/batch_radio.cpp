@@ -1,6 +1,7 @@
 #include "app/batch_radio.h"
 
 #include "app/batch_clone_ui.h"
+#include "app/batch_since.h"
 #include "app/batch_util.h"
 #include "base/atomic_file.h"
 #include "base/digit_groups.h"
@@ -118,15 +119,18 @@ int batch_write(int argc, char** argv)
         return batch_fail("--since works with --fast: a full write sends every record");
     if (since) {
         // What the receiver held: only the records that differ go out.
+        std::string old_file;
+        if (since_file(since, file, old_file) != 0)
+            return 1;
         static radio_image old;
         errno = 0;
         long long old_size = 0;
-        if (read_image_file(since, old, &old_size) != 0)
-            return batch_fail("can't read data file %s: %s", since, file_error_text(errno));
+        if (read_image_file(old_file.c_str(), old, &old_size) != 0)
+            return batch_fail("can't read data file %s: %s", old_file.c_str(), file_error_text(errno));
         // A part of an image would make records look sent that are not.
         if (old_size != IMAGE_SIZE)
-            return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", since,
-                              with_commas(old_size).c_str());
+            return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent",
+                              old_file.c_str(), with_commas(old_size).c_str());
         receiver_holds_image(old);
     }
     long long size = 0;

@@ -5,13 +5,15 @@
 // (only when the receiver was found). 0 when every record came, else 1.
 int batch_read(int argc, char** argv);
 
-// rir10 --write DATAFILE [--fast [--since OLDFILE]]: loads DATAFILE (which
+// rir10 --write DATAFILE [--fast [--since OLDFILE]] [--force]: loads DATAFILE (which
 // must be exactly 25,656 bytes long, or nothing is sent), one
 // full write (with --fast only the records not known to be in the receiver;
 // a freshly loaded file flags every section, and nothing is known, so all
 // go; with --since OLDFILE the receiver is taken to hold OLDFILE, so only
-// the records where the two differ go). 0 when every packet went through,
-// else 1.
+// the records where the two differ go; a backup only when complete, and
+// "last" for the newest complete one, app/batch_since.h). An image of zero
+// bytes only is refused unless --force is given. 0 when every packet went
+// through, else 1.
 int batch_write(int argc, char** argv);
 
 // rir10 --verify DATAFILE: reads the receiver back and prints every record

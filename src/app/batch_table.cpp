@@ -14,8 +14,8 @@ const batch_verb batch_verbs[] = {
      "[--language CODE] [--target CODE] [--band MHZ-MHZ]"},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",
-     "write DATAFILE into the receiver (--fast: only the changed records; --force: also an image of zero "
-     "bytes only)",
+     "write DATAFILE into the receiver (--fast: only the changed records; --since: what the receiver holds, "
+     "a complete backup or last; --force: also an image of zero bytes only)",
      batch_write},
     {"--probe", "[--trace FILE]", "test the connection: handshake and one read, nothing written",
      batch_probe},

@@ -7,12 +7,14 @@
 #include "clone/session.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr int MAX_RECORD = BANNER_SIZE;
 
 bool written[TABLE_RECORDS];   // by record_key, in the write session under way
+std::vector<failed_record> failed;   // of read_sections and write_sections, in the session under way
 
 constexpr bool fits(int i = 0)
 {
@@ -28,6 +30,14 @@ record_names names_of(const clone_section& sec, int record, bool writing, bool s
         begin_section();
     session_progress(n.text, section_start);
     return n;
+}
+
+// Notes record r of s as failed, for the backup's note.
+void note_failed(section_id s, int record, bool writing)
+{
+    record_names n;
+    section(s).names(record, writing, n);
+    failed.push_back({section(s).name, record, n.what});
 }
 
 }  // namespace
@@ -70,7 +80,8 @@ void read_sections(unsigned mask)
         if (!(mask & section_bit(section_id(s))))
             continue;
         for (int r = 0; r < sections[s].records(); r++)
-            read_section_record(section_id(s), r, r == 0);
+            if (read_section_record(section_id(s), r, r == 0) != 0)
+                note_failed(section_id(s), r, false);
     }
 }
 
@@ -89,7 +100,8 @@ void write_sections(unsigned mask, bool only_changed)
             if (only_changed && !record_changed(section_id(s), r))
                 continue;
             const int this_step = per > 1 ? r / per : 0;
-            write_section_record(section_id(s), r, this_step != step);
+            if (write_section_record(section_id(s), r, this_step != step) != 0)
+                note_failed(section_id(s), r, true);
             step = this_step;
         }
     }
@@ -110,6 +122,12 @@ int write_command(section_id s, uint8_t cmd)
 void forget_written()
 {
     std::memset(written, 0, sizeof written);
+    failed.clear();
+}
+
+const std::vector<failed_record>& failed_records()
+{
+    return failed;
 }
 
 bool record_written(section_id s, int record)

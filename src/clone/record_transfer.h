@@ -4,8 +4,10 @@
 #pragma once
 
 #include "clone/sections.h"
+#include "image/backups.h"
 
 #include <cstdint>
+#include <vector>
 
 // One record, its progress text shown first: 0, or -1 when it failed (then
 // it is counted in the session, and a read leaves x10 as it was).
@@ -24,8 +26,13 @@ void write_sections(unsigned mask, bool only_changed = false);
 // or -1 when cmd is not one of the section's write commands (nothing sent).
 int write_command(section_id s, uint8_t cmd);
 
-// Forgets which records were written: a new write session begins.
+// Forgets which records were written and which failed: a new session
+// begins.
 void forget_written();
+
+// The records of read_sections and write_sections that failed since
+// forget_written, in the order tried, as a backup's note lists them.
+const std::vector<failed_record>& failed_records();
 
 // Record r of s went out in this write session and came back unchanged.
 bool record_written(section_id s, int record);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
 #include <string>
 #include <csignal>
 #include <fcntl.h>
@@ -126,7 +127,8 @@ TEST_F(BatchRadio, ReadAndWriteLeaveBackupsAndVerifyFindsWhatTheReceiverChanged)
     ASSERT_EQ(run({"--write", "got.dat"}), 0);
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator("backups"))
-        names.push_back(e.path().filename().string());
+        if (e.path().extension() == ".DAT")   // each has its note beside it
+            names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].substr(0, 6), "RIR10-");
@@ -150,7 +152,7 @@ TEST_F(BatchRadio, ReadAndWriteLeaveBackupsAndVerifyFindsWhatTheReceiverChanged)
     }
     EXPECT_EQ(run({"--write", "got.dat", "--fast"}), 0);
     EXPECT_EQ(run({"--verify", "got.dat"}), 0);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 4);   // with their notes
 }
 
 // Only a whole image is what a read starts from: the bytes of a report or a
@@ -243,7 +245,7 @@ TEST_F(BatchRadio, ReadThatLostTheReceiverSavesNothing)
               std::string::npos)
         << err;
     EXPECT_EQ(file("kept.dat"), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("backups"), {}), 2);   // the backup and its note
 }
 
 // Only a whole image goes into the receiver: an empty file or a report
@@ -278,6 +280,122 @@ TEST_F(BatchRadio, WriteRefusesAFileThatIsNoImage)
                       " bytes long, not 25,656: it is no data file; nothing was sent\n");
     }
     sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
+}
+
+// Each backup's note says whether it is what the receiver holds: --backups
+// shows it, --since takes only a complete read or write, and --since last
+// the newest of them, saying which.
+TEST_F(BatchRadio, OnlyACompleteBackupIsTakenForWhatTheReceiverHolds)
+{
+    struct row {
+        const char* what;
+        std::vector<std::string> run;
+        int answer_records;   // the receiver falls silent after so many (-1: never; 0: a packet is lost)
+        const char* listed;   // kind and state as --backups shows them
+        bool taken;           // by --since
+        std::string path;     // the backup it left
+    } rows[] = {
+        {"complete read", {"--read", "got.dat"}, -1, "read from the receiver   complete  ", true, ""},
+        {"lost receiver", {"--read", "lost.dat"}, 50, "read from the receiver   incomplete", false, ""},
+        {"write", {"--write", "got.dat"}, -1, "written to the receiver  complete  ", true, ""},
+        {"write with a lost packet", {"--write", "got.dat"}, 0, "written to the receiver  incomplete", false, ""},
+    };
+    auto names = [] {
+        std::set<std::string> n;
+        if (std::filesystem::exists("backups"))
+            for (const auto& e : std::filesystem::directory_iterator("backups"))
+                n.insert("backups/" + e.path().filename().string());
+        return n;
+    };
+    for (row& r : rows) {
+        const std::set<std::string> before = names();
+        sim.locked([&](sim_receiver& rx) {
+            rx.answer_records = r.answer_records > 0 ? r.answer_records : -1;
+            // The banner's packet loses its last byte on the way: no echo.
+            if (r.answer_records == 0)
+                rx.faults = {{sim_fault::drop, 0x96, 0x01, 0}};
+        });
+        testing::internal::CaptureStderr();
+        run(r.run);
+        testing::internal::GetCapturedStderr();
+        std::set<std::string> made;
+        for (const std::string& n : names())
+            if (!before.count(n))
+                made.insert(n);
+        ASSERT_EQ(made.size(), 2u) << r.what;   // the backup and its note
+        r.path = *made.begin();
+        ASSERT_EQ(r.path.substr(r.path.size() - 4), ".DAT") << r.what;
+    }
+    sim.locked([&](sim_receiver& rx) {
+        rx.answer_records = -1;
+        rx.faults.clear();
+    });
+    // The notes name what failed, for reading it again.
+    auto note = [&](const row& r) { return file((r.path.substr(0, r.path.size() - 4) + ".txt").c_str()); };
+    EXPECT_EQ(note(rows[0]), "rir10 backup\nkind: read\ncomplete: yes\n");
+    EXPECT_EQ(note(rows[1]).substr(0, 54), "rir10 backup\nkind: read\ncomplete: no\nfailed: PMR list ") << note(rows[1]);
+    EXPECT_EQ(note(rows[2]), "rir10 backup\nkind: write\ncomplete: yes\n");
+    EXPECT_EQ(note(rows[3]), "rir10 backup\nkind: write\ncomplete: no\nfailed: banner 0: banner\n");
+    // The edits a signal saved: listed, never taken.
+    {
+        std::ofstream f("backups/RIR10-20000101-000000-unsaved.DAT", std::ios::binary);
+        f << file("got.dat");
+    }
+
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(run({"--backups", "got.dat"}), 0);
+    const std::string listing = testing::internal::GetCapturedStdout();
+    for (const row& r : rows) {
+        const size_t at = listing.find(r.path);
+        ASSERT_NE(at, std::string::npos) << r.what << "\n" << listing;
+        const std::string line = listing.substr(listing.rfind('\n', at) + 1, at - listing.rfind('\n', at) - 1);
+        EXPECT_EQ(line.substr(21, 35), r.listed) << r.what << "\n" << listing;
+    }
+    EXPECT_NE(listing.find("unsaved edits"), std::string::npos) << listing;
+
+    const std::string newest_complete = rows[2].path;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        sim.locked([](sim_receiver& rx) { rx.packets.clear(); });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", r.path}), r.taken ? 0 : 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!r.taken) {
+            EXPECT_NE(err.find("rir10: " + r.path + " is incomplete: "), std::string::npos) << err;
+            EXPECT_NE(err.find("; nothing was sent; the newest complete backup is " + newest_complete + "\n"),
+                      std::string::npos)
+                << err;
+            sim.locked([](sim_receiver& rx) { EXPECT_TRUE(rx.packets.empty()); });
+        }
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", rows[3].path}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rir10: " + rows[3].path + " is incomplete: 1 record failed, the first banner; nothing was sent; the "
+                                         "newest complete backup is " + newest_complete + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", "backups/RIR10-20000101-000000-unsaved.DAT"}), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("holds unsaved edits, not what the receiver holds"),
+              std::string::npos);
+
+    // The backups of the writes above are newer, and complete: remove them
+    // and their notes, and --since last takes the first write's.
+    for (const std::string& n : names())
+        if (!std::any_of(std::begin(rows), std::end(rows),
+                         [&](const row& r) { return n.substr(0, n.size() - 4) == r.path.substr(0, r.path.size() - 4); }) &&
+            n.find("unsaved") == std::string::npos)
+            std::filesystem::remove(n);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", "last"}), 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.substr(0, told.find('\n') + 1),
+              "rir10: --since last: " + newest_complete + ", written to the receiver on " +
+                  listing.substr(listing.rfind('\n', listing.find(newest_complete)) + 1, 19) + ".\n");
+    std::filesystem::remove_all("backups");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", "last"}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rir10: --since last: no complete read or write backup in backups; nothing was sent\n");
 }
 
 // An image of zero bytes only erases the receiver: a command refuses it

@@ -464,10 +464,11 @@ TEST_F(Batch, DiffListsTheRecordsThatDifferAndBackupsListsNewestFirst)
     dir_.put("backups/RIR10-20261222-000001-write.DAT", "short");
     r = run_rir10(dir_, {"--backups"});
     EXPECT_EQ(r.status, 0);
+    // Without a note it is not known to be complete.
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "2026-12-22 00:00:01  about to be written to it    not a whole image  "
+              "2026-12-22 00:00:01  written to the receiver  unknown     not a whole image   "
               "backups/RIR10-20261222-000001-write.DAT");
-    EXPECT_NE(r.out.find("\n2026-12-21 23:59:59  read from the receiver       "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2026-12-21 23:59:59  read from the receiver   unknown     "), std::string::npos) << r.out;
 }
 
 namespace {

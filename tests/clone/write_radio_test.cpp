@@ -133,7 +133,7 @@ TEST_F(WriteRadio, ABackupThatCannotBeSavedIsToldAndTheWriteGoesOn)
     const auto copies = [&](const char* kind) {
         int files = 0;
         for (const auto& e : std::filesystem::directory_iterator(dir.file("copies")))
-            files += e.path().filename().string().find(kind) != std::string::npos;
+            files += e.path().filename().string().find(std::string(kind) + ".DAT") != std::string::npos;
         return files;
     };
     EXPECT_EQ(copies("-read"), 1);

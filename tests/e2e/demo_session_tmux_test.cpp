@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
@@ -34,9 +35,11 @@ protected:
     void start()
     {
         std::filesystem::create_directory(dir / "sysroot");
+        std::filesystem::create_directory(dir / "tmp");
         std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
         std::string script = "cd " + shell_quote(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
-                             "RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) + " " + shell_quote(program) +
+                             "RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) +
+                             " TMPDIR=" + shell_quote((dir / "tmp").string()) + " " + shell_quote(program) +
                              " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
         open(script);
     }
@@ -115,6 +118,13 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     transfer("F9", true);
     ASSERT_TRUE(wait_line("A0:00", "145.5250")) << screen();
     EXPECT_NE(channel_line("A0:00").find("E2E"), std::string::npos) << screen();
+    // The backups of the simulated receiver are in a folder of the run's
+    // own, with their notes; none is among the user's.
+    std::vector<std::filesystem::path> runs(std::filesystem::directory_iterator(dir / "tmp"), {});
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].filename().string().substr(0, 11), "rir10-demo-");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(runs[0]), {}), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir / "backups"));
 
     // SHIFT/CTRL/ALT-E: a terminal sends Ctrl+Alt+E for it. ENTER takes
     // rir10's own lines.
@@ -145,6 +155,8 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     ASSERT_TRUE(wait_for("status=0")) << screen();
     EXPECT_NE(screen().find("BEFORE-RIR10"), std::string::npos);
     EXPECT_EQ(read_file(dir / "modes.before"), read_file(dir / "modes.after"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));   // gone with the program
+    EXPECT_FALSE(std::filesystem::exists(dir / "backups"));
 }
 
 // A channel list in the common format, as a user brings one: Ctrl+Alt+I
