@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -303,6 +304,20 @@ void read_config(const char* str)
         }
     }
     std::fclose(fp);
+}
+
+std::string config_source()
+{
+    if (config_read[0] != '\0') {
+        std::error_code ec;
+        const std::filesystem::path p = std::filesystem::absolute(config_read, ec);
+        return ec ? std::string(config_read) : p.lexically_normal().string();
+    }
+    const std::string home = user_config_home();
+    if (home.empty())
+        return std::string("none: no ") + CONFIG_FILE + " here, and HOME is unset, so no ~/.config/rir10/" +
+               CONFIG_FILE + " could be looked for";
+    return std::string("none: no ") + CONFIG_FILE + " here or in " + home + "/rir10";
 }
 
 const char* config_problem()

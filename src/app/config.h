@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 inline constexpr const char* CONFIG_FILE = "RIR10.INI";
 
@@ -46,6 +47,12 @@ int find_config(char* out, size_t outsize);
 // Reads the file find_config finds, if any: the configuration of start-up
 // and of the batch commands.
 void load_config();
+
+// The configuration file in use, for the user: its full path, or "none: no
+// RIR10.INI here or in /home/ann/.config/rir10", and where HOME is unset
+// (and XDG_CONFIG_HOME names no folder) that no user's file could be looked
+// for.
+std::string config_source();
 
 // What the user should hear about the last read_config, as one line (""
 // when all is well): a file that is there but is no regular file, or a

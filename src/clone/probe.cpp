@@ -4,6 +4,7 @@
 #include "clone/exchange.h"
 #include "clone/packet.h"
 #include "clone/handshake.h"
+#include "platform/cable_doctor.h"
 #include "platform/clock.h"
 #include "platform/port_probe.h"
 #include "serial/cable_finder.h"
@@ -102,6 +103,10 @@ probe_report& probe_run::run()
     if (!cable_note().empty())
         line("          ", cable_note());
     line("It is:    ", describe_port(device));
+    // What the machine puts in the way of the cable comes before the test
+    // of the line, which it explains.
+    for (const std::string& l : advice_lines(diagnose_cables({device}, "COM" + std::to_string(portnum + 1))))
+        r.lines.push_back(l);
     if (!com_isopen() && cable == cable_find::several_adapters)
         return verdict("Several USB serial adapters are plugged in: choose the cable's with F2, or name it as [COM" +
                            std::to_string(portnum + 1) + "] in RIR10.INI.",

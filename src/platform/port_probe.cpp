@@ -1,5 +1,6 @@
 #include "platform/port_probe.h"
 
+#include "platform/processes.h"
 #include "platform/sys_root.h"
 #include "platform/usb_adapters.h"
 
@@ -38,25 +39,9 @@ bool exists(const std::string& p)
 
 constexpr long PORT_16550A = 4;   // the kernel's first UART type with a working FIFO
 
-// "minicom, pid 4242" for a running process, "" when pid runs no more.
-std::string process_name(long pid)
-{
-    const std::string dir = sys_path("/proc/" + std::to_string(pid));
-    struct stat st;
-    if (pid <= 0 || stat(dir.c_str(), &st) != 0)
-        return {};
-    std::string who = "pid " + std::to_string(pid);
-    std::ifstream comm(dir + "/comm");
-    std::string name;
-    if (std::getline(comm, name) && !name.empty())
-        who = name + ", " + who;
-    return who;
-}
+}  // namespace
 
-// The program holding the node dev:ino: a flock() in the kernel's lock
-// table (/proc/locks), or a UUCP lock file (/run/lock/LCK..NAME, the pid in
-// it) of a process that still runs; "" when none does.
-std::string lock_holder(const struct stat& st, const std::string& name)
+port_hold port_holder(const struct stat& st, const std::string& name)
 {
     std::ifstream in(sys_path("/proc/locks"));
     std::string line;
@@ -72,7 +57,7 @@ std::string lock_holder(const struct stat& st, const std::string& name)
         if (makedev(maj, min) != st.st_dev || ino != st.st_ino)
             continue;
         const std::string who = process_name(pid);
-        return who.empty() ? "pid " + std::to_string(pid) : who;
+        return {who.empty() ? "pid " + std::to_string(pid) : who, "a lock in /proc/locks", pid};
     }
     for (const char* folder : {"/run/lock/", "/var/lock/"}) {
         std::ifstream lock(sys_path(folder + std::string("LCK..") + name));
@@ -80,11 +65,15 @@ std::string lock_holder(const struct stat& st, const std::string& name)
         if (lock >> pid) {
             const std::string who = process_name(pid);
             if (!who.empty())
-                return who;
+                return {who, "the lock file " + std::string(folder) + "LCK.." + name, pid};
         }
     }
+    if (const long pid = process_holding(st))
+        return {process_name(pid), "it has the device open", pid};
     return {};
 }
+
+namespace {
 
 // The group that owns the node, which is the one a user must join.
 std::string node_group(const struct stat& st)
@@ -137,9 +126,9 @@ std::string port_open_check(const char* path)
         return S_ISCHR(st.st_mode) ? "has no serial port behind it" : "is not a serial device";
     if (access(p.c_str(), R_OK | W_OK) != 0)
         return "permission denied (group " + node_group(st) + ")";
-    const std::string holder = lock_holder(st, tty_name(path));
-    if (!holder.empty())
-        return "in use by " + holder;
+    const port_hold holder = port_holder(st, tty_name(path));
+    if (!holder.who.empty())
+        return "in use by " + holder.who;
     return {};
 }
 

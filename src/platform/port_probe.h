@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 
 // 0 when path is no serial port (missing, not a character device, a ttyS
 // node without a UART, a terminal that is no serial line), 2 for a UART
@@ -25,6 +26,18 @@ int tty_class_presence(const std::string& class_dir);
 // The kernel's name of the device behind path (ttyUSB0 for a by-id link to
 // it), "" when path does not exist.
 std::string tty_name(const char* path);
+
+// Who holds the node st (the kernel's name of its device is name), and how
+// it is known: a flock() in the kernel's lock table (/proc/locks), a UUCP
+// lock file (/run/lock/LCK..NAME, the pid in it) of a process that still
+// runs, or a process with the node open (/proc/PID/fd). who is "" when
+// nobody holds it.
+struct port_hold {
+    std::string who;   // "minicom, pid 4242"
+    std::string how;   // "a lock in /proc/locks", "it has the device open", ...
+    long pid = 0;
+};
+port_hold port_holder(const struct stat& st, const std::string& name);
 
 // Why the user could not open path now, "" when nothing stands in the way:
 // missing, not a serial port, permission (with the device's group), or

@@ -2,35 +2,29 @@
 
 #include "platform/port_probe.h"
 #include "platform/sys_root.h"
+#include "platform/usb_devices.h"
 
 #include <algorithm>
-#include <dirent.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace {
-
-// The names in folder (path as the user knows it) that pass keep.
-template <class Keep>
-std::vector<std::string> names_in(const std::string& folder, Keep keep)
-{
-    std::vector<std::string> out;
-    DIR* d = opendir(sys_path(folder).c_str());
-    if (!d)
-        return out;
-    while (const dirent* e = readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != ".." && keep(name))
-            out.push_back(folder + "/" + name);
-    }
-    closedir(d);
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 bool is_char_device(const std::string& path)
 {
     struct stat st;
     return stat(sys_path(path).c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+std::string basename_of(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+// "1.0" of "1-1.2:1.0": udev's by-id name holds the interface number.
+std::string interface_number(const std::string& iface)
+{
+    return iface.substr(iface.find(':') + 1);
 }
 
 }  // namespace
@@ -40,15 +34,39 @@ bool is_usb_tty_name(const std::string& kernel)
     return kernel.rfind("ttyUSB", 0) == 0 || kernel.rfind("ttyACM", 0) == 0;
 }
 
+bool shares_by_id_name(const usb_serial_device& d, const std::vector<usb_serial_device>& all)
+{
+    for (const usb_serial_device& o : all)
+        if (o.interface != d.interface && !o.tty.empty() && o.vendor == d.vendor && o.product == d.product &&
+            o.serial == d.serial && interface_number(o.interface) == interface_number(d.interface))
+            return true;
+    return false;
+}
+
 std::vector<usb_adapter> find_usb_adapters()
 {
-    std::vector<std::string> paths = names_in("/dev/serial/by-id", [](const std::string&) { return true; });
-    if (paths.empty())
-        paths = names_in("/dev", is_usb_tty_name);
+    // The node each name leads to (a by-id link's last part), and the
+    // by-id name found for it.
+    std::map<std::string, std::string> by_node;
+    for (const std::string& name : sys_names("/dev"))
+        if (is_usb_tty_name(name))
+            by_node["/dev/" + name];
+    for (const std::string& name : sys_names("/dev/serial/by-id")) {
+        const std::string link = "/dev/serial/by-id/" + name;
+        by_node["/dev/" + basename_of(sys_read_link(link))] = link;
+    }
+    const std::vector<usb_serial_device> devices = find_usb_serial_devices();
     std::vector<usb_adapter> out;
-    for (const std::string& p : paths)
-        if (is_char_device(p))
-            out.push_back({p, tty_name(p.c_str())});
+    for (const auto& [node, by_id] : by_node) {
+        std::string path = by_id.empty() ? node : by_id;
+        if (const usb_serial_device* d = device_of_tty(devices, basename_of(node))) {
+            if (shares_by_id_name(*d, devices))
+                path = d->by_path.empty() ? node : d->by_path[0];
+        }
+        if (is_char_device(path))
+            out.push_back({path, tty_name(path.c_str()), basename_of(node)});
+    }
+    std::sort(out.begin(), out.end(), [](const usb_adapter& a, const usb_adapter& b) { return a.path < b.path; });
     return out;
 }
 
@@ -58,8 +76,8 @@ std::string adapter_by_id_name(const char* path)
     if (kernel.empty())
         return {};
     const std::string folder = "/dev/serial/by-id";
-    for (const std::string& p : names_in(folder, [](const std::string&) { return true; }))
-        if (tty_name(p.c_str()) == kernel)
-            return p.substr(folder.size() + 1);
+    for (const std::string& name : sys_names(folder))
+        if (tty_name((folder + "/" + name).c_str()) == kernel)
+            return name;
     return {};
 }

@@ -93,11 +93,3 @@ void assign_slot_device(const char* path)
     note = slot_name() + " uses " + std::string(path) + " for this run.";
     status = slot_name() + " is " + kernel;
 }
-
-std::vector<std::string> adapter_paths()
-{
-    std::vector<std::string> out;
-    for (const usb_adapter& a : find_usb_adapters())
-        out.push_back(a.path);
-    return out;
-}

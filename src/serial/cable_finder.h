@@ -7,7 +7,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 enum class cable_find {
     slot_device,       // the slot's own device is a port (or was taken before)
@@ -33,6 +32,3 @@ const std::string& cable_status();
 // Gives the slot in use the device path for this run (the port chooser's
 // choice of an adapter); the note says so.
 void assign_slot_device(const char* path);
-
-// The paths of the adapters plugged in, for the chooser and --ports.
-std::vector<std::string> adapter_paths();

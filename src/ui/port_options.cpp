@@ -7,6 +7,7 @@
 
 #include "base/settings.h"
 #include "platform/usb_adapters.h"
+#include "platform/usb_devices.h"
 #include "serial/cable_finder.h"
 #include "serial/uart.h"
 #include "ui/info.h"
@@ -43,18 +44,23 @@ std::string slot_detail(int slot)
     return cut(com_device[slot]).substr(0, size_t(DETAIL_WIDTH) - said.size()) + said;
 }
 
-// An adapter by its by-id name, the stable one; else by its node.
-std::string adapter_detail(const std::string& path)
+// An adapter by its ids, serial number, tty and USB port where sysfs shows
+// them (two cables of one make tell apart only so), then by its by-id name
+// (the stable one) or its path.
+std::string adapter_detail(const usb_adapter& a, const std::vector<usb_serial_device>& devices)
 {
-    const std::string by_id = adapter_by_id_name(path.c_str());
-    return cut(by_id.empty() ? path : by_id);
+    const std::string by_id = "/dev/serial/by-id/";
+    std::string s = a.path.rfind(by_id, 0) == 0 ? a.path.substr(by_id.size()) : a.path;
+    if (const usb_serial_device* d = device_of_tty(devices, a.node))
+        s = d->ids() + " " + (d->serial.empty() ? "no serial" : d->serial) + " " + d->tty + " at " + d->port + "  " + s;
+    return cut(s);
 }
 
 }  // namespace
 
 uint8_t set_comport()
 {
-    std::vector<std::string> adapters = adapter_paths();
+    std::vector<usb_adapter> adapters = find_usb_adapters();
     if (adapters.size() > size_t(ADAPTER_ROWS))
         adapters.resize(size_t(ADAPTER_ROWS));
     const int adapter_rows = std::max(1, int(adapters.size()));
@@ -71,8 +77,9 @@ uint8_t set_comport()
         w_puts_xy(DETAIL_X, i, slot_detail(i).c_str());
     if (adapters.empty())
         w_puts_xy(DETAIL_X, NUM_COMSLOTS, "no USB serial adapter found");
+    const std::vector<usb_serial_device> devices = find_usb_serial_devices();
     for (size_t i = 0; i < adapters.size(); i++)
-        w_puts_xy(DETAIL_X, NUM_COMSLOTS + int(i), adapter_detail(adapters[i]).c_str());
+        w_puts_xy(DETAIL_X, NUM_COMSLOTS + int(i), adapter_detail(adapters[i], devices).c_str());
     help_bottom(1, chooser_help);
 
     const std::string keys = std::string("12345678").substr(0, size_t(total));
@@ -82,7 +89,7 @@ uint8_t set_comport()
         const int a = result - NUM_COMSLOTS;
         result = a < int(adapters.size()) ? portnum : RESP_ESC;
         if (result != RESP_ESC)
-            assign_slot_device(adapters[size_t(a)].c_str());
+            assign_slot_device(adapters[size_t(a)].path.c_str());
     }
     if (result >= 0 && result < NUM_COMSLOTS)
         comport = uint8_t(result);

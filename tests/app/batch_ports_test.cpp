@@ -39,5 +39,38 @@ TEST(BatchPorts, ListsSlotsAndAdaptersAndWhatCanBeOpened)
               "COM4 /dev/ttyS3: does not exist\n"
               "USB serial adapters:\n"
               "  " + by_id + " (" + usb.kernel_name() + "): in use by minicom, pid 42\n"
-              "/dev/ttyS1 (COM2) does not exist: using the USB adapter " + by_id + ".\n");
+              "Configuration file: " + cwd.file("RIR10.INI") + "\n"
+              "/dev/ttyS1 (COM2) does not exist: using the USB adapter " + by_id + ".\n"
+              "Problem:  " + by_id + " is held by another program: minicom, pid 42 (a lock in /proc/locks).\n"
+              "Fix:      Close minicom (or end it: kill 42), then try again.\n");
+}
+
+// Where no configuration file was found, --ports says where it looked, and
+// that without HOME there was no user's file to look for.
+TEST(BatchPorts, NamesTheConfigurationFileOrWhereItLooked)
+{
+    temp_dir cwd;
+    in_directory in(cwd.path());
+    const std::string home = std::getenv("HOME");
+    char name[] = "rir10", verb[] = "--ports";
+    char* argv[] = {name, verb, nullptr};
+    struct {
+        const char* home;
+        std::string line;
+    } const cases[] = {
+        {home.c_str(), "Configuration file: none: no RIR10.INI here or in " + home + "/.config/rir10\n"},
+        {nullptr, "Configuration file: none: no RIR10.INI here, and HOME is unset, so no ~/.config/rir10/RIR10.INI "
+                  "could be looked for\n"},
+    };
+    for (const auto& c : cases) {
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run_batch(2, argv), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    }
+    setenv("HOME", home.c_str(), 1);
 }

@@ -80,6 +80,21 @@ TEST_F(port_options_test, adapters_are_listed_and_one_can_be_given_to_the_slot)
     EXPECT_EQ(con.text_at(17, 3, 60), std::string(com_device[1]).substr(0, 52) + "  in use");
 }
 
+// Two cables of one make without serial numbers tell apart only by what
+// sysfs shows of them: their rows give ids, serial number and tty.
+TEST_F(port_options_test, adapters_show_their_ids)
+{
+    fake_sysroot root;
+    test_pty a, b;
+    ASSERT_FALSE(a.path.empty() || b.path.empty());
+    root.usb({.port = "1-1", .serial = "", .tty = "ttyUSB0", .by_id = ""}, a.path);
+    root.usb({.port = "1-2", .serial = "", .tty = "ttyUSB1", .by_id = "usb-1a86_USB_Serial-if00-port0"}, b.path);
+    con.push_key("Esc");
+    set_comport();
+    EXPECT_EQ(con.text_at(17, 6, 60), "1a86:7523 no serial ttyUSB0 at 1-1  /dev/serial/by-path/pci-");
+    EXPECT_EQ(con.text_at(17, 7, 60), "1a86:7523 no serial ttyUSB1 at 1-2  /dev/serial/by-path/pci-");
+}
+
 TEST_F(port_options_test, without_adapters_the_fifth_line_says_so)
 {
     con.push_key("5");
