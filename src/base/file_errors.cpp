@@ -3,8 +3,23 @@
 #include "base/file_lookup.h"
 #include "base/input_files.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+long long too_big_size = -1, too_big_limit = 0;
+
+constexpr double MB = 1024.0 * 1024.0;
+
+}  // namespace
+
+void note_too_big(long long size, long long limit)
+{
+    too_big_size = size;
+    too_big_limit = limit;
+}
 
 const char* file_error_text(int err)
 {
@@ -26,6 +41,18 @@ const char* file_error_text(int err)
     case E_FILE_SCREEN: return "standard output is the editor's screen";
     case E_FILE_BINARY_TERMINAL: return "standard output is a terminal; send it to a file";
     case E_FILE_CHANGED: return "it changed while it was being opened";
+    case E_FILE_TOO_BIG: {
+        static char text[96];
+        const int limit = static_cast<int>(too_big_limit / (1024 * 1024));
+        if (too_big_size < 0) {
+            std::snprintf(text, sizeof text, "it is more than %d MB; files of at most %d MB are read", limit, limit);
+        } else {
+            // Rounded up: a file just over the limit must not read as the limit.
+            const double tenths = std::ceil(static_cast<double>(too_big_size) / MB * 10.0) / 10.0;
+            std::snprintf(text, sizeof text, "it is %.1f MB; files of at most %d MB are read", tenths, limit);
+        }
+        return text;
+    }
     default: return std::strerror(err);
     }
 }

@@ -16,8 +16,14 @@ enum own_file_error {
     E_FILE_SCREEN,           // standard output is the editor's screen
     E_FILE_BINARY_TERMINAL,  // binary data is not written to a terminal
     E_FILE_CHANGED,          // the file changed while it was opened
+    E_FILE_TOO_BIG,          // an input beyond the size read (note_too_big)
 };
 
+// Before returning E_FILE_TOO_BIG: the input's size in bytes (-1 when it
+// cannot be known, as for a pipe) and the largest size read.
+void note_too_big(long long size, long long limit);
+
 // The text for err; for E_FILE_OWN_INPUT it names the input (see
-// input_files.h). Never nullptr.
+// input_files.h), for E_FILE_TOO_BIG the sizes ("it is 9.1 MB; files of at
+// most 8 MB are read"). Never nullptr.
 const char* file_error_text(int err);

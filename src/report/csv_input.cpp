@@ -1,10 +1,12 @@
 #include "report/csv_input.h"
 
+#include "base/file_errors.h"
 #include "base/input_files.h"
 #include "base/input_open.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,7 +23,10 @@ int read_all(int fd, std::string& text)
         if (n == 0)
             return 0;
         if (text.size() + size_t(n) > CSV_INPUT_MAX) {
-            errno = EFBIG;
+            struct stat st;
+            note_too_big(fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1,
+                         static_cast<long long>(CSV_INPUT_MAX));
+            errno = E_FILE_TOO_BIG;
             return -1;
         }
         text.append(buf, size_t(n));

@@ -9,6 +9,7 @@ inline constexpr size_t CSV_INPUT_MAX = 8 * 1024 * 1024;
 
 // Reads the file name (found whatever its letter case; "-" is standard
 // input) into text and notes it as the run's CSV input. 0, or -1 with errno
-// set (as open_input_file sets it; EFBIG beyond CSV_INPUT_MAX). Never waits
-// on a FIFO or a device: only regular files are read.
+// set (as open_input_file sets it; E_FILE_TOO_BIG of base/file_errors.h
+// beyond CSV_INPUT_MAX). Never waits on a FIFO or a device: only regular
+// files are read.
 int read_csv_input(const char* name, std::string& text);

@@ -530,3 +530,19 @@ TEST_F(Batch, FindAndDuplicatesPrintTheReportsChannelLines)
 }
 
 }  // namespace
+
+// A list beyond the size read names both sizes, from a file and from a
+// pipe, and changes nothing.
+TEST_F(Batch, ATooBigListIsToldWithItsSize)
+{
+    dir_.put("big.csv", std::string(9540000, ' '));
+    run_result r = run_rir10(dir_, {"--import", "RIR10.DAT", "big.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "rir10: can't read CSV file big.csv: it is 9.1 MB; files of at most 8 MB are read\n");
+    const std::string cmd = "cd " + quoted(dir_.path()) + " && cat big.csv 2>.caterr | " +
+                            quoted(RIR10_BINARY_DIR "/rir10") + " --import RIR10.DAT - 2>.stderr";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1);
+    EXPECT_EQ(read_file(dir_.file(".stderr")),
+              "rir10: can't read CSV file -: it is more than 8 MB; files of at most 8 MB are read\n");
+    EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), data_);
+}
