@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +46,34 @@ bool stopped(const char* what_now)
     return true;
 }
 
+// A data file that is a FIFO, open from before the read to the save.
+struct fifo_output {
+    atomic_file f;
+
+    // Opens name when it is a FIFO; 0 (nothing done for anything else) or
+    // -1 with f.error set.
+    int open(const char* name, input_role data)
+    {
+        char target[PATH_SIZE];
+        bool exists = false;
+        struct stat st;
+        if (atomic_target(name, target, sizeof target, exists, st) != 0 || !exists || !S_ISFIFO(st.st_mode))
+            return 0;
+        return atomic_open(f, name, &data) ? 0 : -1;
+    }
+    int write_image()
+    {
+        if (std::fwrite(&x10, sizeof x10, 1, f.fp) != 1) {
+            const int err = errno;
+            atomic_discard(f);
+            errno = err;
+            return -1;
+        }
+        return atomic_commit(f);
+    }
+    ~fifo_output() { atomic_discard(f); }
+};
+
 }  // namespace
 
 int batch_read(int argc, char** argv)
@@ -56,8 +85,8 @@ int batch_read(int argc, char** argv)
     // instead of zeros, and the sections a read does not touch (the link
     // table) stay as the file had them. A missing file starts from zeros,
     // and so does one that is no whole image (a report named by mistake):
-    // its bytes would stand in the link table.
-    // Held from that read to the save, minutes later.
+    // its bytes would stand in the link table. The file's lock is held from
+    // that read to the save, minutes later.
     file_lock lock;
     if (batch_lock(argv[0], lock) != 0)
         return 1;
@@ -71,6 +100,11 @@ int batch_read(int argc, char** argv)
     const input_role data = input_role::data_file;
     if (const int err = atomic_check(argv[0], &data, true))
         return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(err));
+    // Whether a FIFO has a reader only opening it tells, and closing it
+    // again would end that reader's input: it is opened now and kept.
+    fifo_output fifo;
+    if (fifo.open(argv[0], data) != 0)
+        return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(fifo.f.error));
     int16_t found;
     found = read_radio();
     closeport();
@@ -89,7 +123,7 @@ int batch_read(int argc, char** argv)
             backups && some_came ? "; the records that came are in a backup in " + backup_folder(argv[0]) : "";
         return batch_fail("%s was not saved: the read did not get to the end%s", argv[0], kept.c_str());
     }
-    if (save_image(argv[0]) != 0)
+    if ((fifo.f.fp ? fifo.write_image() : save_image(argv[0])) != 0)
         return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
     return session_status();
 }

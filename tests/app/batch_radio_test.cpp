@@ -599,3 +599,26 @@ TEST_F(BatchRadio, ClosedPipeOnStandardErrorLetsTheWriteFinish)
         EXPECT_EQ(0, std::memcmp(img.data(), r.mem, 25528));
     });
 }
+
+// A FIFO as the data file is refused before the first packet when nothing
+// reads from it, instead of after the whole read; with a reader it gets
+// the image.
+TEST_F(BatchRadio, ReadIntoAFifoChecksForItsReaderFirst)
+{
+    ASSERT_EQ(mkfifo("out.fifo", 0600), 0);
+    sim.locked([](sim_receiver& r) { r.packets.clear(); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--read", "out.fifo"}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rir10: can't write data file out.fifo: it is a FIFO that no program reads from; nothing was read\n");
+    sim.locked([](sim_receiver& r) { EXPECT_TRUE(r.packets.empty()); });
+
+    const int reader = open("out.fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(run({"--read", "out.fifo"}), 0);
+    std::string got(30000, '\0');
+    const ssize_t n = read(reader, got.data(), got.size());
+    close(reader);
+    ASSERT_EQ(n, 25656);
+    sim.locked([&](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(got.data(), r.mem, 25528)); });
+}
