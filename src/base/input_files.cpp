@@ -51,6 +51,17 @@ void note_input(input_role role, const char* name, const struct stat& st)
     std::snprintf(in.name, sizeof in.name, "%s", name);
 }
 
+void note_named_input(input_role role, const char* name)
+{
+    if (inputs[static_cast<int>(role)].known)
+        return;
+    char found[PATH_SIZE];
+    find_file(name, found, sizeof found);
+    struct stat st;
+    if (found[0] != '\0' && stat(found, &st) == 0 && S_ISREG(st.st_mode))
+        note_input(role, name, st);
+}
+
 void forget_inputs()
 {
     for (auto& in : inputs)

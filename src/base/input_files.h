@@ -15,6 +15,11 @@ void note_input(input_role role, const char* name, int fd);
 // The same for a file already looked at with stat.
 void note_input(input_role role, const char* name, const struct stat& st);
 
+// When no input of role is known yet, notes the file name leads to, if
+// there is one: a run that names its data file without loading it (the
+// probe) must not append a line trace to it either.
+void note_named_input(input_role role, const char* name);
+
 // Forgets every input (tests; a run starts with none).
 void forget_inputs();
 

@@ -2,6 +2,7 @@
 
 #include "base/atomic_file.h"
 #include "base/file_errors.h"
+#include "base/input_files.h"
 #include "base/notice.h"
 #include "base/settings.h"
 #include "platform/clock.h"
@@ -54,6 +55,7 @@ std::FILE* trace_file()
     trace_close();
     if (!tracefspc[0] || refused == tracefspc)
         return nullptr;
+    note_named_input(input_role::data_file, infspc);
     file = open_append_file(tracefspc);
     if (!file) {
         refused = tracefspc;

@@ -622,3 +622,30 @@ TEST_F(BatchRadio, ReadIntoAFifoChecksForItsReaderFirst)
     ASSERT_EQ(n, 25656);
     sim.locked([&](sim_receiver& r) { EXPECT_EQ(0, std::memcmp(got.data(), r.mem, 25528)); });
 }
+
+// The line trace is an output like the others: never appended to the data
+// file in use (even by the probe, which does not load it) or to the
+// configuration.
+TEST_F(BatchRadio, TheTraceIsNeverAppendedToAnInput)
+{
+    {
+        std::ofstream f("RIR10.DAT", std::ios::binary);
+        f << std::string(25656, 'D');
+    }
+    const std::string ini = file("RIR10.INI");
+    for (const char* trace : {"RIR10.DAT", "rir10.dat", "RIR10.INI"}) {
+        SCOPED_TRACE(trace);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        run({"--probe", "--trace", trace});
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("The line trace cannot be written to ") + trace + ": it is the "),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(file("RIR10.DAT"), std::string(25656, 'D'));
+        EXPECT_EQ(file("RIR10.INI"), ini);
+    }
+    run({"--probe", "--trace", "probe.txt"});
+    EXPECT_NE(file("probe.txt").find(" line trace, "), std::string::npos);
+}
