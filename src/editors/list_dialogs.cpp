@@ -4,10 +4,12 @@
 #include "editors/channel_screen.h"
 #include "editors/cursor_moves.h"
 #include "editors/duplicate_lines.h"
+#include "editors/loss_question.h"
 #include "editors/undo.h"
 #include "image/bank_names.h"
 #include "image/radio_image.h"
 #include "listops/channel_block.h"
+#include "listops/channel_range.h"
 #include "listops/range_edits.h"
 #include "ui/info.h"
 #include "ui/line_list.h"
@@ -16,8 +18,8 @@
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
 
-#include <cctype>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -101,13 +103,15 @@ void tell_no_room(int no_room)
     message_window(WIN_ERROR, line, "listed where they came from are not listed.");
 }
 
-// "B1" or "b1" to bank 10; -1 for a text that names no bank.
+// The bank a text names in the one range syntax ("B1", "b1"), -1 for a
+// text that names no whole bank.
 int bank_of(const char* text)
 {
-    const int letter = std::toupper(static_cast<unsigned char>(text[0]));
-    if (letter < 'A' || letter > 'C' || text[1] < '0' || text[1] > '9' || text[2] != '\0')
+    channel_range r;
+    std::string why;
+    if (parse_channel_range(text, r, why) != 0 || r.count() != CHANNELS_PER_BANK || r.first % CHANNELS_PER_BANK != 0)
         return -1;
-    return (letter - 'A') * 10 + (text[1] - '0');
+    return r.first / CHANNELS_PER_BANK;
 }
 
 }  // namespace
@@ -183,26 +187,17 @@ void paste_at_cursor(const term_state& t)
     }
     const int to = current_channel(t);
     const int fit = block_room(to, clipboard.count);
-    const int overwritten = channels_in_use(to, to + fit - 1);
     char at[8];
     channel_name(at, to);
     char line[80], question[80];
     if (fit < clipboard.count) {
         std::snprintf(line, sizeof line, "Only %d of the %d channels fit from %s to C9:39.", fit, clipboard.count, at);
-        if (overwritten > 0)
-            std::snprintf(question, sizeof question, "Paste those %d over %d channel%s in use? (Y/N)", fit, overwritten,
-                          plural(overwritten));
-        else
-            std::snprintf(question, sizeof question, "Paste those %d? (Y/N)", fit);
-        if (!ask(line, question))
-            return;
-    } else if (overwritten > 0) {
-        std::snprintf(line, sizeof line, "The %d channel%s pasted at %s", fit, plural(fit), at);
-        std::snprintf(question, sizeof question, "overwrite %d channel%s in use. Paste? (Y/N)", overwritten,
-                      plural(overwritten));
+        std::snprintf(question, sizeof question, "Paste those %d? (Y/N)", fit);
         if (!ask(line, question))
             return;
     }
+    if (!channel_loss_ok(to, to + fit - 1, channel_loss::overwritten, "Paste"))
+        return;
     int no_room = 0;
     put_channel_records(to, clipboard.rec, clipboard.listed, fit, &no_room);
     std::snprintf(line, sizeof line, "paste of %d channel%s at %s", fit, plural(fit), at);

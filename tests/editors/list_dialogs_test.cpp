@@ -164,7 +164,7 @@ TEST_F(list_dialogs_test, each_operation_is_one_undo_step_marking_exactly_what_i
         {"bank A0 to A1", {"ALT-C", "PageDn", "ALT-V"}, {{ch, 40}, {ch, 41}, {ch, 42}, {pmr, 98}, {pmr, 100}},
          "Undone: paste of 40 channels at A1:00"},
         {"paste over channels in use, N", {"ALT-C", "Down", "ALT-V", "N"}, {}, nullptr},
-        {"paste cut at C9:39", {"ALT-C", "CTRL-PageDn", "Up", "ALT-V", "Y"}, {{ch, 1198}, {ch, 1199}},
+        {"paste cut at C9:39, over C9:39 in use", {"ALT-C", "CTRL-PageDn", "Up", "ALT-V", "Y", "Y"}, {{ch, 1198}, {ch, 1199}},
          "Undone: paste of 2 channels at C9:38"},
         {"paste with nothing copied", {"ALT-V", "Esc"}, {}, nullptr},
         {"swap A0 with B1", {"ALT-E", "A", "B", "1", "Enter"},
@@ -196,6 +196,21 @@ TEST_F(list_dialogs_test, each_operation_is_one_undo_step_marking_exactly_what_i
         EXPECT_EQ(image(), before);
         EXPECT_EQ(undo_depth(), 0) << "one step";
     }
+}
+
+TEST_F(list_dialogs_test, a_paste_asks_before_it_is_cut_or_overwrites_channels_in_use)
+{
+    start();
+    EXPECT_TRUE(stuck({"ALT-C", "Down", "ALT-V"}));
+    EXPECT_TRUE(on_screen("2 channels in use are overwritten, A0:01 (145.5000")) << "the count and the first";
+    unstick();
+    EXPECT_TRUE(stuck({"CTRL-PageDn", "Up", "ALT-V"}));
+    EXPECT_TRUE(on_screen("Only 2 of the 40 channels fit from C9:38 to C9:39."));
+    EXPECT_TRUE(on_screen("Paste those 2? (Y/N)"));
+    unstick();
+    EXPECT_TRUE(stuck({"CTRL-PageUp", "Down", "Down", "Down", "ALT-T", "Up", "ALT-B", "ALT-X"}));
+    EXPECT_TRUE(on_screen("The top limit 0003 (ALT-T) is past"));
+    EXPECT_TRUE(on_screen("the bottom limit 0002 (ALT-B). Nothing was changed."));
 }
 
 TEST_F(list_dialogs_test, duplicates_lists_each_frequency_and_enter_goes_to_the_channel)
