@@ -16,7 +16,7 @@ namespace {
 
 constexpr int QUERY_MAX = 60;     // characters typed
 constexpr int QUERY_FIELD = 54;
-constexpr const char* FIND_HELP = "A frequency (145.5), a range in MHz (144-146) or a text; ESC leaves.";
+constexpr const char* FIND_HELP = "145.5, 144-146 or a text; ENTER finds, ESC leaves.";
 
 find_query last;
 bool searched = false;

@@ -265,3 +265,71 @@ TEST_F(demo_session, control_c_in_a_transfer_restores_the_terminal_and_keeps_the
 }
 
 }  // namespace
+
+namespace {
+
+// Many channels at once from the keys alone: a channel found by name and by
+// frequency, bank A1 copied and pasted into the empty bank B2, the paste
+// undone and done again, and the image saved with it.
+TEST_F(demo_session, find_copy_a_bank_paste_undo_and_save)
+{
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n");
+    start();
+    past_title();
+    transfer("F9");
+
+    keys("C-f");
+    ASSERT_TRUE(wait_for("Find a frequency (145.5), a range (144-146) or a text:")) << screen();
+    keys("1 4 5 . 5 Enter");
+    ASSERT_TRUE(wait_for("match 1 of 1")) << screen();
+    EXPECT_NE(channel_line("B1:00").find("2M CALL"), std::string::npos) << screen();
+
+    keys("C-f");
+    ASSERT_TRUE(wait_for("Find a frequency")) << screen();
+    keys("t o w e r Enter");
+    ASSERT_TRUE(wait_line("A1:00", "TOWER")) << screen();
+    ASSERT_TRUE(wait_for("match 1 of 1")) << screen();
+
+    // A1 as the sort range, copied.
+    keys("M-t End M-b");
+    ASSERT_TRUE(wait_for("0040 - 0079 Sort limit")) << screen();
+    keys("M-c");
+    ASSERT_TRUE(wait_for("40 channels copied: 0040 - 0079")) << screen();
+
+    // Into B2, eleven banks on: nothing there is in use, so no question.
+    for (int i = 0; i < 11; i++)
+        keys("PageDown");
+    keys("Home");
+    ASSERT_TRUE(wait_for("B2:00")) << screen();
+    keys("M-v");
+    ASSERT_TRUE(wait_for("40 channels pasted at B2:00")) << screen();
+    ASSERT_TRUE(wait_line("B2:00", "TOWER")) << screen();
+
+    keys("M-u");
+    ASSERT_TRUE(wait_for("Undone: paste of 40 channels at B2:00")) << screen();
+    EXPECT_EQ(channel_line("B2:00").find("TOWER"), std::string::npos) << screen();
+
+    keys("M-v");
+    ASSERT_TRUE(wait_line("B2:00", "TOWER")) << screen();
+    keys("F8");
+    ASSERT_TRUE(wait_for("RIR10.DAT written.")) << screen();
+    keys("Enter");
+    const std::string saved = read_file(dir / "RIR10.DAT");
+    ASSERT_EQ(saved.size(), 25656u);
+    // Channel records are 16 bytes from offset 252; each keeps its padding
+    // byte (+7).
+    for (int i = 0; i < 40; i++) {
+        const size_t a1 = 252 + size_t(40 + i) * 16, b2 = 252 + size_t(480 + i) * 16;
+        EXPECT_EQ(saved.substr(a1, 7), saved.substr(b2, 7)) << i;
+        EXPECT_EQ(saved.substr(a1 + 8, 8), saved.substr(b2 + 8, 8)) << i;
+    }
+    EXPECT_EQ(saved.substr(252 + 480 * 16 + 8, 5), "TOWER");
+
+    keys("M-f");
+    keys("x");
+    ASSERT_TRUE(wait_for("Are you sure you want to quit? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}
+
+}  // namespace
