@@ -5,11 +5,14 @@
 # command completes without a change here. An argument's name tells its
 # kind: CSVFILE a channel list (.csv), OUTFILE a report (.OUT), INIFILE a
 # configuration (.INI), FILE any file, any other ...FILE a data file (.DAT),
+# RANGE a section name (or channels, typed),
 # WORD an editor word; an option's value in lower case is the word to type
 # ("--format common", "a|b" for a choice). Extensions match in any letter
 # case; folders are always offered.
 
 _rir10_words="LCD MONO INFO 25 50"
+# What a RANGE may name instead of channels: a section whole.
+_rir10_sections="BANDPLAN PMS SYSTEM PRIORITY VFO BANNER PMR LINKS"
 
 # The commands of the help text, one a line with the names of its
 # arguments, brackets removed, an option's value joined to it by "=":
@@ -77,6 +80,7 @@ _rir10_argument()
             [[ last == "$cur"* ]] && COMPREPLY+=(last) ;;
         *FILE) _rir10_files dat ;;
         WORD) mapfile -t COMPREPLY < <(compgen -W "$_rir10_words" -- "${cur^^}") ;;
+        RANGE) mapfile -t COMPREPLY < <(compgen -W "$_rir10_sections" -- "${cur^^}") ;;
         [a-z]*) mapfile -t COMPREPLY < <(compgen -W "${1//|/ }" -- "$cur") ;;
     esac
 }

@@ -12,6 +12,9 @@ const batch_verb batch_verbs[] = {
      batch_import,
      "[--append] [--at FIRST] [--replace FIRST LAST] [--tag NAME] [--list NAME] [--on HHMM] [--days DAY] "
      "[--language CODE] [--target CODE] [--band MHZ-MHZ]"},
+    {"--merge", "DATAFILE FROMFILE RANGE [TARGET]",
+     "copy channels RANGE (B3, B3-B5, 0120-0199) or a section (PMS) of FROMFILE into DATAFILE, from channel TARGET on (default: the same place)",
+     batch_merge},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",
      "write DATAFILE into the receiver (--fast: only the changed records; --since: what the receiver holds, "

@@ -32,15 +32,20 @@ uint8_t place_byte(int chan)
 
 }  // namespace
 
-int is_in_pmr(int chan)
+int is_in_pmr(const radio_image& img, int chan)
 {
     if (!valid_channel(chan))
         return 0;
     const uint8_t bank = bank_byte(chan), place = place_byte(chan);
     for (int s = NUM_PMR; s >= 1; s--)
-        if (x10.pmrdata[s].bank[0] == bank && x10.pmrdata[s].bank[1] == place)
+        if (img.pmrdata[s].bank[0] == bank && img.pmrdata[s].bank[1] == place)
             return s;
     return 0;
+}
+
+int is_in_pmr(int chan)
+{
+    return is_in_pmr(x10, chan);
 }
 
 int sort_pmr()

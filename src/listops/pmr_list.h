@@ -12,8 +12,10 @@
 
 #include "image/radio_image.h"
 
-// The slot (1..100) that names channel chan (0..1199), 0 when none.
+// The slot (1..100) that names channel chan (0..1199), 0 when none; in x10
+// or in another image.
 int is_in_pmr(int chan);
+int is_in_pmr(const radio_image& img, int chan);
 
 // Packs the list (empty slots below the used ones, which keep their order)
 // and sets the header to the number of used slots. Returns the highest empty

@@ -334,6 +334,66 @@ TEST_F(Batch, ImportReplacesARange)
     }
 }
 
+// --merge: bank B3 of another file into bank A0, a section whole; a file
+// that is not a whole image, a range that is none, a range past C9:39 are
+// refused with one line and the data file as it was.
+TEST_F(Batch, MergeTakesChannelsOrASectionFromAnotherFile)
+{
+    const radio_image mine = x10;
+    random_image(9);
+    set_pmr_list({521});
+    const radio_image other = x10;
+    ASSERT_EQ(save_image(dir_.file("OTHER.DAT").c_str()), 0);
+    x10 = mine;
+    set_pmr_list({1, 2});
+    ASSERT_EQ(save_image(dir_.file("RIR10.DAT").c_str()), 0);
+    const radio_image before = x10;
+
+    run_result r = run_rir10(dir_, {"--merge", "RIR10.DAT", "OTHER.DAT", "B3", "A0:00"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    radio_image want = before;
+    for (int i = 0; i < 40; i++) {
+        want.channel[i] = other.channel[520 + i];
+        want.channel[i].padding = before.channel[i].padding;
+    }
+    x10 = want;
+    set_pmr_list({1});   // A0:01 takes B3:01's listing, A0:02 loses its own
+    want = x10;
+    EXPECT_EQ(first_difference(read_file(dir_.file("RIR10.DAT")), image_bytes()), -1);
+
+    r = run_rir10(dir_, {"--merge", "RIR10.DAT", "OTHER.DAT", "pms"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    std::memcpy(want.pms, other.pms, sizeof want.pms);
+    std::memcpy(want.pmspass, other.pmspass, sizeof want.pmspass);
+    x10 = want;
+    EXPECT_EQ(first_difference(read_file(dir_.file("RIR10.DAT")), image_bytes()), -1);
+
+    const std::string now = read_file(dir_.file("RIR10.DAT"));
+    dir_.put("SHORT.DAT", std::string(1000, '\0'));
+    const std::pair<std::vector<std::string>, const char*> refusals[] = {
+        {{"--merge", "RIR10.DAT", "SHORT.DAT", "B3"},
+         "rir10: --merge: SHORT.DAT is 1000 bytes long, not 25,656: it is not a whole image; nothing was merged\n"},
+        {{"--merge", "RIR10.DAT", "OTHER.DAT", "B3-B1"},
+         "rir10: --merge: the range B3 - B1 ends before it starts; a range is a bank (B3), banks (B3-B5), channels "
+         "by name (B3:00-B3:19) or by number (0120-0199), or a section: BANDPLAN PMS SYSTEM PRIORITY VFO BANNER "
+         "PMR LINKS\n"},
+        {{"--merge", "RIR10.DAT", "OTHER.DAT", "B3-B4", "C9"},
+         "rir10: --merge: B3-B4 at C9:00 runs past C9:39: 40 of its 80 channels fit; nothing was merged\n"},
+        {{"--merge", "RIR10.DAT", "OTHER.DAT", "PMS", "A0"},
+         "rir10: --merge: the section PMS goes to its own place: give no TARGET\n"},
+        {{"--merge", "RIR10.DAT", "OTHER.DAT"}, "rir10: --merge takes DATAFILE FROMFILE RANGE [TARGET]\n"},
+    };
+    for (const auto& [args, why] : refusals) {
+        const run_result f = run_rir10(dir_, args);
+        EXPECT_EQ(f.status, 1) << why;
+        EXPECT_EQ(f.out, "") << why;
+        EXPECT_EQ(f.err, why);
+        EXPECT_EQ(read_file(dir_.file("RIR10.DAT")), now) << why;
+    }
+}
+
 TEST_F(Batch, ImportOfAnExportOrIntoAMissingFileSaysWhatToDo)
 {
     ASSERT_EQ(run_rir10(dir_, {"--export", "RIR10.DAT", "own.csv", "0", "1199"}).status, 0);
