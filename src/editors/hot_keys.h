@@ -1,6 +1,7 @@
 // The keys of the channel screen that the main loop acts on itself: the
-// extended keys (movement, function keys, ALT hot keys, Insert, Delete) and
-// TAB, ENTER and ESC. Keys that nothing handles are ignored.
+// movement keys, function keys, ALT hot keys, Insert and Delete, the CTRL
+// keys of the find, and TAB, ENTER and ESC, each an entry of the table of keys (key_table.h) with its
+// handler here. Keys that nothing handles are ignored.
 #pragma once
 
 #include "editors/term_state.h"
@@ -14,16 +15,9 @@ inline constexpr int A = 30, X = 45, C = 46, V = 47;
 
 #include "winlib/key_press.h"
 
-// The action of the extended key k; SHIFT and CTRL held with an ALT-letter
-// make it the SHIFT/CTRL/ALT-letter.
-void run_extended_key(term_state& t, key_press k);
-
-// The control keys the channel screen takes before a cell's editor sees
-// them (CTRL-F, CTRL-G); returns 1 when k was one of them.
-int run_control_key(term_state& t, key_press k);
-
-// TAB, ENTER and ESC; returns 1 when k was one of them.
-int run_loop_key(term_state& t, key_press k);
+// Runs k when the table of keys gives it to the channel screen; false for a
+// key the screen does not take (the column's editor gets it).
+bool run_channel_key(term_state& t, key_press k);
 
 // ALT-Z: 25 lines become 50 and back. A terminal too small for 50 lines
 // keeps the 25-line screen and is told so.

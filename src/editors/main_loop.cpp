@@ -111,14 +111,12 @@ int term_turn(term_state& t)
     t.oldy = t.y_index;
     t.oldbook = t.bookmark;
 
-    if (k.extended()) {
+    // Every key without a character ends a frequency entry.
+    if (k.extended())
         t.reset_freq = 1;
-        run_extended_key(t, k);
-    }
+    const bool handled = run_channel_key(t, k) || k.extended();
     if (t.retval == MENU_EXIT)
         t.retval = ask_exit(changes_at_risk());
-    // A control key of the screen's own is no character for the cell.
-    const bool handled = k.extended() || run_control_key(t, k) || run_loop_key(t, k);
     if (t.retval == -1)
         return 1;
     // The column's editor runs after every key; one the loop acted on does

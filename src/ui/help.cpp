@@ -58,92 +58,6 @@ void write_lines(const help_line (&lines)[N])
         w_puts_xy(2, l.row, l.text);
 }
 
-// A key help row: the key name in white on blue, its description in the
-// window's normal colour.
-struct key_line {
-    int row;
-    const char* key;
-    int column;               // of the description
-    const char* text;
-};
-
-template <int N>
-void key_page(const key_line (&lines)[N])
-{
-    w_cls();
-    for (const key_line& l : lines) {
-        tcolor = 31;
-        w_puts_xy(2, l.row, l.key);
-        if (l.text) {
-            setwcolor(0);
-            w_puts_xy(l.column, l.row, l.text);
-        }
-    }
-    setwcolor(0);
-    io_prompt("");
-}
-
-const key_line page1[] = {
-    {1, "F2", 8, "Program Options."},
-    {2, "F3", 8, "Edit System Data."},
-    {3, "F4", 8, "Edit Priority Data."},
-    {4, "F5", 8, "Edit PMS data."},
-    {5, "F6", 8, "Edit Bandplan."},
-    {6, "F7", 8, "Read data from disk."},
-    {7, "F8", 8, "Save data to disk."},
-    {8, "F9", 8, "Read data from radio."},
-    {9, "F10", 8, "Write data to radio."},
-    {11, "ALT-R T", 10, "Test the radio connection; nothing is written."},
-};
-
-const key_line page2[] = {
-    {1, "ALT-I", 9, "Program Information."},
-    {2, "ALT-P", 9, "Toggle channel in and out of PMR list."},
-    {3, "ALT-T", 9, "Set Top limit for sort and export."},
-    {4, "ALT-B", 9, "Set Bottom limit for sort and export."},
-    {5, "ALT-S", 9, "Perform sort based on Top and Bottom limits."},
-    {6, "ALT-Z", 9, "Shift between 25 and 50 line mode. (VGA only)."},
-    {7, "ALT-U", 9, "Undo the last edit or list operation."},
-    {8, "SHIFT/CTRL/ALT-I", 20, "Import ASCII datafile."},
-    {9, "SHIFT/CTRL/ALT-E", 20, "Export ASCII datafile based on limits."},
-    {10, "SHIFT/CTRL/ALT-F", 20, "Factory reset radio."},
-    {11, "Type SHIFT/CTRL/ALT-letter as CTRL+ALT+letter.", 0, nullptr},
-    {13, "ALT-F/E/R", 20, "The FILE, EDIT and RADIO menus."},
-    {14, "CTRL-C", 20, "Quit at once, whatever is running."},
-    {15, "CTRL-L", 20, "Draw the whole screen again."},
-};
-
-const key_line page3[] = {
-    {1, "PageUp", 10, "Jump to previous channel bank."},
-    {2, "PageDn", 10, "Jump to next channel bank."},
-    {3, "Home", 10, "Jump to first channel in current bank."},
-    {4, "End", 10, "Jump to last channel in current bank."},
-    {5, "Insert", 10, "Insert a blank channel at cursor."},
-    {6, "Delete", 10, "Delete channel at cursor."},
-    {7, "CTRL-PageUp/PageDn", 21, "Jump to channel A0:00 or C9:39."},
-    {8, "Arrow keys, ENTER, TAB, SHIFT/TAB to move around.", 0, nullptr},
-    {9, "ALT-K", 10, "Help, as F1 gives it; also in the editors."},
-    {10, "CTRL-Home/CTRL-End", 21, "The same as CTRL-PageUp/PageDn."},
-    {11, "In the editors of F3 to F6 and of the EDIT menu:", 0, nullptr},
-    {12, "SPACE", 10, "Cycle a value, toggle a switch or clear a slot."},
-    {13, "ENTER", 10, "Edit the Scan Pass List of a PMS range."},
-    {14, "PageUp/PageDn", 16, "Page the bandplan or a Scan Pass List."},
-    {15, "B1-05", 10, "Enter a PMR entry as BANK-CHANNEL."},
-};
-
-const key_line page4[] = {
-    {1, "CTRL-F", 10, "Find a frequency, a range (144-146) or a label."},
-    {2, "CTRL-G", 10, "Find the next match of the last search."},
-    {3, "ALT-A", 10, "Set the cursor's MODE, STEP, SKIP, AS, AM or ATT"},
-    {4, "", 10, "in every channel in use between the limits."},
-    {5, "ALT-X", 10, "Clear every channel between the limits."},
-    {6, "ALT-C", 10, "Copy the channels between the limits."},
-    {7, "ALT-V", 10, "Paste the copied channels at the cursor."},
-    {9, "EDIT, SWAP BANKS", 19, "Swap the cursor's bank with another."},
-    {10, "EDIT, DUPLICATES", 19, "Channels that share a frequency."},
-    {12, "A block moves by copy, paste and clear.", 0, nullptr},
-};
-
 const help_line freq_lines[] = {
     {1, "Enter a frequency between .1 and 2000 MHz."},
     {2, "If valid, the frequency will be entered as soon as"},
@@ -151,15 +65,6 @@ const help_line freq_lines[] = {
 };
 
 }  // namespace
-
-void main_options()
-{
-    key_page(page1);
-    key_page(page2);
-    key_page(page3);
-    key_page(page4);
-    close_window();
-}
 
 void help_chan_freq()
 {

@@ -1,5 +1,6 @@
-// Help: the one-line help texts of the fields, the field help pages and the
-// four pages of key help, all written into the HELP window the caller opened.
+// Help: the one-line help texts of the fields and the field help pages, all
+// written into the HELP window the caller opened. The editors draw the key
+// help pages from their table of keys.
 #pragma once
 
 extern const char chanfreqhelp[];
@@ -41,9 +42,6 @@ extern const char systemscopemaghelp[];
 extern const char systemoptionlevelhelp[];
 extern const char systemlanguagehelp[];
 extern const char unusedhelp[];
-
-// The three key help pages in the current window; closes it after the last.
-void main_options();
 
 // Field help: lines at column 2 of the current window in the current colour.
 void help_chan_freq();
