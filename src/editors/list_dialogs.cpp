@@ -25,23 +25,6 @@ namespace {
 
 channel_block clipboard;
 
-bool is_yes(int key)
-{
-    return key == 'y' || key == 'Y';
-}
-
-// A question in the results window: line on row 1, the question as the
-// prompt; true for Y.
-bool ask(const char* line, const char* question)
-{
-    open_window(WIN_RESULT);
-    w_xy(0, 1);
-    w_c_puts(line);
-    const int key = io_prompt(question);
-    close_window();
-    return is_yes(key);
-}
-
 // "0040 - 0079", as the sort limit shows the range.
 struct range_text {
     char s[16];
@@ -140,7 +123,7 @@ void set_column_in_range(const term_state& t)
     std::snprintf(value, sizeof value, "%s", range_field_value(field, from));
     std::snprintf(line, sizeof line, "Set %s to %s in %d channel%s of %s? (Y/N)", name, value, in_use, plural(in_use),
                   range.s);
-    if (!ask("Every channel in use in the sort range takes it.", line))
+    if (!list_question_ok(line))
         return;
     set_field_in_range(field, from, sort_top, sort_bottom);
     std::snprintf(line, sizeof line, "%s to %s in %s", name, value, range.s);
@@ -154,13 +137,13 @@ void clear_sort_range(const term_state& t)
         return;
     const range_text range = sort_range_text();
     const int in_use = channels_in_use(sort_top, sort_bottom);
-    char line[80], question[64];
-    std::snprintf(line, sizeof line, "Every channel of %s becomes empty.", range.s);
+    char line[96];
     if (in_use > 0)
-        std::snprintf(question, sizeof question, "Clear %d channel%s in use? (Y/N)", in_use, plural(in_use));
+        std::snprintf(line, sizeof line, "Clear %s? %d channel%s in use there become%s empty. (Y/N)", range.s,
+                      in_use, plural(in_use), in_use == 1 ? "s" : "");
     else
-        std::snprintf(question, sizeof question, "No channel there is in use. Clear it? (Y/N)");
-    if (!ask(line, question))
+        std::snprintf(line, sizeof line, "Clear %s? No channel there is in use. (Y/N)", range.s);
+    if (!list_question_ok(line))
         return;
     clear_range(sort_top, sort_bottom);
     std::snprintf(line, sizeof line, "clear of %s", range.s);
@@ -189,11 +172,11 @@ void paste_at_cursor(const term_state& t)
     const int fit = block_room(to, clipboard.count);
     char at[8];
     channel_name(at, to);
-    char line[80], question[80];
+    char line[96];
     if (fit < clipboard.count) {
-        std::snprintf(line, sizeof line, "Only %d of the %d channels fit from %s to C9:39.", fit, clipboard.count, at);
-        std::snprintf(question, sizeof question, "Paste those %d? (Y/N)", fit);
-        if (!ask(line, question))
+        std::snprintf(line, sizeof line, "Only %d of the %d channels fit from %s to C9:39. Paste those %d? (Y/N)", fit,
+                      clipboard.count, at, fit);
+        if (!list_question_ok(line))
             return;
     }
     if (!channel_loss_ok(to, to + fit - 1, channel_loss::overwritten, "Paste"))
@@ -204,8 +187,8 @@ void paste_at_cursor(const term_state& t)
     undo_name_step(line);
     redraw_channels(t, to, to + fit - 1);
     tell_no_room(no_room);
-    std::snprintf(question, sizeof question, "%d channel%s pasted at %s", fit, plural(fit), at);
-    show_status_note(question);
+    std::snprintf(line, sizeof line, "%d channel%s pasted at %s", fit, plural(fit), at);
+    show_status_note(line);
 }
 
 void swap_bank_dialog(const term_state& t)

@@ -21,7 +21,12 @@ bool channel_loss_ok(int first, int last, channel_loss how, const char* operatio
     const std::string loss = channel_loss_text(first, last, how);
     if (loss.empty())
         return true;
-    const std::vector<std::string> lines = wrap_words(loss + ". " + operation + " anyway? (Y/N)", TEXT_WIDTH);
+    return list_question_ok(loss + ". " + operation + " anyway? (Y/N)");
+}
+
+bool list_question_ok(const std::string& question)
+{
+    const std::vector<std::string> lines = wrap_words(question, TEXT_WIDTH);
     open_window(WIN_WARNING);
     for (int r = 0; r < TEXT_ROWS && r < int(lines.size()); r++)
         w_puts_xy(2, 1 + r, lines[size_t(r)].c_str());

@@ -6,7 +6,14 @@
 
 #include "listops/channel_losses.h"
 
+#include <string>
+
 // With channels in use among first..last, asks in the warning window
 // whether operation ("Insert", "Paste") may lose them: true for Y, and
 // without asking when none of them is in use; false for any other key.
 bool channel_loss_ok(int first, int last, channel_loss how, const char* operation);
+
+// The same warning window for any question of a list operation: question
+// ("Set MODE to NFM in 37 channels of 0040 - 0079? (Y/N)"), wrapped to
+// the window; true for Y.
+bool list_question_ok(const std::string& question);

@@ -198,10 +198,16 @@ TEST_F(list_dialogs_test, each_operation_is_one_undo_step_marking_exactly_what_i
     }
 }
 
-TEST_F(list_dialogs_test, a_paste_asks_before_it_is_cut_or_overwrites_channels_in_use)
+TEST_F(list_dialogs_test, each_question_names_what_it_changes)
 {
     start();
-    EXPECT_TRUE(stuck({"ALT-C", "Down", "ALT-V"}));
+    EXPECT_TRUE(stuck({"Down", "Right", "ALT-A"}));
+    EXPECT_TRUE(on_screen("Set MODE to NFM in 3 channels of 0000 - 0039? (Y/N)"));
+    unstick();
+    EXPECT_TRUE(stuck({"ALT-X"}));
+    EXPECT_TRUE(on_screen("Clear 0000 - 0039? 3 channels in use there become"));
+    unstick();
+    EXPECT_TRUE(stuck({"ALT-C", "ALT-V"}));   // at A0:01
     EXPECT_TRUE(on_screen("2 channels in use are overwritten, A0:01 (145.5000")) << "the count and the first";
     unstick();
     EXPECT_TRUE(stuck({"CTRL-PageDn", "Up", "ALT-V"}));
