@@ -219,6 +219,18 @@ TEST_F(list_dialogs_test, each_question_names_what_it_changes)
     EXPECT_TRUE(on_screen("the bottom limit 0002 (ALT-B). Nothing was changed."));
 }
 
+TEST_F(list_dialogs_test, a_paste_into_a_full_pmr_list_says_which_stay_out)
+{
+    add_to_pmr(0);
+    for (int c = 600; c < 699; c++)
+        add_to_pmr(c);
+    start();
+    EXPECT_TRUE(stuck({"ALT-C", "PageDn", "ALT-V"}));
+    EXPECT_TRUE(on_screen("The PMR list is full: 1 pasted channel"));
+    EXPECT_EQ(is_in_pmr(40), 0);
+    EXPECT_EQ(std::string(x10.channel[40].label, 4), "PMR1") << "pasted all the same";
+}
+
 TEST_F(list_dialogs_test, duplicates_lists_each_frequency_and_enter_goes_to_the_channel)
 {
     set_channel(50, 14550000, 2, 5, FLAG_INUSE, "AGAIN   ");
