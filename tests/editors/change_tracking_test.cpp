@@ -3,24 +3,13 @@
 // load marks what differs (everything while nothing is known).
 #include "clone/known_memory.h"
 #include "image/data_file.h"
+#include "tests/editors/changed_records.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <set>
 #include <utility>
 
 namespace {
-
-using record = std::pair<int, int>;   // section, record
-
-std::set<record> changed()
-{
-    std::set<record> out;
-    for (int s = 0; s < NUM_SECTIONS; s++)
-        for (int r = 0; r < sections[s].records(); r++)
-            if (record_changed(section_id(s), r))
-                out.insert({s, r});
-    return out;
-}
 
 class change_tracking_test : public editor_test {
 protected:

@@ -6,6 +6,7 @@
 #include "editors/find_dialog.h"
 #include "editors/list_dialogs.h"
 #include "listops/pmr_list.h"
+#include "tests/editors/changed_records.h"
 #include "tests/editors/editor_fixture.h"
 #include "tests/editors/section_editor_fixture.h"
 
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-using record = std::pair<int, int>;   // section, record
-
-std::set<record> changed()
-{
-    std::set<record> out;
-    for (int s = 0; s < NUM_SECTIONS; s++)
-        for (int r = 0; r < sections[s].records(); r++)
-            if (record_changed(section_id(s), r))
-                out.insert({s, r});
-    return out;
-}
 
 class list_dialogs_test : public editor_test {
 protected:
