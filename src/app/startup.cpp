@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "editors/main_loop.h"
 #include "editors/transfer_dialogs.h"
+#include "editors/unsaved_exit.h"
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
@@ -95,8 +96,9 @@ int run_editor(int argc, char** argv, settings_hook before_port)
 int run_screen_program(int argc, char** argv, settings_hook before_port)
 {
     // A fault or a break ends the program from inside the window library:
-    // the port is released there too.
+    // the port is released there too, and edits at risk are saved.
     add_cleanup_hook(closeport);
+    add_cleanup_hook(save_unsaved_at_exit);
     // The words first: with MONO or LCD even the first, blank frame is
     // drawn as a monochrome display.
     fiftylines = 0;

@@ -337,9 +337,10 @@ const key_entry keys[] = {
     {"SHIFT-CTRL-ALT-F", P::channel_screen, 2, 10, "SHIFT/CTRL/ALT-F", 20, "Factory reset radio.", factory_reset,
      true},
     {nullptr, P::help_text, 2, 11, "Type SHIFT/CTRL/ALT-letter as CTRL+ALT+letter.", 0, nullptr},
-    {"ALT-F, ALT-E, ALT-R", P::channel_screen, 2, 13, "ALT-F/E/R", 20, "The FILE, EDIT and RADIO menus.", menus,
+    {"ALT-F, ALT-E, ALT-R", P::channel_screen, 2, 12, "ALT-F/E/R", 20, "The FILE, EDIT and RADIO menus.", menus,
      true},
-    {"CTRL-C", P::everywhere, 2, 14, "CTRL-C", 20, "Quit at once, whatever is running."},
+    {nullptr, P::help_text, 2, 13, "FILE, EXIT", 20, "Quit, asking first if not saved."},
+    {"CTRL-C", P::everywhere, 2, 14, "CTRL-C", 20, "Quit without asking; edits kept."},
     {"CTRL-L", P::everywhere, 2, 15, "CTRL-L", 20, "Draw the whole screen again."},
     // Page 3.
     {"PageUp", P::channel_screen, 3, 1, "PageUp", 10, "Jump to previous channel bank.", move},

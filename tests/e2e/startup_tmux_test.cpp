@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "image/freq.h"
 #include "tests/e2e/tmux_session.h"
 
 namespace {
@@ -111,6 +112,52 @@ TEST_F(tmux_run, control_c_ends_with_the_break_lines_on_the_normal_screen)
     ASSERT_NE(lines, std::string::npos) << s;
     EXPECT_LT(before, lines);
     EXPECT_EQ(s.find("PROGRAM EXIT"), std::string::npos);
+}
+
+// CTRL-C still ends at once, but edits that neither the data file nor the
+// receiver holds are saved first, and the user is told where.
+TEST_F(tmux_run, control_c_keeps_unsaved_edits_in_a_backup)
+{
+    // A closed window or a dropped link (SIGHUP) keeps them the same way.
+    for (const int sig : {0, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        std::filesystem::remove_all(dir / "backups");
+        const std::string blank(25656, '\0');
+        std::ofstream(dir / "RIR10.DAT", std::ios::binary) << blank;
+        start("");
+        ASSERT_TRUE(wait_for("CREDITS")) << screen();
+        keys("Enter");
+        ASSERT_TRUE(wait_for("F1=HELP")) << screen();
+        keys("1 4 5 . 5 Enter");
+        ASSERT_TRUE(wait_for("145.5000")) << screen();
+        if (sig == 0)
+            keys("C-c");
+        else
+            kill(program_pid(), sig);
+        ASSERT_TRUE(wait_for("status=1")) << screen();
+        std::string s = screen();
+        const size_t lines = s.find("Program terminated by operator.\nThe unsaved edits were saved as backups/RIR10-");
+        ASSERT_NE(lines, std::string::npos) << s;
+        EXPECT_NE(s.find("-unsaved.DAT.\nTo go on with them, start rir10 and LOAD that file (F7)."), std::string::npos)
+            << s;
+        std::filesystem::path saved;
+        for (const auto& e : std::filesystem::directory_iterator(dir / "backups"))
+            if (e.path().extension() == ".DAT")
+                saved = e.path();
+        ASSERT_FALSE(saved.empty());
+        EXPECT_NE(s.find(saved.filename().string()), std::string::npos) << s;
+        std::ifstream in(saved, std::ios::binary);
+        const std::string image((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(image.size(), blank.size());
+        // The edited image: channel A0:00 at 145.5 MHz, nothing else changed.
+        EXPECT_EQ(get_long_freq(reinterpret_cast<const uint8_t*>(image.data()) + 252), 14550000u);
+        EXPECT_EQ(image.substr(0, 252), blank.substr(0, 252));
+        EXPECT_EQ(image.substr(268), blank.substr(268));
+        std::ifstream note(saved.replace_extension(".txt"));
+        const std::string note_text((std::istreambuf_iterator<char>(note)), {});
+        EXPECT_NE(note_text.find("kind: unsaved\n"), std::string::npos) << note_text;
+        close();
+    }
 }
 
 TEST_F(tmux_run, terminating_signals_end_in_the_same_orderly_way)
