@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/text_pad.h"
 #include "editors/cell_edits.h"
+#include "editors/cell_loop.h"
 #include "editors/grid_moves.h"
 #include "editors/channel_screen.h"
 #include "image/channel_clear.h"
@@ -397,31 +398,48 @@ void highlight(const grid& g, const grid_state& s)
     hilite_cell(c.x, c.y, c.width);
 }
 
-// One key: movement and the grid's own keys, or an edit of the cursor's
-// cell; afterwards the cell under the cursor is highlighted.
-void run_turn(const grid& g, grid_state& s)
-{
-    s.key = next_key();
-    const int oldrow = s.row, oldcolumn = s.column, oldtop = s.top;
-    // '+' and '-' are characters to a BANK-CHANNEL entry only.
-    const bool for_cell = cell_at(g, s).kind == cell_kind::pmr ? s.key.text() : s.key.typed();
-    bool handled = !for_cell;
-    if (handled)
-        run_extended_key(g, s);
-    else
-        handled = run_loop_key(g, s);
+// The grid on the one loop of tables: the cells take typed characters
+// ('+' and '-' only in a BANK-CHANNEL entry), the grid everything else.
+class grid_cells final : public cell_table {
+public:
+    grid_cells(const grid& g, grid_state& s) : g_(g), s_(s) {}
 
-    if (handled) {
-        const grid_cell old = g.cell(oldrow, oldcolumn, oldrow - oldtop);
-        finish_cell(g, s, oldrow, oldcolumn, oldtop, s.row != oldrow || s.column != oldcolumn);
-        normalize_cell(old.x, old.y, old.width);
-        if (s.top != oldtop)
-            g.draw(s.top);
-    } else {
-        edit_cell(g, s);
+    bool for_cell(key_press k) override
+    {
+        const bool character = cell_at(g_, s_).kind == cell_kind::pmr ? k.text() : k.typed();
+        return character && !k.is_char(KEY_TAB) && !k.is_char(KEY_ENTER) && !k.is_char(KEY_ESC);
     }
-    highlight(g, s);
-}
+
+    // Movement and the grid's own keys: the cell left gives up its entry
+    // and its colour, and a new page is drawn.
+    bool table_key(key_press) override
+    {
+        const int oldrow = s_.row, oldcolumn = s_.column, oldtop = s_.top;
+        if (s_.key.scan)
+            run_extended_key(g_, s_);
+        else
+            run_loop_key(g_, s_);
+        const grid_cell old = g_.cell(oldrow, oldcolumn, oldrow - oldtop);
+        finish_cell(g_, s_, oldrow, oldcolumn, oldtop, s_.row != oldrow || s_.column != oldcolumn);
+        normalize_cell(old.x, old.y, old.width);
+        if (s_.top != oldtop)
+            g_.draw(s_.top);
+        return true;
+    }
+
+    void cell_key(key_press k) override
+    {
+        if (k.scan)
+            return;   // none: the grid's cells work only on their keys
+        edit_cell(g_, s_);
+    }
+
+    void show_cursor() override { highlight(g_, s_); }
+
+private:
+    const grid& g_;
+    grid_state& s_;
+};
 
 }  // namespace
 
@@ -444,8 +462,11 @@ void run_grid(const grid& g)
     g.draw(0);
     grid_state s;
     highlight(g, s);
-    while (!s.quit)
-        run_turn(g, s);
+    grid_cells cells(g, s);
+    while (!s.quit) {
+        s.key = next_key();
+        run_cell_key(cells, s.key);
+    }
     if (g.leave)
         g.leave(s.edited);
     close_window();

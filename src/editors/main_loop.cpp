@@ -1,9 +1,11 @@
 #include "editors/main_loop.h"
 
 #include "base/settings.h"
+#include "editors/cell_loop.h"
 #include "editors/channel_screen.h"
 #include "editors/field_editors.h"
 #include "editors/hot_keys.h"
+#include "editors/key_table.h"
 #include "editors/load_save.h"
 #include "editors/screen_fit.h"
 #include "editors/transfer_dialogs.h"
@@ -69,6 +71,36 @@ const char* list_operation(const term_state& t, key_press k)
     }
 }
 
+// The channel table on the one loop of tables: its cells take the
+// characters that are no key of the table of keys; every other key is the
+// screen's, and quitting ends the table.
+class channel_cells final : public cell_table {
+public:
+    explicit channel_cells(term_state& t) : t_(t) {}
+
+    bool for_cell(key_press k) override { return k.typed() && !channel_key(k); }
+
+    bool table_key(key_press k) override
+    {
+        // Every key without a character ends a frequency entry.
+        if (k.extended())
+            t_.reset_freq = 1;
+        run_channel_key(t_, k);
+        if (t_.retval == MENU_EXIT)
+            t_.retval = ask_exit(changes_at_risk());
+        return t_.retval != -1;
+    }
+
+    // The column's editor runs after every key: its help line and entry
+    // work, and the key when it is the cell's.
+    void cell_key(key_press k) override { run_field_editor(t_, k); }
+
+    void show_cursor() override { highlight_cell(t_); }
+
+private:
+    term_state& t_;
+};
+
 }  // namespace
 
 void term_start(term_state& t)
@@ -111,18 +143,9 @@ int term_turn(term_state& t)
     t.oldy = t.y_index;
     t.oldbook = t.bookmark;
 
-    // Every key without a character ends a frequency entry.
-    if (k.extended())
-        t.reset_freq = 1;
-    const bool handled = run_channel_key(t, k) || k.extended();
-    if (t.retval == MENU_EXIT)
-        t.retval = ask_exit(changes_at_risk());
-    if (t.retval == -1)
+    channel_cells table(t);
+    if (!run_cell_key(table, k))
         return 1;
-    // The column's editor runs after every key; one the loop acted on does
-    // not reach its cell.
-    run_field_editor(t, handled ? key_press::none() : k);
-    highlight_cell(t);
     undo_turn_ends(list_operation(t, k), cell_of(t));
     return 0;
 }
