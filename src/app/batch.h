@@ -36,6 +36,7 @@ int batch_report(int argc, char** argv);
 int batch_export(int argc, char** argv);
 int batch_import(int argc, char** argv);
 int batch_merge(int argc, char** argv);
+int batch_html(int argc, char** argv);
 int batch_demo(int argc, char** argv);
 int batch_ports(int argc, char** argv);
 int batch_probe(int argc, char** argv);

@@ -19,6 +19,10 @@
 #include "report/csv_export.h"
 #include "report/csv_import.h"
 #include "report/csv_input.h"
+#include "report/foreign_export.h"
+#include "report/foreign_list.h"
+#include "editors/csv_questions.h"
+#include "editors/list_import_dialog.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
@@ -29,22 +33,9 @@ namespace {
 
 constexpr int PROBLEM_ROWS = 14;   // rows 2..15 of the problem window
 
-bool is_key(int key, char letter)
-{
-    return key == letter || key == letter + ('a' - 'A');
-}
-
-// A question in the results window: the lines on rows 0 to 3, the prompt
-// on the last row; the key that answered it.
-int ask(const char* const* lines, int count, const char* prompt)
-{
-    open_window(WIN_RESULT);
-    for (int i = 0; i < count; i++)
-        w_puts_xy(1, i, lines[i]);
-    const int key = io_prompt(prompt);
-    close_window();
-    return key;
-}
+// The list being imported, by the name the user gave (IMPORT.CSV unless
+// another was typed), for the messages.
+std::string import_name = IMPORT_FILE;
 
 // Text for the screen: code page 437 shows UTF-8 and control bytes as other
 // glyphs, so bytes outside printable ASCII become '?'; cut to room.
@@ -58,18 +49,35 @@ std::string screen_text(const std::string& s, size_t room)
     return out;
 }
 
-void show_problems(const common_csv_check& check)
+}  // namespace
+
+bool is_key(int key, char letter)
+{
+    return key == letter || key == letter + ('a' - 'A');
+}
+
+int ask(const char* const* lines, int count, const char* prompt)
+{
+    open_window(WIN_RESULT);
+    for (int i = 0; i < count; i++)
+        w_puts_xy(1, i, screen_text(lines[i], size_t(window_room() - 1)).c_str());
+    const int key = io_prompt(prompt);
+    close_window();
+    return key;
+}
+
+void show_problems(const char* file, const std::vector<csv_problem>& problems)
 {
     open_window(WIN_CSV_PROBLEMS);
     const int room = window_room() - 2;
     char line[96];
-    const size_t n = check.problems.size();
-    std::snprintf(line, sizeof line, "Nothing was imported: %zu row problem%s in IMPORT.CSV.", n, n == 1 ? "" : "s");
+    const size_t n = problems.size();
+    std::snprintf(line, sizeof line, "Nothing was imported: %zu row problem%s in ", n, n == 1 ? "" : "s");
     w_xy(0, 0);
-    w_c_puts(line);
+    w_c_puts(screen_text(line + std::string(file) + ".", size_t(room)).c_str());
     const size_t shown = n <= PROBLEM_ROWS ? n : PROBLEM_ROWS - 1;
     for (size_t i = 0; i < shown; i++)
-        w_puts_xy(1, 2 + int(i), screen_text(problem_text(check.problems[i]), size_t(room)).c_str());
+        w_puts_xy(1, 2 + int(i), screen_text(list_problem_text(problems[i]), size_t(room)).c_str());
     if (shown < n) {
         std::snprintf(line, sizeof line, "... and %zu more (rir10 --import lists them all).", n - shown);
         w_puts_xy(1, 2 + int(shown), line);
@@ -80,11 +88,13 @@ void show_problems(const common_csv_check& check)
     close_window();
 }
 
+namespace {
+
 void show_summary(const common_csv_check& check)
 {
     char first[8], last[8], line1[64], line2[64];
     if (check.set == 0) {
-        message_window(WIN_RESULT, "IMPORT.CSV holds no channels.", nullptr);
+        message_window(WIN_RESULT, (import_name + " holds no channels.").c_str(), nullptr);
         return;
     }
     channel_name(first, check.first);
@@ -157,7 +167,7 @@ void import_replacing(const std::string& text, int first, int last)
 {
     common_csv_check check;
     if (check_common_csv(text, csv_place::from_channel, check, first) != 0) {
-        show_problems(check);
+        show_problems(import_name.c_str(), check.problems);
         return;
     }
     std::vector<channel_rec> recs;
@@ -203,7 +213,8 @@ void import_channel_list(const std::string& text)
     }
     const int low = sort_top, high = sort_bottom;
     const std::string line4 = "R: in place of the sort limits " + range_text(low, high);
-    const char* const lines[] = {"IMPORT.CSV is a channel list with named columns.", line2, line3, line4.c_str()};
+    const std::string line1 = import_name + " is a channel list with named columns.";
+    const char* const lines[] = {line1.c_str(), line2, line3, line4.c_str()};
     const int key = ask(lines, 4, "Press L, A, R or ESC");
     if (is_key(key, 'R')) {
         if (low > high || !valid_channel(low) || !valid_channel(high)) {
@@ -224,7 +235,7 @@ void import_channel_list(const std::string& text)
 
     common_csv_check check;
     if (check_common_csv(text, place, check) != 0) {
-        show_problems(check);
+        show_problems(import_name.c_str(), check.problems);
         return;
     }
     if (place == csv_place::at_location) {
@@ -235,15 +246,16 @@ void import_channel_list(const std::string& text)
     show_summary(check);
 }
 
-// Tells how writing EXPORT.CSV went; `result` is the writer's 0 or -1.
-void tell_export(int result, int lowchan, int highchan)
+// Tells how writing an export went; `result` is the writer's 0 or -1, shown
+// the file's name as the messages name it.
+void tell_export(int result, int lowchan, int highchan, const char* shown = "EXPORT.CSV")
 {
     if (result != 0) {
-        message_window(WIN_ERROR, "Can't open EXPORT.CSV.", file_error_text(errno));
+        message_window(WIN_ERROR, ("Can't open " + std::string(shown) + ".").c_str(), file_error_text(errno));
         return;
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "Channels %04d - %04d exported to EXPORT.CSV", lowchan, highchan);
+    char line[80];
+    std::snprintf(line, sizeof line, "Channels %04d - %04d exported to %s", lowchan, highchan, shown);
     message_window(WIN_RESULT, line, nullptr);
 }
 
@@ -258,37 +270,62 @@ void export_csv_dialog(int lowchan, int highchan)
 {
     char line1[64];
     std::snprintf(line1, sizeof line1, "Export channels %04d - %04d to EXPORT.CSV as", lowchan, highchan);
-    const char* const lines[] = {line1, "R: rir10's own lines (ENTER)", "C: a channel list, header and 21 columns"};
-    const int key = ask(lines, 3, "Press R, C or ESC");
+    const char* const lines[] = {line1, "R: rir10's own lines (ENTER)", "C: a channel list, header and 21 columns",
+                                 "G, S: SDR bookmarks, SDR lists (own files)"};
+    const int key = ask(lines, 4, "Press R, C, G, S or ESC");
     if (is_key(key, 'R') || key == KEY_ENTER)
         export_csv_file(lowchan, highchan);
     else if (is_key(key, 'C'))
         tell_export(write_common_export_file(EXPORT_FILE, lowchan, highchan), lowchan, highchan);
+    else if (is_key(key, 'G'))
+        tell_export(write_bookmarks_file(BOOKMARKS_EXPORT_FILE, lowchan, highchan), lowchan, highchan,
+                    BOOKMARKS_EXPORT_FILE);
+    else if (is_key(key, 'S'))
+        tell_export(write_freq_manager_file(LISTS_EXPORT_FILE, lowchan, highchan), lowchan, highchan,
+                    LISTS_EXPORT_FILE);
 }
 
-void import_csv_file()
+void import_csv_file(int cursor)
 {
+    char name[FSPC_SIZE];
+    if (ask_import_name(name, sizeof name) != 0)
+        return;
+    import_name = name;
     std::string text;
     errno = 0;
-    if (read_csv_input(IMPORT_FILE, text) != 0) {
+    const std::string cant_open = "Can't open " + import_name + ".";
+    if (read_csv_input(name, text) != 0) {
         // A missing file is the first try: say where the list has to go.
-        message_window(WIN_ERROR, "Can't open IMPORT.CSV.",
-                       errno == ENOENT ? "No such file here: copy the CSV list in as IMPORT.CSV."
-                                       : file_error_text(errno));
+        const bool fixed = std::strcmp(name, IMPORT_FILE) == 0;
+        message_window(WIN_ERROR, cant_open.c_str(),
+                       errno != ENOENT ? file_error_text(errno)
+                       : fixed         ? "No such file here: copy the CSV list in as IMPORT.CSV."
+                                       : "No such file here.");
         return;
     }
-    if (is_common_csv(text)) {
+    const list_kind kind = tell_list_kind(text);
+    if (kind == list_kind::unknown) {
+        text_window(WIN_ERROR, "Can't tell what " + import_name +
+                                   " holds: not a CSV channel list, bookmark file, frequency manager list or "
+                                   "schedule. Nothing was imported.");
+        return;
+    }
+    if (kind != list_kind::common_csv && kind != list_kind::rir10_csv) {
+        import_foreign_list(name, text, kind, cursor);
+        return;
+    }
+    if (kind == list_kind::common_csv) {
         import_channel_list(text);
         return;
     }
     csv_import_counts counts;
     if (import_csv_text(text, &counts) != 0) {
-        message_window(WIN_ERROR, "Can't open IMPORT.CSV.", file_error_text(errno));
+        message_window(WIN_ERROR, cant_open.c_str(), file_error_text(errno));
         return;
     }
     if (counts.stored == 0) {
-        text_window(WIN_RESULT, nothing_imported_text(IMPORT_FILE, counts, "C"));
+        text_window(WIN_RESULT, nothing_imported_text(name, counts, "C"));
         return;
     }
-    message_window(WIN_RESULT, "IMPORT.CSV imported successfully.", nullptr);
+    message_window(WIN_RESULT, (import_name + " imported successfully.").c_str(), nullptr);
 }

@@ -286,7 +286,7 @@ void paste(term_state& t, key_press)
 
 void import(term_state& t, key_press)
 {
-    import_csv_file();
+    import_csv_file(current_channel(t));
     redraw_table(t);
     show_chan_used();
 }
@@ -372,7 +372,11 @@ const key_entry keys[] = {
     {"ALT-V", P::channel_screen, 4, 7, "ALT-V", 10, "Paste the copied channels at the cursor.", paste, true},
     {nullptr, P::help_text, 4, 9, "EDIT, SWAP BANKS", 19, "Swap the cursor's bank with another."},
     {nullptr, P::help_text, 4, 10, "EDIT, DUPLICATES", 19, "Channels that share a frequency."},
+    {nullptr, P::help_text, 4, 11, "FILE, PRINT LIST", 19, "RIR10.html: the list to print."},
     {nullptr, P::help_text, 4, 12, "A block moves by copy, paste and clear.", 0, nullptr},
+    {nullptr, P::help_text, 4, 13, "SHIFT/CTRL/ALT-I", 20, "Asks the file; then A, C or R:"},
+    {nullptr, P::help_text, 4, 14, "", 20, "after last used, cursor, limits."},
+    {nullptr, P::help_text, 4, 15, "SHIFT/CTRL/ALT-E", 20, "G: SDR bookmarks, S: SDR lists."},
     // Not on the key pages: F1 opens them; the cells have their field help.
     {"F1", P::channel_screen, 0, 0, "F1", 0, "Help for the column, then the key help.", help, true},
     {"Esc", P::taken, 0, 0, "ESC", 0, "Nothing on the channel screen.", nullptr},

@@ -57,12 +57,15 @@ int set_file_options()
         dump_data();
         break;
     case 5:
-        prog_info();
+        print_list();
         break;
     case 6:
-        compare_with_file();
+        prog_info();
         break;
     case 7:
+        compare_with_file();
+        break;
+    case 8:
         return MENU_EXIT;
     default:
         break;

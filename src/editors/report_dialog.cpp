@@ -8,7 +8,9 @@
 #include "base/file_errors.h"
 #include "base/settings.h"
 #include "ui/message_window.h"
+#include "report/html_list.h"
 #include "report/report.h"
+#include "ui/help.h"
 #include "ui/info.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -41,4 +43,24 @@ void dump_data()
     w_c_puts(line);
     io_prompt("");
     close_window();
+}
+
+void print_list()
+{
+    // Beside the data file, so that the page and the image it shows stay
+    // together.
+    std::string out = infspc;
+    const size_t slash = out.rfind('/');
+    out = (slash == std::string::npos ? std::string() : out.substr(0, slash + 1)) + "RIR10.html";
+    help_bottom(1, printlisthelp);
+    if (write_html_file(out.c_str(), infspc, html_file_date(infspc).c_str()) != 0) {
+        const int err = errno;
+        char named[2 * FSPC_SIZE + 64];
+        fit_name(named, sizeof named, "Can't write ", out.c_str(), ".", ERROR_ROOM);
+        message_window(WIN_ERROR, named, file_error_text(err));
+        return;
+    }
+    char line[FSPC_SIZE + 64];
+    fit_name(line, sizeof line, "Channel list written to ", out.c_str(), ".", ERROR_ROOM);
+    message_window(WIN_RESULT, line, "Open it in a browser to print it.");
 }

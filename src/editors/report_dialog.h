@@ -7,3 +7,8 @@
 // stays as it was), "Can't open output file." with the reason; each waits
 // for a key.
 void dump_data();
+
+// FILE, PRINT LIST: the channel list as one web page, RIR10.html beside the
+// data file, and a window that says where it went or why it could not be
+// written.
+void print_list();

@@ -202,3 +202,27 @@ TEST_F(BatchLists, BadInputChangesNothing)
         EXPECT_EQ(read_file(dir_.file("DEMO.DAT")), demo_) << c.args[0];
     }
 }
+
+// The page of the demo image: every channel in use in its bank's table,
+// the data file's name in the title, written as one file.
+TEST_F(BatchLists, PageOfTheDemoImageHoldsEveryChannel)
+{
+    const run_result r = run_rir10(dir_, {"--html", "DEMO.DAT", "list.html"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    const std::string page = read_file(dir_.file("list.html"));
+    EXPECT_NE(page.find("<title>DJ-X10 channels: DEMO.DAT</title>"), std::string::npos);
+    EXPECT_NE(page.find("<svg class=\"chart\""), std::string::npos);
+    load("DEMO.DAT");
+    int rows = 0;
+    for (int chan = 0; chan < NUM_CHANNELS; chan++) {
+        if (!(x10.channel[chan].flags & FLAG_INUSE))
+            continue;
+        char name[8];
+        channel_name(name, chan);
+        EXPECT_NE(page.find(std::string("<td class=\"mono\">") + name + "</td>"), std::string::npos) << name;
+        rows++;
+    }
+    EXPECT_GT(rows, 50);
+    EXPECT_EQ(run_rir10(dir_, {"--html", "DEMO.DAT"}).err, "rir10: --html takes DATAFILE OUTFILE\n");
+}

@@ -11,6 +11,9 @@
 
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
+#include "image/data_file.h"
+#include "image/radio_image.h"
+#include "sim/sim_memory.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
     // SHIFT/CTRL/ALT-E: a terminal sends Ctrl+Alt+E for it. ENTER takes
     // rir10's own lines.
     keys("C-M-e");
-    ASSERT_TRUE(wait_for("Press R, C or ESC")) << screen();
+    ASSERT_TRUE(wait_for("Press R, C, G, S or ESC")) << screen();
     keys("Enter");
     ASSERT_TRUE(wait_for("exported to EXPORT.CSV")) << screen();
     keys("Enter");
@@ -142,6 +145,8 @@ TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
         in << "CHANNEL,X,FREQ,X,X,X,LABEL,\n2,x,433.125,x,x,x,IMPORTED,\n";
     }
     keys("C-M-i");
+    ASSERT_TRUE(wait_for("Import the list in file (ENTER: IMPORT.CSV):")) << screen();
+    keys("Enter");
     ASSERT_TRUE(wait_for("IMPORT.CSV imported successfully.")) << screen();
     keys("Enter");
     ASSERT_TRUE(wait_line("A0:01", "IMPORTED")) << screen();
@@ -173,6 +178,8 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
               "3;\"Tower; main\";118,700000;;0,000000;;AM;25,00;S;EGLL\r\n";
     }
     keys("C-M-i");
+    ASSERT_TRUE(wait_for("Import the list in file (ENTER: IMPORT.CSV):")) << screen();
+    keys("Enter");
     ASSERT_TRUE(wait_for("Press L, A, R or ESC")) << screen();
     keys("l");
     ASSERT_TRUE(wait_for("1 channel set, A0:03 - A0:03.")) << screen();
@@ -182,7 +189,7 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
     EXPECT_NE(channel_line("A0:03").find("Tower; m"), std::string::npos) << channel_line("A0:03");
 
     keys("C-M-e");
-    ASSERT_TRUE(wait_for("Press R, C or ESC")) << screen();
+    ASSERT_TRUE(wait_for("Press R, C, G, S or ESC")) << screen();
     keys("c");
     ASSERT_TRUE(wait_for("exported to EXPORT.CSV")) << screen();
     keys("Enter");
@@ -196,6 +203,8 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
         in << "Location,Name,Frequency,Mode\n3,Other,145.500000,FM\n4,D-STAR,145.375000,DV\n";
     }
     keys("C-M-i");
+    ASSERT_TRUE(wait_for("Import the list in file (ENTER: IMPORT.CSV):")) << screen();
+    keys("Enter");
     ASSERT_TRUE(wait_for("Press L, A, R or ESC")) << screen();
     keys("l");
     ASSERT_TRUE(wait_for("Nothing was imported: 1 row problem in IMPORT.CSV.")) << screen();
@@ -333,3 +342,50 @@ TEST_F(demo_session, find_copy_a_bank_paste_undo_and_save)
 }
 
 }  // namespace
+// The done-when of the other programs' lists from the keys: the schedule
+// under its own name goes after the last channel in use of the demo image
+// once its summary is confirmed, and FILE, PRINT LIST writes the page of
+// what the image then holds.
+TEST_F(demo_session, a_schedule_imports_from_the_keys_and_the_list_prints)
+{
+    config("");
+    fill_default_memory(reinterpret_cast<uint8_t*>(&x10));
+    ASSERT_EQ(save_image((dir / "RIR10.DAT").c_str()), 0);
+    {
+        std::ofstream out(dir / "sw.csv", std::ios::binary);
+        out << read_file(std::filesystem::path(RIR10_SOURCE_DIR) / "tests/app/data/shortwave-schedule.csv");
+    }
+    start();
+    past_title();
+    keys("C-M-i");
+    ASSERT_TRUE(wait_for("Import the list in file (ENTER: IMPORT.CSV):")) << screen();
+    keys("sw.csv Enter");
+    ASSERT_TRUE(wait_for("sw.csv is a schedule of 9 channels.")) << screen();
+    EXPECT_NE(screen().find("A: from B1:08 on, after the last in use"), std::string::npos) << screen();
+    keys("a");
+    ASSERT_TRUE(wait_for("9 channels, B1:08 - B1:16.")) << screen();
+    EXPECT_NE(screen().find("1 row not taken: the same frequency as an earlier row"), std::string::npos) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("9 channels set, B1:08 - B1:16.")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_gone("9 channels set")) << screen();
+    for (int bank = 0; bank < 11; bank++)
+        keys("PageDown");
+    ASSERT_TRUE(wait_line("B1:08", "5.9500  AM    5 KHz")) << screen();
+    EXPECT_NE(channel_line("B1:08").find("Radio Ex"), std::string::npos) << screen();
+    EXPECT_NE(channel_line("B1:14").find("Suara Co"), std::string::npos) << screen();
+
+    keys("M-f");
+    keys("r");
+    ASSERT_TRUE(wait_for("Channel list written to RIR10.html.")) << screen();
+    keys("Enter");
+    const std::string page = read_file(dir / "RIR10.html");
+    EXPECT_NE(page.find("<td class=\"mono\">B1:16</td><td class=\"num\">4.8850</td>"), std::string::npos);
+    EXPECT_NE(page.find("R\u00e1dio Ex"), std::string::npos);
+
+    keys("M-f");
+    keys("x");
+    ASSERT_TRUE(wait_for("Changes not saved. Quit anyway? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+}

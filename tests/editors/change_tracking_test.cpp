@@ -41,7 +41,7 @@ TEST_F(change_tracking_test, each_edit_path_marks_the_records_it_changed)
         // The empty channels (frequency 0) go first.
         {"sort of bank A0", {"ALT-S"}, {{ch, 0}, {ch, 1}, {ch, 2}, {ch, 37}, {ch, 38}, {ch, 39}}},
         {"PMR toggle of A0:02", {"Down", "Down", "ALT-P"}, {{pmr, 99}, {pmr, 100}}},
-        {"import of one line", {"SHIFT-CTRL-ALT-I", "Space"}, {{ch, 4}}},
+        {"import of one line", {"SHIFT-CTRL-ALT-I", "Enter", "Space"}, {{ch, 4}}},
         {"moving over the table", {"Down", "Down", "Down", "Down", "Up", "PageDn", "PageUp"}, {}},
     };
     set_channel(0, 14550000, 1, 5, FLAG_INUSE, "PMR1    ");

@@ -113,7 +113,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_and_redraws_the_table)
 {
     dir.put("IMPORT.CSV", "header line\n3,x,446.00625,x,x,x,PMR1,\n");
     start();
-    keys({"SHIFT-CTRL-ALT-I", "Space"});
+    keys({"SHIFT-CTRL-ALT-I", "Enter", "Space"});
     EXPECT_EQ(freq_of(2), 44600625u);
     EXPECT_EQ(label_of(2).substr(0, 4), "PMR1");
     EXPECT_EQ(wtext(62, 3, 4), "PMR1");
@@ -129,7 +129,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_a_forty_channel_list)
     dir.put("IMPORT.CSV", forty_channel_csv());
     csvfirst = 40;
     start();
-    keys({"SHIFT-CTRL-ALT-I", "l", "Space"});
+    keys({"SHIFT-CTRL-ALT-I", "Enter", "l", "Space"});
     csvfirst = 0;
     const std::vector<forty_row> rows = forty_rows();
     for (int i = 0; i < 40; i++) {
@@ -140,6 +140,34 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_a_forty_channel_list)
     }
     EXPECT_EQ(freq_of(39), 0u);
     EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0040");   // channels in use, drawn again
+    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
+// A bookmark file under a name of its own, placed from the cursor after
+// the summary is confirmed; N leaves the image as it was.
+TEST_F(hot_keys_test, shift_ctrl_alt_i_places_another_programs_list_from_the_cursor)
+{
+    dir.put("bm", "# Tag name ; color\nUntagged ; #c0c0c0\n\n# Frequency ; Name ; Modulation ; Bandwidth ; Tags\n"
+                  "  198000; Longwave; AM; 9000; Untagged\n 100000000; IQ; Raw I/Q; 1; Untagged\n"
+                  "  446006250; PMR; Narrow FM; 12500; Untagged\n");
+    start();
+    const std::string before = headless_screen_test::text(0, 13, 80);
+    keys({"Down", "Down", "SHIFT-CTRL-ALT-I", "b", "m", "Enter", "c", "n"});
+    EXPECT_EQ(headless_screen_test::text(0, 13, 80), before) << "the prompt's help leaves nothing behind";
+    EXPECT_EQ(freq_of(2), 0u);
+    keys_then_wait({"SHIFT-CTRL-ALT-I", "b", "m", "Enter", "c"});
+    EXPECT_TRUE(on_screen("2 channels, A0:02 - A0:03.")) << "the summary before Y";
+    EXPECT_TRUE(on_screen("1 row not taken: a mode the receiver lacks"));
+    EXPECT_EQ(freq_of(2), 0u);
+    cleanup();
+    open_window(main_window_def());
+    start();
+    keys({"Down", "Down", "SHIFT-CTRL-ALT-I", "b", "m", "Enter", "c", "y", "Space"});
+    EXPECT_EQ(freq_of(2), 19800u);
+    EXPECT_EQ(label_of(2), "Longwave");
+    EXPECT_EQ(freq_of(3), 44600625u);
+    EXPECT_EQ(x10.channel[3].mode, 2);
     EXPECT_EQ(delta_chan, 1);
     EXPECT_EQ(num_onscreen, 1);
 }

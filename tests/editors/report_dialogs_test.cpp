@@ -12,6 +12,12 @@
 
 namespace {
 
+// The import as Ctrl+Alt+I starts it with the cursor on A0:00.
+void import_at_a0()
+{
+    import_csv_file(0);
+}
+
 class report_dialogs_test : public dialog_screen {
 protected:
     // Row y of window def as centred text, the blanks around it cut.
@@ -112,7 +118,7 @@ TEST_F(report_dialogs_test, an_export_that_cannot_be_written_is_told)
 
 TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
 {
-    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_FALSE(run(import_at_a0, {"Enter"}));
     EXPECT_EQ(window_stack(), "35 0");
     EXPECT_EQ(centred(WIN_ERROR, 1), "Can't open IMPORT.CSV.");
     EXPECT_EQ(centred(WIN_ERROR, 2), "No such file here: copy the CSV list in as IMPORT.CSV.");
@@ -120,7 +126,7 @@ TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
     open_window(main_window_def());
 
     dir.put("import.csv", "header\n2,x,145.5,,,,NEW,\n");
-    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_FALSE(run(import_at_a0, {"Enter"}));
     EXPECT_EQ(window_stack(), "35 30");
     EXPECT_EQ(centred(WIN_RESULT, 1), "IMPORT.CSV imported successfully.");
     EXPECT_EQ(get_long_freq(x10.channel[1].freq), 14550000u);
@@ -136,7 +142,7 @@ TEST_F(report_dialogs_test, import_of_an_export_changes_nothing_and_says_why)
     x10.channel[3].flags = FLAG_INUSE;
     ASSERT_EQ(write_export_file(dir.file("IMPORT.CSV").c_str(), 0, 39), 0);
     const radio_image before = x10;
-    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_FALSE(run(import_at_a0, {"Enter"}));
     EXPECT_EQ(window_stack(), "35 30");
     std::string shown;
     for (int y = 0; y < 4; y++)
@@ -156,19 +162,22 @@ TEST_F(report_dialogs_test, the_export_dialog_asks_for_the_format)
     EXPECT_FALSE(run([] { export_csv_dialog(0, 39); }));
     EXPECT_EQ(window_stack(), "35 30");
     EXPECT_EQ(wrow(WIN_RESULT, 0), " Export channels 0000 - 0039 to EXPORT.CSV as");
-    EXPECT_EQ(centred(WIN_RESULT, 4), "Press R, C or ESC");
+    EXPECT_EQ(centred(WIN_RESULT, 4), "Press R, C, G, S or ESC");
 
     const struct {
         const char* key;
-        const char* starts;   // export.csv afterwards; nullptr: not written
+        const char* starts;   // the file afterwards; nullptr: not written
+        const char* file = "export.csv";
     } cases[] = {
         {"Esc", nullptr},
         {"Enter", " 145.5000,"},
         {"r", " 145.5000,"},
+        {"g", "# Tag name          ;  color\nA0 ", "export-bookmarks.csv"},
+        {"s", "{\n    \"bookmarkDisplayMode\": 1,\n    \"lists\": {\n        \"A0\"", "export-lists.json"},
         {"c", "Location,Name,Frequency,Duplex,"},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(dir.file("export.csv"));
+        std::filesystem::remove(dir.file(c.file));
         cleanup();
         open_window(main_window_def());
         push({c.key});
@@ -177,10 +186,10 @@ TEST_F(report_dialogs_test, the_export_dialog_asks_for_the_format)
         EXPECT_TRUE(run([] { export_csv_dialog(0, 39); })) << c.key;
         EXPECT_EQ(window_stack(), "35") << c.key;
         if (c.starts == nullptr) {
-            EXPECT_FALSE(dir.exists("export.csv")) << c.key;
+            EXPECT_FALSE(dir.exists(c.file)) << c.key;
             continue;
         }
-        const std::string csv = read_file(dir.file("export.csv"));
+        const std::string csv = read_file(dir.file(c.file));
         EXPECT_EQ(csv.substr(0, std::strlen(c.starts)), c.starts) << c.key;
     }
     EXPECT_NE(read_file(dir.file("export.csv")).find("\n3,CALL,145.500000,"), std::string::npos);
@@ -191,14 +200,14 @@ TEST_F(report_dialogs_test, a_channel_list_asks_where_then_sets_its_channels)
     insert_freq(x10.channel[7].freq, 14500000);
     x10.channel[7].flags = FLAG_INUSE;
     dir.put("IMPORT.CSV", "Location,Name,Frequency,Duplex,Mode\n0,TWR,118.1,,AM\n1,RPT,145.6,-,FM\n");
-    EXPECT_FALSE(run(import_csv_file));
+    EXPECT_FALSE(run(import_at_a0, {"Enter"}));
     EXPECT_EQ(window_stack(), "35 30");
     EXPECT_EQ(wrow(WIN_RESULT, 1), " L: each at its Location, Location 0 at A0:00");
     EXPECT_EQ(wrow(WIN_RESULT, 2), " A: from A0:08 on, after the last channel in use");
 
     cleanup();
     open_window(main_window_def());
-    EXPECT_FALSE(run(import_csv_file, {"a"}));
+    EXPECT_FALSE(run(import_at_a0, {"Enter", "a"}));
     EXPECT_EQ(window_stack(), "35 30");
     EXPECT_EQ(centred(WIN_RESULT, 1), "2 channels set, A0:08 - A0:09.");
     EXPECT_EQ(centred(WIN_RESULT, 2), "Duplex and tones of 1 row ignored.");
@@ -208,7 +217,7 @@ TEST_F(report_dialogs_test, a_channel_list_asks_where_then_sets_its_channels)
     cleanup();
     open_window(main_window_def());
     delta_chan = 0;
-    EXPECT_TRUE(run(import_csv_file, {"Esc"}));   // ESC: nothing
+    EXPECT_TRUE(run(import_at_a0, {"Enter", "Esc"}));   // ESC: nothing
     EXPECT_EQ(window_stack(), "35");
     EXPECT_EQ(delta_chan, 0);
 }
@@ -220,7 +229,7 @@ TEST_F(report_dialogs_test, a_channel_list_with_bad_rows_is_shown_and_not_applie
         text += std::to_string(i) + ",BAD,14" + std::to_string(i) + ".5,D\xC3\xA9\n";   // a mode with é
     dir.put("IMPORT.CSV", text);
     const radio_image before = x10;
-    EXPECT_FALSE(run(import_csv_file, {"l"}));
+    EXPECT_FALSE(run(import_at_a0, {"Enter", "l"}));
     EXPECT_EQ(window_stack(), "35 38");
     EXPECT_EQ(centred(WIN_CSV_PROBLEMS, 0), "Nothing was imported: 20 row problems in IMPORT.CSV.");
     EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 2),
@@ -246,17 +255,17 @@ TEST_F(report_dialogs_test, a_channel_list_replaces_the_sort_limits_after_asking
     sort_top = 40;
     sort_bottom = 79;
     const radio_image before = x10;
-    EXPECT_FALSE(run(import_csv_file, {"r"}));
+    EXPECT_FALSE(run(import_at_a0, {"Enter", "r"}));
     EXPECT_EQ(wrow(WIN_RESULT, 0), " The list's 14 channels replace 0040 - 0079:");
     EXPECT_EQ(wrow(WIN_RESULT, 1), " 7 channels in use replaced, 13 more emptied.");
     cleanup();
     open_window(main_window_def());
-    EXPECT_TRUE(run(import_csv_file, {"r", "n"}));
+    EXPECT_TRUE(run(import_at_a0, {"Enter", "r", "n"}));
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
 
     cleanup();
     open_window(main_window_def());
-    EXPECT_FALSE(run(import_csv_file, {"r", "y"}));
+    EXPECT_FALSE(run(import_at_a0, {"Enter", "r", "y"}));
     EXPECT_EQ(centred(WIN_RESULT, 1), "14 channels set, 0040 - 0079, the rest emptied.");
     for (int c = 0; c < NUM_CHANNELS; c++) {
         if (c < 40 || c > 79) {
@@ -282,20 +291,20 @@ TEST_F(report_dialogs_test, a_channel_list_at_its_locations_says_what_it_overwri
     }
     dir.put("IMPORT.CSV", "Location,Name,Frequency\n1,A,118.1\n2,B,118.2\n8,C,118.8\n12,D,119.2\n");
     const radio_image before = x10;
-    EXPECT_FALSE(run(import_csv_file, {"l"}));
+    EXPECT_FALSE(run(import_at_a0, {"Enter", "l"}));
     EXPECT_EQ(wrow(WIN_RESULT, 0), " The list sets 4 channels, A0:01 - A0:12,");
     EXPECT_EQ(wrow(WIN_RESULT, 1), " 3 of them in use; 6 others in use between them.");
     EXPECT_EQ(wrow(WIN_RESULT, 3), " R: replace A0:01 - A0:12, the others emptied");
     cleanup();
     open_window(main_window_def());
-    EXPECT_TRUE(run(import_csv_file, {"l", "Esc"}));
+    EXPECT_TRUE(run(import_at_a0, {"Enter", "l", "Esc"}));
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
 
     for (const char* answer : {"y", "r"}) {
         x10 = before;
         cleanup();
         open_window(main_window_def());
-        EXPECT_FALSE(run(import_csv_file, {"l", answer}));
+        EXPECT_FALSE(run(import_at_a0, {"Enter", "l", answer}));
         EXPECT_EQ(centred(WIN_RESULT, 1), "4 channels set, A0:01 - A0:12.");
         EXPECT_EQ(x10.channel[0].flags & FLAG_INUSE, FLAG_INUSE);   // outside the list's span
         EXPECT_EQ(x10.channel[12].label[0], 'D');

@@ -43,7 +43,7 @@ TEST_F(undo_test, every_kind_of_step_is_taken_back_byte_for_byte)
         {"delete", {"Delete"}, "Undone: delete at A0:00"},
         {"sort", {"ALT-S"}, "Undone: sort of 0000 to 0039"},
         {"PMR toggle", {"Down", "Down", "ALT-P"}, "Undone: PMR toggle of A0:02"},
-        {"import", {"SHIFT-CTRL-ALT-I", "Space"}, "Undone: import"},
+        {"import", {"SHIFT-CTRL-ALT-I", "Enter", "Space"}, "Undone: import"},
         {"VFO editor", {"ALT-E", "Enter", "1", "4", "5", "Enter", "Esc"}, "Undone: edit of the VFOs"},
     };
     for (const auto& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
         const char* last;
         int rows;
     } menus[] = {
-        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 8},
+        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 9},
         {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " DUPLICATES", 11},
         {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 5},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
@@ -107,9 +107,10 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         std::initializer_list<const char*> keys;
         int result;
     } cases[] = {
-        {"FILE x", get_file_options, {"x"}, 7},
-        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 7},
-        {"FILE c", get_file_options, {"c"}, 6},
+        {"FILE x", get_file_options, {"x"}, 8},
+        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 8},
+        {"FILE c", get_file_options, {"c"}, 7},
+        {"FILE r", get_file_options, {"r"}, 5},
         {"FILE Right", get_file_options, {"Right"}, RESP_RIGHT},
         {"FILE Left", get_file_options, {"Left"}, RESP_LEFT},
         {"FILE PageDn", get_file_options, {"PageDn"}, RESP_NEXT},

@@ -1,0 +1,147 @@
+// The printed channel list as a real browser shows it: headless Chromium
+// renders the page to PDF (on Letter, and on A4 by the page's own size)
+// and to a phone-sized screenshot, with the fonts the page names; the PDF
+// has the pages expected of the fixture, and its text every channel.
+#include "report/html_list.h"
+
+#include "image/codecs.h"
+#include "image/radio_image.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char chromium[] = "/usr/bin/chromium";
+
+std::string output_of(const std::string& cmd)
+{
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Chromium on file in dir, with a profile of its own there and nothing of
+// the machine's: no network services, no updates, HOME in dir too.
+std::string browser(const temp_dir& dir, const std::string& what, const std::string& file)
+{
+    std::string cmd = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.path() +
+                      "/.config' XDG_CACHE_HOME='" + dir.path() + "/.cache' timeout 120 " + chromium +
+                      " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
+                      " --disable-component-update --disable-sync --user-data-dir='" +
+                      dir.path() + "/profile'";
+    if (geteuid() == 0)
+        cmd += " --no-sandbox";
+    return cmd + " " + what + " 'file://" + dir.file(file) + "' >/dev/null 2>&1";
+}
+
+int pdf_pages(const std::string& pdf)
+{
+    const std::string info = output_of("pdfinfo '" + pdf + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+void set(int chan, uint32_t f, uint8_t mode, const char* label8)
+{
+    channel_rec& c = x10.channel[chan];
+    insert_freq(c.freq, f);
+    c.mode = mode;
+    c.step = 9;
+    c.flags = FLAG_INUSE;
+    std::memcpy(c.label, label8, LABEL_SIZE);
+}
+
+// A full bank A0, five channels in B2, one in C9, three bandplan bands and
+// one PMS range.
+void fixture()
+{
+    std::memset(&x10, 0, sizeof x10);
+    for (bandplan_rec& b : x10.bandplan)
+        std::memset(b.lowfreq, 0xFF, 4);
+    const uint32_t edges[3] = {0, 8800000, 11800000};
+    for (int i = 0; i < 3; i++) {
+        insert_freq(x10.bandplan[i].lowfreq, edges[i]);
+        x10.bandplan[i].mode = uint8_t(1 + i);
+    }
+    for (int i = 0; i < 40; i++) {
+        char label[9];
+        std::snprintf(label, sizeof label, "CH%02d    ", i);
+        set(i, 14500000 + uint32_t(i) * 1250, 2, label);
+    }
+    for (int i = 0; i < 5; i++) {
+        char label[9];
+        std::snprintf(label, sizeof label, "AIR%d    ", i);
+        set(80 + i, 11800000 + uint32_t(i) * 250000, 1, label);
+    }
+    set(1199, 1423000, 4, "SSTV    ");
+    insert_freq(x10.pms[0].lowfreq, 11800000);
+    insert_freq(x10.pms[0].highfreq, 13700000);
+}
+
+}  // namespace
+
+TEST(HtmlBrowser, PrintsEveryChannelOnTheExpectedPages)
+{
+    if (access(chromium, X_OK) != 0)
+        GTEST_SKIP() << chromium << " is not installed (scripts/deps.sh installs it): the page is not checked in a browser";
+    if (output_of("command -v pdfinfo pdftotext").empty())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+    ASSERT_NE(output_of("fc-match -f '%{family}' 'DejaVu Sans'").find("DejaVu Sans"), std::string::npos)
+        << "fonts-dejavu-core is needed for a stable page count";
+    fixture();
+    temp_dir dir;
+    ASSERT_EQ(write_html_file(dir.file("RIR10.html").c_str(), "RIR10.DAT", "2026-12-25 20:14"), 0);
+    // The same page for A4.
+    std::string a4 = read_file(dir.file("RIR10.html"));
+    a4.replace(a4.find("@page {"), 7, "@page { size: A4;");
+    dir.put("A4.html", a4);
+
+    // Title and chart, then a page per bank (A0, B2, C9), then the PMS
+    // ranges and the bandplan; A4 is tall enough for bank A0 below the chart.
+    const struct {
+        const char* page;
+        const char* size;
+        int pages;
+    } papers[] = {{"RIR10.html", "612 x 792 pts (letter)", 5}, {"A4.html", "pts (A4)", 4}};
+    for (const auto& paper : papers) {
+        const char* page = paper.page;
+        const std::string pdf = dir.file(std::string(page) + ".pdf");
+        ASSERT_EQ(std::system(browser(dir, "--no-pdf-header-footer --print-to-pdf='" + pdf + "'", page).c_str()), 0)
+            << page;
+        EXPECT_EQ(pdf_pages(pdf), paper.pages) << page;
+        EXPECT_NE(output_of("pdfinfo '" + pdf + "'").find(paper.size), std::string::npos) << page;
+        const std::string text = output_of("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        EXPECT_NE(text.find("DJ-X10 channels: RIR10.DAT"), std::string::npos) << page;
+        for (int chan = 0; chan < NUM_CHANNELS; chan++) {
+            const channel_rec& c = x10.channel[chan];
+            if (!(c.flags & FLAG_INUSE))
+                continue;
+            char name[8], freq[16];
+            channel_name(name, chan);
+            std::snprintf(freq, sizeof freq, "%.4f", get_freq(c.freq));
+            const size_t at = text.find(name);
+            ASSERT_NE(at, std::string::npos) << page << ": " << name;
+            const size_t eol = text.find('\n', at);
+            const std::string line = text.substr(at, eol - at);
+            EXPECT_NE(line.find(freq), std::string::npos) << page << ": " << line;
+            EXPECT_NE(line.find(std::string(c.label, 4)), std::string::npos) << page << ": " << line;
+        }
+    }
+    // On a phone's width: a picture, the page as the phone shows it.
+    ASSERT_EQ(std::system(browser(dir, "--window-size=390,844 --screenshot='" + dir.file("phone.png") + "'",
+                                  "RIR10.html")
+                              .c_str()),
+              0);
+    EXPECT_EQ(read_file(dir.file("phone.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
