@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,40 +66,79 @@ bool may_follow(const char* link, const struct stat& lst)
     return !shared || lst.st_uid == ds.st_uid;
 }
 
-// Follows path through symbolic links to the name that is written: on
-// return path holds it, and exists tells whether something is there (st
-// then describes it; a dangling link's target is created). 0, or an error.
+// Follows path through symbolic links to the name that is written, one
+// component at a time: a link anywhere in it (a folder's too) is followed
+// only as may_follow allows, so that a link another user planted in a
+// shared sticky folder cannot send the write into a folder of theirs
+// choosing. On return path holds the name with every link replaced by what
+// it points to, and exists tells whether something is there (st then
+// describes it; a dangling link's target is created). 0, or an error.
 int resolve_links(char* path, bool& exists, struct stat& st)
 {
-    for (int hop = 0; hop <= MAX_LINK_HOPS; hop++) {
-        if (lstat(path, &st) != 0) {
-            exists = false;
-            return errno == ENOENT ? 0 : errno;
-        }
-        exists = true;
-        if (!S_ISLNK(st.st_mode))
+    exists = false;
+    std::string done = path[0] == '/' ? "/" : "";   // walked: no links left in it
+    std::string rest = path;                        // still to walk
+    int hops = 0;
+    struct stat last{};
+    bool have_last = false;
+    for (;;) {
+        const size_t start = rest.find_first_not_of('/');
+        if (start == std::string::npos)
+            break;
+        const size_t end = rest.find('/', start);
+        const std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        rest = end == std::string::npos ? "" : rest.substr(end);
+        if (part == ".")
+            continue;
+        const std::string name = done.empty() ? part : done == "/" ? "/" + part : done + "/" + part;
+        struct stat lst;
+        if (lstat(name.c_str(), &lst) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            // Nothing there: what is made goes under this name, and a
+            // missing folder on the way fails the making.
+            const std::string whole = name + rest;
+            if (whole.size() >= PATH_SIZE)
+                return ENAMETOOLONG;
+            std::snprintf(path, PATH_SIZE, "%s", whole.c_str());
             return 0;
-        if (!may_follow(path, st))
+        }
+        if (!S_ISLNK(lst.st_mode)) {
+            done = name;
+            last = lst;
+            have_last = true;
+            continue;
+        }
+        if (!may_follow(name.c_str(), lst))
             return E_FILE_LINK_REFUSED;
+        if (++hops > MAX_LINK_HOPS)
+            return ELOOP;
         char to[PATH_SIZE];
-        const ssize_t n = readlink(path, to, sizeof to - 1);
+        const ssize_t n = readlink(name.c_str(), to, sizeof to - 1);
         if (n < 0)
             return errno;
         if (n >= static_cast<ssize_t>(sizeof to) - 1)
             return ENAMETOOLONG;
         to[n] = '\0';
-        char dir[PATH_SIZE];
-        directory_of(path, dir, sizeof dir);
-        // A relative link is relative to the directory holding it.
-        int len;
-        if (to[0] == '/' || std::strcmp(dir, ".") == 0)
-            len = std::snprintf(path, PATH_SIZE, "%s", to);
-        else
-            len = std::snprintf(path, PATH_SIZE, "%s/%s", std::strcmp(dir, "/") == 0 ? "" : dir, to);
-        if (len >= PATH_SIZE)
+        // A relative link is relative to the folder holding it, which is
+        // what has been walked so far.
+        if (to[0] == '/')
+            done = "/";
+        rest = std::string("/") + to + rest;
+        if (rest.size() >= PATH_SIZE)
             return ENAMETOOLONG;
+        have_last = false;
     }
-    return ELOOP;
+    if (done.empty())
+        done = ".";
+    if (done.size() >= PATH_SIZE)
+        return ENAMETOOLONG;
+    std::snprintf(path, PATH_SIZE, "%s", done.c_str());
+    if (!have_last && lstat(path, &last) != 0)
+        return errno;
+    st = last;
+    exists = true;
+    return 0;
 }
 
 // Opens a device or a FIFO for writing where it is. O_NONBLOCK keeps the

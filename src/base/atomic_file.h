@@ -9,8 +9,9 @@
 // or a FIFO is written in place, "-" is standard output, and directories,
 // block devices and sockets are refused. A symbolic link is followed as
 // open() would follow it (another user's link in a sticky world-writable
-// folder is not) and is never replaced itself: the file it points to is,
-// in that file's directory, or created when it does not exist yet.
+// folder is not, whether it stands for the file or for a folder on the
+// way) and is never replaced itself: the file it points to is, in that
+// file's directory, or created when it does not exist yet.
 #pragma once
 
 #include <cstddef>
