@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editors/cell_loop.h"
 #include "editors/channel_screen.h"
 #include "editors/grid_moves.h"
 #include "image/radio_image.h"
@@ -79,6 +80,70 @@ void show_help()
     close_window();
 }
 
+// The banner on the one loop of tables: three lines of one cell each, whose
+// cells take every character ('+' and '-' too) and Backspace. The line left
+// loses its highlight and its mark, which goes after the current line's text.
+class banner_cells final : public cell_table {
+public:
+    explicit banner_cells(banner_copy& b) : b_(b) {}
+
+    bool leave = false;   // ESC or F10: the lines go back to the image
+
+    bool for_cell(key_press k) override
+    {
+        return k.text() && !k.is_char(KEY_ENTER) && !k.is_char(KEY_ESC) && !k.is_char(KEY_TAB);
+    }
+
+    bool table_key(key_press k) override
+    {
+        if (k.is_char(KEY_ESC) || k.is(pc_scan::F10))
+            leave = true;
+        else if (k.is_char(KEY_ENTER))
+            cursor_down(view_, at_, true);
+        else if (k.is(pc_scan::F1) || k.is(pc_scan::ALT_K))
+            show_help();
+        else
+            move_cursor(view_, at_, k, true);   // one column: Right, Left and TAB stay
+        return true;
+    }
+
+    void cell_key(key_press k) override
+    {
+        unhilite_cell(TEXT_X, index_y[shown_], LINE_LEN);
+        remove_mark(b_, shown_);
+        const int y = at_.row;
+        draw_mark(b_, y);
+        char* line = b_.line[y];
+        const int len = static_cast<int>(std::strlen(line));
+        if (k.is_char(KEY_BACKSPACE)) {
+            delta_banner = 1;
+            if (len > 0) {
+                remove_mark(b_, y);
+                line[len - 1] = 0;
+                draw_line(b_, y);
+                draw_mark(b_, y);
+            }
+        } else if (k.text() && len < LINE_LEN) {
+            line[len] = static_cast<char>(k.code);
+            delta_banner = 1;
+            draw_line(b_, y);
+            draw_mark(b_, y);
+        }
+    }
+
+    void show_cursor() override
+    {
+        hilite_cell(TEXT_X, index_y[at_.row], LINE_LEN);
+        shown_ = at_.row;
+    }
+
+private:
+    banner_copy& b_;
+    const grid_view view_{.rows = LINES, .columns = 1, .page = LINES};
+    grid_cursor at_;
+    int shown_ = 0;   // the line highlighted last
+};
+
 }  // namespace
 
 void edit_banner()
@@ -94,85 +159,12 @@ void edit_banner()
         w_puts_xy(TEXT_X, index_y[i], b.line[i]);
     }
 
-    int y = 0;
-    hilite_cell(TEXT_X, index_y[y], LINE_LEN);
-    draw_mark(b, y);
+    banner_cells cells(b);
+    hilite_cell(TEXT_X, index_y[0], LINE_LEN);
+    draw_mark(b, 0);
     help_bottom(1, bannerhelp);
-
-    for (;;) {
-        const key_press k = next_key();
-        const int ch = k.code;
-        // '+' and '-' are characters here, not page keys.
-        const bool typed = k.text();
-        const int oldy = y;
-        bool leave = false;
-
-        if (k.scan) {
-            switch (ch) {
-            case pc_scan::UP:
-            case pc_scan::PAGEUP:
-                y = wrap_previous(y, LINES);
-                break;
-            case pc_scan::DOWN:
-            case pc_scan::PAGEDN:
-                y = wrap_next(y, LINES);
-                break;
-            case pc_scan::HOME:
-                y = 0;
-                break;
-            case pc_scan::END:
-                y = LINES - 1;
-                break;
-            case pc_scan::F1:
-            case pc_scan::ALT_K:
-                show_help();
-                break;
-            case pc_scan::F10:
-                leave = true;
-                break;
-            default:                // Right, Left, SHIFT/TAB: one column only
-                break;
-            }
-        }
-
-        bool is_char = false;
-        if (typed) {
-            if (ch == KEY_ENTER)
-                y = wrap_next(y, LINES);
-            else if (ch == KEY_ESC)
-                leave = true;
-            else if (ch != KEY_TAB && ch != KEY_BACKSPACE)
-                is_char = true;
-        }
-
-        // The line left goes back to its normal colours and loses its mark;
-        // the mark then goes after the current line's text.
-        unhilite_cell(TEXT_X, index_y[oldy], LINE_LEN);
-        remove_mark(b, oldy);
-        draw_mark(b, y);
-
-        char* line = b.line[y];
-        const int len = static_cast<int>(std::strlen(line));
-        if (typed && ch == KEY_BACKSPACE) {
-            delta_banner = 1;
-            if (len > 0) {
-                remove_mark(b, y);
-                line[len - 1] = 0;
-                draw_line(b, y);
-                draw_mark(b, y);
-            }
-        } else if (is_char && len < LINE_LEN) {
-            line[len] = static_cast<char>(ch);
-            delta_banner = 1;
-            draw_line(b, y);
-            draw_mark(b, y);
-        }
-        hilite_cell(TEXT_X, index_y[y], LINE_LEN);
-
-        if (leave) {
-            write_back(b);
-            close_window();
-            return;
-        }
-    }
+    while (!cells.leave)
+        run_cell_key(cells, next_key());
+    write_back(b);
+    close_window();
 }

@@ -1,5 +1,6 @@
 #include "editors/link_editors.h"
 
+#include "editors/cell_loop.h"
 #include "editors/channel_screen.h"
 #include "editors/grid_moves.h"
 #include "base/ascii.h"
@@ -74,71 +75,72 @@ void toggle(const link_table& t, int group, int digit)
     display_table(t);
 }
 
+// A link table on the one loop of tables: a grid of groups by digits whose
+// cells take SPACE, a digit (that digit's bank) and, in MR LINK, the letter
+// of a group; the page keys do nothing here.
+class link_cells final : public cell_table {
+public:
+    explicit link_cells(const link_table& t) : t_(t), view_{.rows = t.groups, .columns = DIGITS, .page = t.groups} {}
+
+    bool for_cell(key_press k) override
+    {
+        return k.typed() && !k.is_char(KEY_TAB) && !k.is_char(KEY_ENTER) && !k.is_char(KEY_ESC);
+    }
+
+    bool table_key(key_press k) override
+    {
+        if (k.is_char(KEY_ESC))
+            return false;
+        if (k.is_char(KEY_ENTER)) {
+            // ENTER in the column of digit 8 stays where it is.
+            if (at_.column != 8)
+                cursor_down(view_, at_, true);
+        } else if (k.is(pc_scan::F1) || k.is(pc_scan::ALT_K)) {
+            show_field_help(t_);
+        } else if (!k.is(pc_scan::PAGEUP) && !k.is(pc_scan::PAGEDN)) {
+            move_cursor(view_, at_, k, true);
+        }
+        return true;
+    }
+
+    void cell_key(key_press k) override
+    {
+        help_bottom(1, t_.help_line);
+        if (!k.typed())
+            return;
+        const int ch = ascii_upper(static_cast<char>(k.code));
+        const int letter = t_.letters_jump && ch >= 'A' && ch < 'A' + t_.groups ? ch - 'A' : -1;
+        if (letter >= 0) {
+            at_.row = letter;
+            display_table(t_);
+        } else if (ch >= '0' && ch <= '9') {
+            at_.column = ch - '0';
+            toggle(t_, at_.row, at_.column);
+        } else if (ch == ' ') {
+            toggle(t_, at_.row, at_.column);
+        }
+    }
+
+    void show_cursor() override
+    {
+        normalize_cell(digit_column(shown_.column), group_row(shown_.row), 1);
+        hilite_cell(digit_column(at_.column), group_row(at_.row), 1);
+        shown_ = at_;
+    }
+
+private:
+    const link_table& t_;
+    const grid_view view_;
+    grid_cursor at_;
+    grid_cursor shown_;   // the cell highlighted last
+};
+
 void edit_table(const link_table& t)
 {
-    const int last_row = t.groups - 1;
-    int x = 0, y = 0;
-    hilite_cell(digit_column(x), group_row(y), 1);
+    link_cells cells(t);
+    hilite_cell(digit_column(0), group_row(0), 1);
     help_bottom(1, t.help_line);
-    for (;;) {
-        const key_press k = next_key();
-        const bool typed = k.typed();
-        const int ch = typed ? ascii_upper(static_cast<char>(k.code)) : k.code;
-        const int oldx = x, oldy = y;
-
-        if (k.scan) {
-            switch (ch) {
-            case pc_scan::RIGHT:
-                x = wrap_next(x, DIGITS);
-                break;
-            case pc_scan::LEFT:
-            case pc_scan::TAB:   // SHIFT/TAB
-                x = wrap_previous(x, DIGITS);
-                break;
-            case pc_scan::DOWN:
-                y = wrap_next(y, t.groups);
-                break;
-            case pc_scan::UP:
-                y = wrap_previous(y, t.groups);
-                break;
-            case pc_scan::HOME:
-                y = 0;
-                break;
-            case pc_scan::END:
-                y = last_row;
-                break;
-            case pc_scan::F1:
-            case pc_scan::ALT_K:
-                show_field_help(t);
-                break;
-            default:
-                break;
-            }
-        } else if (ch == KEY_TAB) {
-            x = wrap_next(x, DIGITS);
-        } else if (ch == KEY_ENTER) {
-            // ENTER in the column of digit 8 stays where it is.
-            if (x != 8)
-                y = wrap_next(y, t.groups);
-        } else if (ch == KEY_ESC) {
-            return;
-        }
-
-        help_bottom(1, t.help_line);
-        if (typed) {
-            const int letter = t.letters_jump ? (ch >= 'A' && ch < 'A' + t.groups ? ch - 'A' : -1) : -1;
-            if (letter >= 0) {
-                y = letter;
-                display_table(t);
-            } else if (ch >= '0' && ch <= '9') {
-                x = ch - '0';
-                toggle(t, y, x);
-            } else if (ch == ' ') {
-                toggle(t, y, x);
-            }
-        }
-        normalize_cell(digit_column(oldx), group_row(oldy), 1);
-        hilite_cell(digit_column(x), group_row(y), 1);
+    while (run_cell_key(cells, next_key())) {
     }
 }
 
