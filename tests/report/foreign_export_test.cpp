@@ -4,6 +4,8 @@
 #include "image/codecs.h"
 #include "image/radio_image.h"
 
+#include "tests/support/list_image.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,37 +13,21 @@
 
 namespace {
 
-void empty_image()
-{
-    std::memset(&x10, 0, sizeof x10);
-    for (bandplan_rec& b : x10.bandplan)
-        std::memset(b.lowfreq, 0xFF, 4);
-}
-
-void set(int chan, uint32_t f, uint8_t mode, const char* label8)
-{
-    channel_rec& c = x10.channel[chan];
-    insert_freq(c.freq, f);
-    c.mode = mode;
-    c.flags = FLAG_INUSE | FLAG_SKIP;
-    std::memcpy(c.label, label8, LABEL_SIZE);
-}
-
 // Channels of every mode in two banks, a name twice in one bank, a
 // separator and a letter outside ASCII in labels, an empty channel between.
 void fixture()
 {
-    empty_image();
-    set(0, 19800, 1, "LW 198  ");
-    set(1, 9460000, 3, "Local FM");
-    set(3, 16255000, 2, "Wx;coast");
-    set(4, 1423000, 4, "SSTV    ");
-    set(5, 710000, 5, "40 m LSB");
-    set(6, 1011000, 6, "30 m CW ");
-    set(7, 11870000, 1, "Tower   ");
-    set(8, 11875000, 1, "Tower   ");
-    set(9, 11880000, 1, "Tower   ");
-    set(41, 44600625, 2, "PMR \x9a 1 ");
+    empty_list_image();
+    set_list_channel(0, 19800, 1, "LW 198  ", FLAG_SKIP);
+    set_list_channel(1, 9460000, 3, "Local FM", FLAG_SKIP);
+    set_list_channel(3, 16255000, 2, "Wx;coast");
+    set_list_channel(4, 1423000, 4, "SSTV    ", FLAG_SKIP);
+    set_list_channel(5, 710000, 5, "40 m LSB", FLAG_SKIP);
+    set_list_channel(6, 1011000, 6, "30 m CW ", FLAG_SKIP);
+    set_list_channel(7, 11870000, 1, "Tower   ", FLAG_SKIP);
+    set_list_channel(8, 11875000, 1, "Tower   ", FLAG_SKIP);
+    set_list_channel(9, 11880000, 1, "Tower   ", FLAG_SKIP);
+    set_list_channel(41, 44600625, 2, "PMR \x9a 1 ", FLAG_SKIP);
 }
 
 struct kept {
@@ -74,7 +60,7 @@ TEST(ForeignExport, ExportReadBackGivesTheSameChannels)
         const std::vector<kept> want = in_use();
         const std::string text = fmt.text(0, 79);
         EXPECT_EQ(tell_list_kind(text), fmt.kind) << fmt.name;
-        empty_image();
+        empty_list_image();
         foreign_list list;
         ASSERT_EQ(read_foreign_list(text, fmt.kind, {}, list), 0) << fmt.name << ": " << list.error;
         ASSERT_EQ(list.channels.size(), want.size()) << fmt.name;
@@ -117,7 +103,7 @@ TEST(ForeignExport, FrequencyManagerNamesAreUniqueInAList)
     EXPECT_NE(text.find("\"Tower (3)\": {"), std::string::npos);
     EXPECT_NE(text.find("\"A1\": {"), std::string::npos);
     // A name of its own that looks like a made one stays as it is.
-    empty_image();
+    empty_list_image();
     foreign_list list;
     ASSERT_EQ(read_foreign_list(R"J({"lists": {"L": {"bookmarks": {"Radio (2)": {"frequency": 7e6, "mode": 2}}}}})J",
                                 list_kind::freq_manager, {}, list),

@@ -5,6 +5,7 @@
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "platform/cp1252.h"
+#include "tests/support/list_image.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ namespace {
 // 100 MHz 100 kHz, from 400 MHz 12.5 kHz; the other entries never match.
 void bandplan_image()
 {
-    std::memset(&x10, 0, sizeof x10);
-    for (bandplan_rec& b : x10.bandplan)
-        std::memset(b.lowfreq, 0xFF, 4);
+    empty_list_image();
     const struct { uint32_t f; uint8_t step; } bands[] = {{0, 7}, {10000000, 15}, {40000000, 9}};
     for (int i = 0; i < 3; i++) {
         insert_freq(x10.bandplan[i].lowfreq, bands[i].f);

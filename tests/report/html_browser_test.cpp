@@ -6,6 +6,7 @@
 
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "tests/support/list_image.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -52,23 +53,11 @@ int pdf_pages(const std::string& pdf)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-void set(int chan, uint32_t f, uint8_t mode, const char* label8)
-{
-    channel_rec& c = x10.channel[chan];
-    insert_freq(c.freq, f);
-    c.mode = mode;
-    c.step = 9;
-    c.flags = FLAG_INUSE;
-    std::memcpy(c.label, label8, LABEL_SIZE);
-}
-
 // A full bank A0, five channels in B2, one in C9, three bandplan bands and
 // one PMS range.
 void fixture()
 {
-    std::memset(&x10, 0, sizeof x10);
-    for (bandplan_rec& b : x10.bandplan)
-        std::memset(b.lowfreq, 0xFF, 4);
+    empty_list_image();
     const uint32_t edges[3] = {0, 8800000, 11800000};
     for (int i = 0; i < 3; i++) {
         insert_freq(x10.bandplan[i].lowfreq, edges[i]);
@@ -77,14 +66,14 @@ void fixture()
     for (int i = 0; i < 40; i++) {
         char label[9];
         std::snprintf(label, sizeof label, "CH%02d    ", i);
-        set(i, 14500000 + uint32_t(i) * 1250, 2, label);
+        set_list_channel(i, 14500000 + uint32_t(i) * 1250, 2, label);
     }
     for (int i = 0; i < 5; i++) {
         char label[9];
         std::snprintf(label, sizeof label, "AIR%d    ", i);
-        set(80 + i, 11800000 + uint32_t(i) * 250000, 1, label);
+        set_list_channel(80 + i, 11800000 + uint32_t(i) * 250000, 1, label);
     }
-    set(1199, 1423000, 4, "SSTV    ");
+    set_list_channel(1199, 1423000, 4, "SSTV    ");
     insert_freq(x10.pms[0].lowfreq, 11800000);
     insert_freq(x10.pms[0].highfreq, 13700000);
 }

@@ -2,6 +2,7 @@
 
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "tests/support/list_image.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,6 @@
 #include <string>
 
 namespace {
-
-void empty_image()
-{
-    std::memset(&x10, 0, sizeof x10);
-    for (bandplan_rec& b : x10.bandplan)
-        std::memset(b.lowfreq, 0xFF, 4);
-}
-
-void set(int chan, uint32_t f, uint8_t mode, const char* label8)
-{
-    channel_rec& c = x10.channel[chan];
-    insert_freq(c.freq, f);
-    c.mode = mode;
-    c.step = 9;
-    c.flags = FLAG_INUSE;
-    std::memcpy(c.label, label8, LABEL_SIZE);
-}
 
 size_t count(const std::string& text, const std::string& what)
 {
@@ -42,9 +26,9 @@ size_t count(const std::string& text, const std::string& what)
 TEST(HtmlList, EveryTextIsEscaped)
 {
     EXPECT_EQ(html_escaped("a<b>&\"c\"'d'"), "a&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39;");
-    empty_image();
-    set(0, 14550000, 2, "<script>");
-    set(1, 14560000, 2, "A&B \"x\"");
+    empty_list_image();
+    set_list_channel(0, 14550000, 2, "<script>");
+    set_list_channel(1, 14560000, 2, "A&B \"x\"");
     const std::string page = html_page("<b>&.DAT", "2026-12-25 <now>");
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
@@ -55,10 +39,10 @@ TEST(HtmlList, EveryTextIsEscaped)
 
 TEST(HtmlList, SelfContainedWithATablePerBankInUse)
 {
-    empty_image();
-    set(0, 19800, 1, "LW 198  ");
-    set(39, 14550000, 2, "CALL    ");
-    set(445, 44600625, 2, "PMR 1   ");
+    empty_list_image();
+    set_list_channel(0, 19800, 1, "LW 198  ");
+    set_list_channel(39, 14550000, 2, "CALL    ");
+    set_list_channel(445, 44600625, 2, "PMR 1   ");
     x10.channel[446].flags = 0;   // a channel not in use is left out
     std::memcpy(x10.channel[446].label, "UNUSED  ", 8);
     insert_freq(x10.bandplan[0].lowfreq, 0);
@@ -86,9 +70,9 @@ TEST(HtmlList, SelfContainedWithATablePerBankInUse)
 
 TEST(HtmlList, WrittenWholeAndSmallForAFullTable)
 {
-    empty_image();
+    empty_list_image();
     for (int chan = 0; chan < NUM_CHANNELS; chan++)
-        set(chan, 10000 + uint32_t(chan) * 16000, uint8_t(1 + chan % 6), "ABCDEFGH");
+        set_list_channel(chan, 10000 + uint32_t(chan) * 16000, uint8_t(1 + chan % 6), "ABCDEFGH");
     temp_dir dir;
     ASSERT_EQ(write_html_file(dir.file("RIR10.html").c_str(), "RIR10.DAT", "2026-12-25 20:14"), 0);
     const std::string page = read_file(dir.file("RIR10.html"));
