@@ -3,8 +3,8 @@
 #
 # The commands and their arguments come from "rir10 --help", so that a new
 # command completes without a change here. An argument's name tells its
-# kind: CSVFILE a channel list (.csv), OUTFILE a report (.OUT), INIFILE a
-# configuration (.INI), FILE any file, any other ...FILE a data file (.DAT),
+# kind: CSVFILE a channel list (.csv), HTMLFILE a page (.html), OUTFILE a
+# report (.OUT), INIFILE a configuration (.INI), FILE any file, any other ...FILE a data file (.DAT),
 # RANGE a section name (or channels, typed),
 # WORD an editor word; an option's value in lower case is the word to type
 # ("--format common", "a|b" for a choice). Extensions match in any letter
@@ -71,6 +71,7 @@ _rir10_argument()
 {
     case $1 in
         *CSV*) _rir10_files csv ;;
+        *HTML*) _rir10_files html ;;
         *OUT*) _rir10_files out ;;
         *INI*) _rir10_files ini ;;
         FILE) _rir10_files "" ;;

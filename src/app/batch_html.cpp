@@ -6,11 +6,11 @@
 
 #include <cerrno>
 
-// rir10 --html DATAFILE OUTFILE
+// rir10 --html DATAFILE HTMLFILE
 int batch_html(int argc, char** argv)
 {
     if (argc != 2)
-        return batch_fail("--html takes DATAFILE OUTFILE");
+        return batch_fail("--html takes DATAFILE HTMLFILE");
     if (batch_load(argv[0]) != 0)
         return 1;
     if (write_html_file(argv[1], argv[0], html_file_date(argv[0]).c_str()) != 0)

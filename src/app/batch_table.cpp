@@ -15,7 +15,7 @@ const batch_verb batch_verbs[] = {
     {"--merge", "DATAFILE FROMFILE RANGE [TARGET]",
      "copy channels RANGE (B3, B3-B5, 0120-0199) or a section (PMS) of FROMFILE into DATAFILE, from channel TARGET on (default: the same place)",
      batch_merge},
-    {"--html", "DATAFILE OUTFILE",
+    {"--html", "DATAFILE HTMLFILE",
      "write the channel list of DATAFILE as one web page to print or read on a phone", batch_html},
     {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",

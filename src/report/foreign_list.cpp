@@ -1,5 +1,6 @@
 #include "report/foreign_list.h"
 
+#include "base/digit_groups.h"
 #include "base/settings.h"
 #include "image/codecs.h"
 #include "report/common_csv.h"
@@ -237,9 +238,7 @@ int read_foreign_list(std::string_view text, list_kind kind, const list_filters&
     out.kind = kind;
     const int rows = count_rows(text);
     if (rows > LIST_ROWS_MAX) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%d rows; lists of at most %d rows are read", rows, LIST_ROWS_MAX);
-        out.error = line;
+        out.error = with_commas(rows) + " rows; lists of at most " + with_commas(LIST_ROWS_MAX) + " rows are read";
         return -1;
     }
     int r = -1;

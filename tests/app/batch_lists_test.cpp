@@ -173,7 +173,7 @@ TEST_F(BatchLists, BadInputChangesNothing)
          "unexpected ','; expected '[', '{', or a literal; nothing imported\n"},
         {{"shortwave-schedule.csv", "--on", "0300", "--days", "Mo"},
          "rir10: shortwave-schedule.csv: no row is on the air at 0300 on Monday; nothing imported\n"},
-        {{"many.csv"}, "rir10: many.csv: 100001 rows; lists of at most 99999 rows are read; nothing imported\n"},
+        {{"many.csv"}, "rir10: many.csv: 100,001 rows; lists of at most 99,999 rows are read; nothing imported\n"},
         {{"bad.csv"},
          "rir10: bad.csv line 12, Time(UTC) \"9900-0100\": not a time as HHMM-HHMM\n"
          "rir10: bad.csv line 13, kHz \"abc\": no number of kHz where the frequency stands\n"
@@ -224,5 +224,5 @@ TEST_F(BatchLists, PageOfTheDemoImageHoldsEveryChannel)
         rows++;
     }
     EXPECT_GT(rows, 50);
-    EXPECT_EQ(run_rir10(dir_, {"--html", "DEMO.DAT"}).err, "rir10: --html takes DATAFILE OUTFILE\n");
+    EXPECT_EQ(run_rir10(dir_, {"--html", "DEMO.DAT"}).err, "rir10: --html takes DATAFILE HTMLFILE\n");
 }

@@ -364,7 +364,7 @@ TEST(ForeignList, SummaryAndLimits)
     for (int i = 0; i < LIST_ROWS_MAX; i++)
         big += "5950;0000-0100;;USA;R;E;NAm;;1;;\n";
     EXPECT_EQ(read_foreign_list(big, list_kind::schedule, {}, list), -1);
-    EXPECT_EQ(list.error, "100000 rows; lists of at most 99999 rows are read");
+    EXPECT_EQ(list.error, "100,000 rows; lists of at most 99,999 rows are read");
     EXPECT_TRUE(list.problems.empty());
 
     // Every row outside what the receiver holds: nothing to import.
