@@ -67,6 +67,21 @@ void tell_save(int err)
     message_window(WIN_ERROR, line1, "Nothing was saved.");
 }
 
+// A question about the file name in the warning window: name and after on
+// the first line (the name shortened to fit), question on the second.
+// True for Y.
+bool ask_about(const char* name, const char* after, const char* question)
+{
+    char line[64];
+    open_window(WIN_WARNING);
+    fit_name(line, sizeof line, "", name, after, window_room() - 4);
+    w_puts_xy(2, 2, line);
+    w_puts_xy(2, 3, question);
+    const int key = io_prompt(" ");
+    close_window();
+    return key == 'y' || key == 'Y';
+}
+
 // SAVE AS onto a file that is there: "NAME exists. Replace it? (Y/N)" in
 // the warning window; true for Y, and when there is no such file.
 bool replace_ok(const char* name)
@@ -74,14 +89,7 @@ bool replace_ok(const char* name)
     char found[PATH_SIZE];
     if (find_file(name, found, sizeof found) != 0)
         return true;
-    char line[64];
-    open_window(WIN_WARNING);
-    fit_name(line, sizeof line, "", name, " exists.", window_room() - 4);
-    w_puts_xy(2, 2, line);
-    w_puts_xy(2, 3, "Replace it? (Y/N)");
-    const int key = io_prompt(" ");
-    close_window();
-    return key == 'y' || key == 'Y';
+    return ask_about(name, " exists.", "Replace it? (Y/N)");
 }
 
 // Before a save over the data file: another run saving it at this moment
@@ -102,15 +110,8 @@ bool overwrite_ok(const char* name, file_lock& lock)
         message_window(WIN_ERROR, line, "Nothing was saved.");
         return false;
     }
-    if (!data_file_changed(name))
-        return true;
-    open_window(WIN_WARNING);
-    fit_name(line, sizeof line, "", name, " was changed by another program", window_room() - 4);
-    w_puts_xy(2, 2, line);
-    w_puts_xy(2, 3, "since it was loaded. Save over it? (Y/N)");
-    const int key = io_prompt(" ");
-    close_window();
-    return key == 'y' || key == 'Y';
+    return !data_file_changed(name) ||
+           ask_about(name, " was changed by another program", "since it was loaded. Save over it? (Y/N)");
 }
 
 }  // namespace
