@@ -27,17 +27,19 @@ bool along_the_row(key_press k)
 // The cursor goes to c. Leaving a channel fills its label with blanks to 8
 // characters, so a label shortened with Backspace is whole again once the
 // user moves on; a move along the row leaves the label as it is.
+// The row left is drawn again, or every row when the rows shown change.
 void go_to(term_state& t, const grid_cursor& c, bool to_other_row, bool whole_table)
 {
+    const bool every_row = whole_table || c.top != t.bookmark + ch_offset;
     if (to_other_row)
         pad_channel_label(current_channel(t));
-    redraw_row(t);
-    const int old_top = t.bookmark + ch_offset;
+    if (!every_row)
+        redraw_row(t);
     t.bookmark = c.top - c.top % CHANNELS_PER_BANK;
     ch_offset = static_cast<int16_t>(c.top - t.bookmark);
     t.y_index = c.row - c.top;
     t.x_index = c.column;
-    if (whole_table || c.top != old_top)
+    if (every_row)
         show_channel_bank(c.top);
 }
 
