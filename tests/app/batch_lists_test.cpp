@@ -5,6 +5,7 @@
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "sim/sim_memory.h"
+#include "tests/support/browser.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -225,4 +226,21 @@ TEST_F(BatchLists, PageOfTheDemoImageHoldsEveryChannel)
     }
     EXPECT_GT(rows, 50);
     EXPECT_EQ(run_rir10(dir_, {"--html", "DEMO.DAT"}).err, "rir10: --html takes DATAFILE HTMLFILE\n");
+}
+
+// The done-when of the printed page: the demo image's page in the browser,
+// as a PDF whose text holds every channel in use and the chart's scale.
+TEST_F(BatchLists, PrintedPageOfTheDemoImageInTheBrowser)
+{
+    if (const std::string missing = browser_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    ASSERT_EQ(run_rir10(dir_, {"--html", "DEMO.DAT", "demo.html"}).status, 0);
+    const std::string pdf = dir_.file("demo.pdf");
+    ASSERT_EQ(std::system(browser(dir_, "--no-pdf-header-footer --print-to-pdf='" + pdf + "'", "demo.html").c_str()), 0);
+    EXPECT_GT(pdf_pages(pdf), 1);
+    const std::string text = output_of("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("0.1 MHz"), std::string::npos) << "the chart's scale";
+    EXPECT_NE(text.find("WFM"), std::string::npos) << "the chart's legend";
+    load("DEMO.DAT");
+    EXPECT_EQ(channel_not_in(text), "");
 }

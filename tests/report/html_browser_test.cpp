@@ -6,6 +6,7 @@
 
 #include "image/codecs.h"
 #include "image/radio_image.h"
+#include "tests/support/browser.h"
 #include "tests/support/list_image.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,41 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char chromium[] = "/usr/bin/chromium";
-
-std::string output_of(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-// Chromium on file in dir, with a profile of its own there and nothing of
-// the machine's: no network services, no updates, HOME in dir too.
-std::string browser(const temp_dir& dir, const std::string& what, const std::string& file)
-{
-    std::string cmd = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.path() +
-                      "/.config' XDG_CACHE_HOME='" + dir.path() + "/.cache' timeout 120 " + chromium +
-                      " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --user-data-dir='" +
-                      dir.path() + "/profile'";
-    if (geteuid() == 0)
-        cmd += " --no-sandbox";
-    return cmd + " " + what + " 'file://" + dir.file(file) + "' >/dev/null 2>&1";
-}
-
-int pdf_pages(const std::string& pdf)
-{
-    const std::string info = output_of("pdfinfo '" + pdf + "' 2>/dev/null");
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
 
 // A full bank A0, five channels in B2, one in C9, three bandplan bands and
 // one PMS range.
@@ -82,12 +48,8 @@ void fixture()
 
 TEST(HtmlBrowser, PrintsEveryChannelOnTheExpectedPages)
 {
-    if (access(chromium, X_OK) != 0)
-        GTEST_SKIP() << chromium << " is not installed (scripts/deps.sh installs it): the page is not checked in a browser";
-    if (output_of("command -v pdfinfo pdftotext").empty())
-        GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
-    ASSERT_NE(output_of("fc-match -f '%{family}' 'DejaVu Sans'").find("DejaVu Sans"), std::string::npos)
-        << "fonts-dejavu-core is needed for a stable page count";
+    if (const std::string missing = browser_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
     fixture();
     temp_dir dir;
     ASSERT_EQ(write_html_file(dir.file("RIR10.html").c_str(), "RIR10.DAT", "2026-12-25 20:14"), 0);
@@ -112,20 +74,7 @@ TEST(HtmlBrowser, PrintsEveryChannelOnTheExpectedPages)
         EXPECT_NE(output_of("pdfinfo '" + pdf + "'").find(paper.size), std::string::npos) << page;
         const std::string text = output_of("pdftotext -layout '" + pdf + "' - 2>/dev/null");
         EXPECT_NE(text.find("DJ-X10 channels: RIR10.DAT"), std::string::npos) << page;
-        for (int chan = 0; chan < NUM_CHANNELS; chan++) {
-            const channel_rec& c = x10.channel[chan];
-            if (!(c.flags & FLAG_INUSE))
-                continue;
-            char name[8], freq[16];
-            channel_name(name, chan);
-            std::snprintf(freq, sizeof freq, "%.4f", get_freq(c.freq));
-            const size_t at = text.find(name);
-            ASSERT_NE(at, std::string::npos) << page << ": " << name;
-            const size_t eol = text.find('\n', at);
-            const std::string line = text.substr(at, eol - at);
-            EXPECT_NE(line.find(freq), std::string::npos) << page << ": " << line;
-            EXPECT_NE(line.find(std::string(c.label, 4)), std::string::npos) << page << ": " << line;
-        }
+        EXPECT_EQ(channel_not_in(text), "") << page;
     }
     // On a phone's width: a picture, the page as the phone shows it.
     ASSERT_EQ(std::system(browser(dir, "--window-size=390,844 --screenshot='" + dir.file("phone.png") + "'",
