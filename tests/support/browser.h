@@ -41,13 +41,14 @@ inline std::string browser_missing()
 }
 
 // Chromium on file in dir, with a profile of its own there and nothing of
-// the machine's: no network services, no updates, HOME in dir too.
+// the machine's: no network services, no updates, HOME in dir too. Its
+// shared memory goes to files, since a container's /dev/shm is small.
 inline std::string browser(const temp_dir& dir, const std::string& what, const std::string& file)
 {
     std::string cmd = "cd '" + dir.path() + "' && HOME='" + dir.path() + "' XDG_CONFIG_HOME='" + dir.path() +
                       "/.config' XDG_CACHE_HOME='" + dir.path() + "/.cache' timeout 120 " + chromium +
                       " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --user-data-dir='" +
+                      " --disable-component-update --disable-sync --disable-dev-shm-usage --user-data-dir='" +
                       dir.path() + "/profile'";
     if (geteuid() == 0)
         cmd += " --no-sandbox";
