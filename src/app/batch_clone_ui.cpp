@@ -56,7 +56,7 @@ void batch_clone_ui::say(const char* const* words, int n)
 void batch_clone_ui::radio_not_found(not_found_reason why, const std::string& device)
 {
     const std::string advice = not_found_advice(why, device);
-    const char* const words[] = {NOT_FOUND_TITLE, advice.c_str()};
+    const char* const words[] = {not_found_title(why), advice.c_str()};
     say(words, 2);
 }
 

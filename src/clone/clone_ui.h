@@ -34,6 +34,7 @@ enum class not_found_reason {
     no_echo,       // nothing came back, not even the start packets
     echo_missing,  // bytes came back, but not the echo of the start packets
     no_answer,     // the start packets came back, the receiver did not answer
+    no_echo_cable, // the receiver answered, but nothing sent came back: the cable does not echo
 };
 
 class clone_ui {
@@ -53,7 +54,7 @@ public:
     // image_changed, everything drawn from the image.
     virtual void transfer_done(bool image_changed) = 0;
 
-    // The handshake on device found no receiver.
+    // The handshake on device found no receiver it can work with.
     virtual void radio_not_found(not_found_reason why, const std::string& device) = 0;
 
     // A message to read before going on (a line error, the failures of a

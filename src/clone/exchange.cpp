@@ -10,6 +10,7 @@
 namespace {
 
 bool silent = false;
+bool echoed = false;   // the last exchange's request or packet came back
 
 // What came instead of what was expected, for the failure text.
 std::string hex(const uint8_t* p, int n)
@@ -92,7 +93,8 @@ int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[
             stage_ms = 0;
     }
     silent = false;
-    if (!take_echo(request, 4, stage_ms, got, &ngot)) {
+    echoed = take_echo(request, 4, stage_ms, got, &ngot);
+    if (!echoed) {
         silent = ngot == 0;
         if (why)
             *why = ngot ? "request came back as " + hex(got, ngot) : "no echo of the request";
@@ -128,7 +130,8 @@ int get_write_response(const uint8_t* packet, uint8_t* response, std::string* wh
     const int len = packet[1] + 4;
     int ngot = 0;
     silent = false;
-    if (!take_echo(packet, len, ANSWER_WAIT_MS, response, &ngot)) {
+    echoed = take_echo(packet, len, ANSWER_WAIT_MS, response, &ngot);
+    if (!echoed) {
         silent = ngot == 0;
         if (why)
             *why = ngot ? "packet came back as " + hex(response, ngot) : "nothing came back";
@@ -141,6 +144,11 @@ int get_write_response(const uint8_t* packet, uint8_t* response, std::string* wh
 bool last_answer_silent()
 {
     return silent;
+}
+
+bool last_echo_came()
+{
+    return echoed;
 }
 
 int get_response(uint8_t* response)

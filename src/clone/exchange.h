@@ -43,6 +43,10 @@ int get_write_response(const uint8_t* packet, uint8_t* response, std::string* wh
 // no echo either, the cable carried nothing.
 bool last_answer_silent();
 
+// True when what the last get_read_response or get_write_response sent
+// came back: the cable echoes.
+bool last_echo_came();
+
 // Takes whatever has been received, without waiting; stores up to 160 bytes
 // from response[0] and drops the rest. Returns the number of bytes taken.
 int get_response(uint8_t* response);

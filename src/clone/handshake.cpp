@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "clone/clone_ui.h"
+#include "clone/echo_check.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"
 #include "clone/session.h"
@@ -58,6 +59,14 @@ int start_cloning()
         outcome = got == 0 ? start_outcome::no_echo
                   : echoed ? start_outcome::no_answer
                            : start_outcome::echo_missing;
+        // Exactly the two start packets may also be the answers of a
+        // receiver whose cable echoes nothing; it then answers a read at
+        // once and is in clone mode, so it gets the end packet.
+        if (echoed && got == 32 && answers_without_echo()) {
+            outcome = start_outcome::no_echo_cable;
+            end_clone();
+            return -1;
+        }
         release_port();
         return -1;
     }
@@ -83,6 +92,9 @@ int check_radio(int index)
         break;
     case start_outcome::echo_missing:
         ui.radio_not_found(not_found_reason::echo_missing, com_name());
+        break;
+    case start_outcome::no_echo_cable:
+        ui.radio_not_found(not_found_reason::no_echo_cable, com_name());
         break;
     default:
         ui.radio_not_found(not_found_reason::no_answer, com_name());

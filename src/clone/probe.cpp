@@ -1,6 +1,7 @@
 #include "clone/probe.h"
 
 #include "base/settings.h"
+#include "clone/echo_check.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"
 #include "clone/handshake.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int START_WAIT_MS = 75;          // after each start packet, as a session waits
-constexpr int LATE_ANSWER_MS = 2 * ANSWER_WAIT_MS;   // how long the test listens for a late answer
-constexpr int VFO_ANSWER_BYTES = 3 + 7 + 1;
 
 // Bytes received, each with the time it was taken in.
 struct heard {
@@ -87,7 +86,6 @@ struct probe_run {
 
     probe_report& run();
     probe_report& read_vfo_a();
-    bool answers_without_echo();
 };
 
 probe_report& probe_run::run()
@@ -167,20 +165,6 @@ probe_report& probe_run::run()
                        false);
     }
     return read_vfo_a();
-}
-
-// Whether a read of VFO A is answered at once, without its request coming
-// back first; the answer is acknowledged.
-bool probe_run::answers_without_echo()
-{
-    heard h;
-    const int64_t sent = send_timed(readvfoa, 4);
-    listen(h, sent + int64_t(LATE_ANSWER_MS) * 1000, VFO_ANSWER_BYTES);
-    const uint8_t header[3] = {readvfoa[0], VFO_ANSWER_BYTES - 4, readvfoa[2]};
-    if (!starts_with(h, 0, header, 3))
-        return false;
-    send_ack(rddelayfactor);
-    return true;
 }
 
 // One read exchange of VFO A, timed, then the acknowledge and the end packet.

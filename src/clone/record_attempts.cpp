@@ -20,6 +20,7 @@ void note_silent_record(const char* what)
 {
     if (session.silent_run++ == 0)
         session.silent_from = what;
+    session.silent_echoed = last_echo_came();
     if (session.silent_run >= LOST_AFTER_SILENT_RECORDS)
         session.receiver_lost = true;
 }

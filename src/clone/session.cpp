@@ -82,9 +82,15 @@ void report_session()
     } else if (!session.stopped_at.empty()) {
         ui.message(summary);
     } else if (session.receiver_lost) {
-        ui.message(summary + " Is it still switched on and in clone mode?");
+        // What the records that heard nothing saw, as the connection test
+        // would tell it.
+        ui.message(summary + (session.silent_echoed
+                                  ? " On " + std::string(com_name()) +
+                                        " the cable still echoed: is the receiver still switched on and in clone mode?"
+                                  : " On " + std::string(com_name()) +
+                                        " not even the echo came back: check the cable and the receiver."));
     } else if (!summary.empty()) {
-        ui.message(summary + " First: " + session.first_failure + ".");
+        ui.message(summary + " First: " + session.first_failure + " (on " + com_name() + ").");
     } else if (session.writing) {
         ui.write_done(session.done);
     }

@@ -15,6 +15,7 @@ struct clone_session {
     bool receiver_lost = false;   // LOST_AFTER_SILENT_RECORDS silent records in a row
     int silent_run = 0;           // records in a row that heard nothing
     std::string silent_from;      // the first record of that run ("channel B3:17")
+    bool silent_echoed = false;   // what its last record sent came back: the cable echoes
     int total = 0;                // records this session will handle
     int done = 0;                 // records handled so far
     int failed[NUM_AREAS] = {};   // records that failed, per area

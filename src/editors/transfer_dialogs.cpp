@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "base/digit_groups.h"
+#include "base/text_wrap.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
@@ -22,13 +23,28 @@ const char* const reset_instruction_lines[RESET_INSTRUCTION_LINES] = {
     "Initialization will occur when the DJ-X10 is turned on.",
 };
 
+const char* not_found_title(not_found_reason why)
+{
+    return why == not_found_reason::no_echo_cable ? "The cable gives no echo." : "DJ-X10 not found.";
+}
+
 std::string not_found_advice(not_found_reason why, const std::string& device)
 {
-    if (why == not_found_reason::no_echo)
-        return "No echo on " + device + ": check the cable.";
-    if (why == not_found_reason::echo_missing)
+    switch (why) {
+    case not_found_reason::no_echo:
+        return "Nothing came back on " + device +
+               ", not even the echo of the start packets: check that the cable is plugged into this port and into "
+               "the clone socket.";
+    case not_found_reason::echo_missing:
         return "Bytes came back on " + device + ", but not the echo of what was sent: check the cable.";
-    return "Is it switched on and in clone mode?";
+    case not_found_reason::no_echo_cable:
+        return "The receiver answers on " + device +
+               ", but the cable gives back nothing of what is sent, and the transfers need that echo: use a clone "
+               "cable made for the DJ-X10.";
+    default:
+        return "The start packets came back on " + device +
+               " (the cable's echo), but the receiver did not answer: is it switched on and in clone mode?";
+    }
 }
 
 namespace {
@@ -37,7 +53,7 @@ constexpr int WIN_CONFIRM = 8;
 constexpr int WIN_STAND_BY = 9;
 constexpr int WIN_RESET = 4;
 constexpr int MESSAGE_WIDTH = 56;   // interior of the message window less margins
-constexpr int MESSAGE_ROWS = 3;     // rows above its prompt row
+constexpr int MESSAGE_ROWS = 3;     // rows of text; a title goes above them
 const char* const CONTINUE_PROMPT = "Press any key to continue";
 
 struct text_line {
@@ -59,42 +75,19 @@ void write_lines(const text_line* lines, int n)
     }
 }
 
-// Breaks text into lines of at most width characters at blanks.
-std::vector<std::string> wrap(const std::string& text, size_t width)
-{
-    std::vector<std::string> out;
-    std::string line;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t j = text.find(' ', i);
-        if (j == std::string::npos)
-            j = text.size();
-        const std::string word = text.substr(i, j - i);
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            out.push_back(line);
-            line.clear();
-        }
-        line += line.empty() ? word : " " + word;
-        i = j + 1;
-    }
-    if (!line.empty())
-        out.push_back(line);
-    return out;
-}
-
 // A message in the message window that waits for a key. While a transfer
 // runs it goes above the transfer notice, whose slot is the one above the
-// lowered current slot. first, when given, is centred on line 1 and text
+// lowered current slot. first, when given, is centred on line 0 and text
 // follows it.
 void show_message(bool above_notice, const char* first, const std::string& text)
 {
-    std::vector<std::string> rows = wrap(text, MESSAGE_WIDTH);
-    const int top = first ? 2 : 0;
-    if (int(rows.size()) > MESSAGE_ROWS - top)
-        rows.resize(size_t(MESSAGE_ROWS - top));
+    std::vector<std::string> rows = wrap_words(text, MESSAGE_WIDTH);
+    const int top = first ? 1 : 0;
+    if (int(rows.size()) > MESSAGE_ROWS)
+        rows.resize(size_t(MESSAGE_ROWS));
     std::vector<text_line> lines;
     if (first)
-        lines.push_back({2, 1, first, true});
+        lines.push_back({2, 0, first, true});
     for (size_t r = 0; r < rows.size(); r++)
         lines.push_back({2, top + int(r), rows[r].c_str(), true});
     // A key typed during the transfer would close it unread.
@@ -207,7 +200,7 @@ void window_clone_ui::transfer_done(bool image_changed)
 
 void window_clone_ui::radio_not_found(not_found_reason why, const std::string& device)
 {
-    show_message(notice_up_, NOT_FOUND_TITLE, not_found_advice(why, device));
+    show_message(notice_up_, not_found_title(why), not_found_advice(why, device));
 }
 
 void window_clone_ui::message(const std::string& text)

@@ -30,8 +30,11 @@ private:
 // Makes the transfers use the windows; called once the main screen is up.
 void install_transfer_dialogs();
 
-// The words the batch commands print as well.
-inline constexpr const char* NOT_FOUND_TITLE = "DJ-X10 not found.";
+// The words the batch commands print as well: what the failed handshake on
+// device saw (the echo or none, an answer or none) and what to do, under
+// "DJ-X10 not found." or, when the receiver answered behind a cable that
+// does not echo, "The cable gives no echo.".
+const char* not_found_title(not_found_reason why);
 std::string not_found_advice(not_found_reason why, const std::string& device);
 // The power-cycle instructions after a factory reset, line by line.
 inline constexpr int RESET_INSTRUCTION_LINES = 4;

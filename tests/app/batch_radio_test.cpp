@@ -240,6 +240,10 @@ TEST_F(BatchRadio, ReadThatLostTheReceiverSavesNothing)
     EXPECT_EQ(run({"--read", "kept.dat"}), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("The receiver stopped answering at "), std::string::npos) << err;
+    EXPECT_NE(err.find(" On " + sim.path() + " the cable still echoed: is the receiver still switched on and in "
+                       "clone mode?\n"),
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("rir10: kept.dat was not saved: the read did not get to the end; the records that came "
                        "are in a backup in backups\n"),
               std::string::npos)
@@ -396,6 +400,29 @@ TEST_F(BatchRadio, OnlyACompleteBackupIsTakenForWhatTheReceiverHolds)
     EXPECT_EQ(run({"--write", "got.dat", "--fast", "--since", "last"}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "rir10: --since last: no complete read or write backup in backups; nothing was sent\n");
+}
+
+// A cable that gives no echo: the receiver answers, but the transfers
+// cannot work. The failed handshake says so, naming the device, from what
+// it saw itself: one read of VFO A and the end packet, no second handshake.
+TEST_F(BatchRadio, ACableWithoutEchoIsToldByTheHandshakeThatFailed)
+{
+    sim.locked([](sim_receiver& r) { r.no_echo = true; });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--read", "got.dat"}), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "rir10: The cable gives no echo. The receiver answers on " + sim.path() +
+                       ", but the cable gives back nothing of what is sent, and the transfers need that echo: use a "
+                       "clone cable made for the DJ-X10.\n");
+    EXPECT_NE(access("got.dat", F_OK), 0);
+    sim.locked([](sim_receiver& r) {
+        ASSERT_EQ(r.packets.size(), 4u);
+        EXPECT_EQ(r.packets[0][0], 0x02);
+        EXPECT_EQ(r.packets[1][0], 0x02);
+        EXPECT_EQ(r.packets[2][0], 0x10);   // VFO A
+        EXPECT_EQ(r.packets[3][0], 0x00);   // the end packet
+        EXPECT_EQ(r.records_written, 0);
+    });
 }
 
 // An image of zero bytes only erases the receiver: a command refuses it

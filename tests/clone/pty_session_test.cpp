@@ -77,7 +77,7 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
     EXPECT_EQ(read_radio(), -1);
     EXPECT_EQ(ui.not_found, std::vector<std::string>{sim.path()});
     sim.locked([](sim_receiver& r) {
-        ASSERT_EQ(r.packets.size(), 2u);
+        ASSERT_EQ(r.packets.size(), 3u);   // the start packets and the read that tells no echo from no answer
         r.silent = false;
         r.packets.clear();
         r.hangup_after_packets = 500;

@@ -80,17 +80,33 @@ TEST_F(ReadRadio, ProgressTexts)
     EXPECT_EQ(ui.section_starts.size(), 9u);
 }
 
-TEST_F(ReadRadio, NoReceiverChangesNothingAndSendsOnlyTheStartPackets)
+// Only the start packets came back: the echo of a silent receiver, or the
+// answers of one behind a cable that echoes nothing. One read of VFO A
+// tells them apart, as the connection test does, and nothing else is sent;
+// a receiver that answered it is in clone mode and gets the end packet.
+TEST_F(ReadRadio, NoReceiverOrNoEchoChangesNothingAndSendsOnlyTheHandshakeAndOneRead)
 {
-    rx.silent = true;
-    init_deltavalues(1);
-    EXPECT_EQ(read_radio(), -1);
-    const auto h = headers();
-    EXPECT_EQ(h, (std::vector<std::string>{"02 0c 01", "02 0c 01"}));
-    const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
-    EXPECT_TRUE(std::all_of(img, img + IMAGE_SIZE, [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(delta_chan, 1);
-    EXPECT_EQ(ui.not_found.size(), 1u);
+    const struct {
+        bool silent, no_echo;
+        not_found_reason why;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {true, false, not_found_reason::no_answer, {"02 0c 01", "02 0c 01", "10 00 01"}},
+        {false, true, not_found_reason::no_echo_cable, {"02 0c 01", "02 0c 01", "10 00 01", "00 00 01"}},
+    };
+    for (const auto& c : cases) {
+        rx.packets.clear();
+        rx.silent = c.silent;
+        rx.no_echo = c.no_echo;
+        ui.not_found_why.clear();
+        init_deltavalues(1);
+        EXPECT_EQ(read_radio(), -1);
+        EXPECT_EQ(headers(), c.sent);
+        const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
+        EXPECT_TRUE(std::all_of(img, img + IMAGE_SIZE, [](uint8_t b) { return b == 0; }));
+        EXPECT_EQ(delta_chan, 1);
+        EXPECT_EQ(ui.not_found_why, std::vector<not_found_reason>{c.why});
+    }
 }
 
 TEST_F(ReadRadio, BadAnswersAreAskedForAgain)

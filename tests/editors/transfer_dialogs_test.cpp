@@ -88,8 +88,11 @@ TEST_F(transfer_dialogs_test, stand_by_lowers_the_slot_and_messages_go_above_it)
     EXPECT_FALSE(run([&] { ui.radio_not_found(not_found_reason::no_answer, "/dev/x"); }));
     EXPECT_EQ(num_onscreen, 3);
     EXPECT_EQ(window_stack(), "35 9 0");
-    EXPECT_EQ(wrow(0, 1), std::string(21, ' ') + "DJ-X10 not found.");
-    EXPECT_EQ(wrow(0, 2), std::string(11, ' ') + "Is it switched on and in clone mode?");
+    // The title, then what the handshake saw on the device and what to do.
+    EXPECT_EQ(wrow(0, 0), std::string(21, ' ') + "DJ-X10 not found.");
+    EXPECT_EQ(wrow(0, 1) + wrow(0, 2).substr(1), "    The start packets came back on /dev/x (the cable's"
+                                                 " echo), but the receiver did not answer: is it switched");
+    EXPECT_EQ(wrow(0, 3), std::string(19, ' ') + "on and in clone mode?");
     EXPECT_EQ(wrow(0, 4), std::string(17, ' ') + "Press any key to continue");
     // The notice survives the message; closing the message leaves the slot
     // lowered again.
@@ -195,7 +198,8 @@ TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_c
     delta_chan = 1;
     EXPECT_FALSE(run(ask_read_radio, {"Y"}));
     EXPECT_EQ(window_stack(), "35 9 0");
-    EXPECT_EQ(wrow(0, 1), std::string(21, ' ') + "DJ-X10 not found.");
+    EXPECT_EQ(wrow(0, 0), std::string(21, ' ') + "DJ-X10 not found.");
+    EXPECT_NE(wrow(0, 1).find("came back on " + sim.path()), std::string::npos) << wrow(0, 1);
     cleanup();
     open_window(main_window_def());
     setup_screen();
@@ -204,6 +208,23 @@ TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_c
     EXPECT_EQ(status_line(), idle());
     EXPECT_EQ(x10.channel[0].freq[3], 0x42);
     EXPECT_EQ(delta_chan, 1);
+}
+
+// F9 (and F10) behind a cable that gives no echo: the window names the cable,
+// not a missing receiver, and the device.
+TEST_F(transfer_dialogs_test, a_cable_without_echo_is_named_in_the_window)
+{
+    sim_server sim;
+    sim.receiver.no_echo = true;
+    connect(sim);
+    EXPECT_FALSE(run(ask_read_radio, {"Y"}));
+    EXPECT_EQ(window_stack(), "35 9 0");
+    EXPECT_EQ(wrow(0, 0), std::string(17, ' ') + "The cable gives no echo.");
+    EXPECT_NE((wrow(0, 1) + wrow(0, 2)).find("The receiver answers on " + sim.path() + ","), std::string::npos)
+        << wrow(0, 1);
+    cleanup();
+    open_window(main_window_def());
+    sim.locked([](sim_receiver& r) { EXPECT_EQ(r.packets.size(), 4u); });   // no second handshake
 }
 
 TEST_F(transfer_dialogs_test, factory_reset_warns_resets_and_tells_how_to_finish)
