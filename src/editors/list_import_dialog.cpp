@@ -11,6 +11,7 @@
 #include "image/codecs.h"
 #include "listops/channel_placing.h"
 #include "report/csv_import.h"
+#include "report/schedule_times.h"
 #include "ui/help.h"
 #include "ui/info.h"
 #include "ui/message_window.h"
@@ -76,23 +77,47 @@ bool ask_place(const std::string& head, int cursor, channel_place& where)
     return true;
 }
 
+// A line typed into the name prompt's window under question; -1 on ESC.
+int ask_line(const char* question, const char* help, char* typed, int size, int field)
+{
+    open_window(WIN_NAME_PROMPT);
+    w_puts_xy(2, 1, question);
+    setwcolor(2);
+    w_puts_xy(2, 3, std::string(size_t(field), ' ').c_str());
+    w_xy(2, 3);
+    help_bottom(1, help);
+    // A letter beyond ASCII is a code page byte on the screen, which in a
+    // file name would be another name than the one shown.
+    const int n = w_getns(typed, size - 1, field, true);
+    setwcolor(0);
+    close_window();
+    return n;
+}
+
+// A schedule holds thousands of rows: the hour asked keeps what is on the
+// air then, today (UTC), as --on does. false on ESC or a time that is none
+// (told).
+bool ask_hour(list_filters& filters)
+{
+    char typed[8] = {};
+    if (ask_line("Keep the broadcasts on the air at (UTC, HHMM):", schedulehourhelp, typed, 5, 4) < 0)
+        return false;
+    if (typed[0] == '\0')
+        return true;
+    filters.on = parse_hhmm(typed);
+    if (filters.on < 0) {
+        message_window(WIN_ERROR, "A time is four digits, 0000 to 2359.", "Nothing was imported.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int ask_import_name(char* out, size_t size)
 {
-    open_window(WIN_NAME_PROMPT);
-    w_puts_xy(2, 1, "Import the list in file (ENTER: IMPORT.CSV):");
-    setwcolor(2);
-    w_puts_xy(2, 3, std::string(NAME_FIELD, ' ').c_str());
-    w_xy(2, 3);
-    help_bottom(1, importnamehelp);
     char typed[FSPC_SIZE] = {};
-    // A letter beyond ASCII is a code page byte on the screen, which on
-    // disk would be another name than the one shown.
-    const int n = w_getns(typed, FSPC_SIZE - 1, NAME_FIELD, true);
-    setwcolor(0);
-    close_window();
-    if (n < 0)
+    if (ask_line("Import the list in file (ENTER: IMPORT.CSV):", importnamehelp, typed, FSPC_SIZE, NAME_FIELD) < 0)
         return -1;
     std::snprintf(out, size, "%s", typed[0] ? typed : IMPORT_FILE);
     return 0;
@@ -100,10 +125,12 @@ int ask_import_name(char* out, size_t size)
 
 void import_foreign_list(const char* name, const std::string& text, list_kind kind, int cursor)
 {
-    list_filters every_row;
-    every_row.today = utc_day_of(std::time(nullptr));
+    list_filters filters;
+    filters.today = utc_day_of(std::time(nullptr));
+    if (kind == list_kind::schedule && !ask_hour(filters))
+        return;
     foreign_list list;
-    if (read_foreign_list(text, kind, every_row, list) != 0) {
+    if (read_foreign_list(text, kind, filters, list) != 0) {
         if (list.problems.empty())
             text_window(WIN_ERROR, std::string(name) + ": " + list.error + ". Nothing was imported.");
         else

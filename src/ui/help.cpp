@@ -18,6 +18,7 @@ const char mrlinkhelp[] = "Space to toggle MR banks.";
 const char pmslinkhelp[] = "Space to toggle PMS banks.";
 const char loadhelp[] = "Press ENTER for a list of files.";
 const char importnamehelp[] = "A file name, or ENTER for IMPORT.CSV.";
+const char schedulehourhelp[] = "HHMM in UTC, today; ENTER: every row.";
 const char importplacehelp[] = "A: after the last channel in use, C: from the cursor, R: the sort limits.";
 const char printlisthelp[] = "Writes RIR10.html beside the data file, to print or open on a phone.";
 const char lowfreqhelp[] = "Enter a frequency between .1 and 2000MHz for the LOW Scan Edge.";

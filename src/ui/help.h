@@ -17,6 +17,7 @@ extern const char mrlinkhelp[];
 extern const char pmslinkhelp[];
 extern const char loadhelp[];
 extern const char importnamehelp[];
+extern const char schedulehourhelp[];
 extern const char importplacehelp[];
 extern const char printlisthelp[];
 extern const char lowfreqhelp[];

@@ -360,6 +360,8 @@ TEST_F(demo_session, a_schedule_imports_from_the_keys_and_the_list_prints)
     keys("C-M-i");
     ASSERT_TRUE(wait_for("Import the list in file (ENTER: IMPORT.CSV):")) << screen();
     keys("sw.csv Enter");
+    ASSERT_TRUE(wait_for("Keep the broadcasts on the air at (UTC, HHMM):")) << screen();
+    keys("Enter");   // every row
     ASSERT_TRUE(wait_for("sw.csv is a schedule of 9 channels.")) << screen();
     EXPECT_NE(screen().find("A: from B1:08 on, after the last in use"), std::string::npos) << screen();
     keys("a");

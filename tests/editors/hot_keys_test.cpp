@@ -172,6 +172,23 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_places_another_programs_list_from_the_cur
     EXPECT_EQ(num_onscreen, 1);
 }
 
+// A schedule asks the hour first: what is on the air then comes in, the
+// rest is left out; a time that is none changes nothing.
+TEST_F(hot_keys_test, shift_ctrl_alt_i_keeps_the_schedules_rows_of_an_hour)
+{
+    dir.put("sw", "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;Start:60;Stop:60;\n"
+                  "5950;0000-0100;;USA;Night;E;NAm;;1;;\n6005;1600-1700;;D;Afternoon;G;Eu;;1;;\n"
+                  "7365;2300-0100;;USA;Late;E;NAm;;1;;\n");
+    start();
+    keys({"SHIFT-CTRL-ALT-I", "s", "w", "Enter", "2", "5", "0", "0", "Enter", "Space"});
+    EXPECT_EQ(freq_of(0), 0u) << "25:00 is no time";
+    keys({"SHIFT-CTRL-ALT-I", "s", "w", "Enter", "0", "0", "3", "0", "Enter", "a", "y", "Space"});
+    EXPECT_EQ(label_of(0), "Night   ");
+    EXPECT_EQ(label_of(1), "Late    ");
+    EXPECT_EQ(freq_of(2), 0u);
+    EXPECT_EQ(num_onscreen, 1);
+}
+
 TEST_F(hot_keys_test, alt_i_alone_shows_the_program_information)
 {
     start();
