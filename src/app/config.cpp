@@ -170,6 +170,8 @@ void apply_noisy(value_line& v) { cut_value(v); option_value(v.text, noisy); }
 void apply_rollover(value_line& v) { cut_value(v); option_value(v.text, rollover); }
 void apply_50lines(value_line& v) { cut_value(v); option_value(v.text, fiftylines); }
 void apply_verify(value_line& v) { cut_value(v); option_value(v.text, verifywrite); }
+void apply_dtr(value_line& v) { cut_value(v); option_value(v.text, dtrline); }
+void apply_rts(value_line& v) { cut_value(v); option_value(v.text, rtsline); }
 // NO: no backups; YES: the default folder; anything else: the folder.
 void apply_backups(value_line& v)
 {
@@ -223,6 +225,8 @@ const config_key keys[] = {
     {"[ROLLOVER]", apply_rollover},
     {"[50LINES]", apply_50lines},
     {"[VERIFY]", apply_verify},
+    {"[DTR]", apply_dtr},
+    {"[RTS]", apply_rts},
     {"[BACKUPS]", apply_backups},
     {"[TRACE]", apply_trace},
     {"[CSVFIRST]", apply_csvfirst},

@@ -11,6 +11,8 @@
 //                   YES switches on, NO off  the six options
 //   [COM1]..[COM4]  device path              com_device
 //   [TRACE]         file name                tracefspc (unless RIR10_TRACE is set)
+//   [VERIFY] [DTR] [RTS]
+//                   YES on, NO off           verifywrite, dtrline, rtsline
 //
 // Keys are matched ignoring case over their full length; anything after the
 // key on its line is ignored, and so are unknown keys with their value

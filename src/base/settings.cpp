@@ -14,6 +14,7 @@ uint8_t fastclone = 0, autobandplan = 0, noisy = 1, rir10t = 0;
 uint8_t backups = 1;
 char backupdir[FSPC_SIZE] = "";
 uint8_t verifywrite = 0;
+uint8_t dtrline = 1, rtsline = 1;
 int16_t rollover = 0;
 int16_t fiftylines = 0, lcdscreen = 0, monoscreen = 0;
 uint8_t norun = 0;
@@ -46,6 +47,8 @@ void set_default_settings()
     backups = 1;
     backupdir[0] = '\0';
     verifywrite = 0;
+    dtrline = 1;
+    rtsline = 1;
     rollover = 0;
     for (int i = 0; i < NUM_COMSLOTS; i++)
         std::snprintf(com_device[i], sizeof com_device[i], "/dev/ttyS%d", i);

@@ -24,6 +24,9 @@ extern uint8_t backups;
 extern char backupdir[FSPC_SIZE];
 // Every write reads its records back and compares them.
 extern uint8_t verifywrite;
+// DTR and RTS stay on after the port is opened (1), or are dropped (0) for
+// cables powered or keyed from those lines.
+extern uint8_t dtrline, rtsline;
 extern int16_t rollover;
 extern int16_t fiftylines, lcdscreen, monoscreen;
 extern uint8_t norun;

@@ -113,6 +113,10 @@ probe_report& probe_run::run()
         return verdict(std::string("The port cannot be opened. ") + com_error(), false);
     const std::string settings = com_settings();
     line("Line:     ", settings.empty() ? "9600 baud, 8 data bits, no parity, 1 stop bit" : settings);
+    // A device with modem lines tells their state in its settings; where
+    // [DTR] or [RTS] dropped one, that is said in any case.
+    if (!dtrline || !rtsline)
+        line("Lines:    ", modem_lines_text());
 
     // The handshake as a session makes it: the start packet twice, 75 ms
     // after each, the receiver's answer searched for from byte 30 on.

@@ -82,10 +82,23 @@ void initport(int16_t port_num)
     }
     line = &device;
     trace_event("port opened: 9600 baud, 8 data bits, no parity, 1 stop bit");
+    pulse_modem_lines();
+}
+
+void pulse_modem_lines()
+{
     dtr(0);
     rts(0);
-    dtr(1);
-    rts(1);
+    dtr(dtrline);
+    rts(rtsline);
+}
+
+std::string modem_lines_text()
+{
+    auto said = [](const char* name, uint8_t on) {
+        return std::string(name) + (on ? " on" : " off ([" + std::string(name) + "] NO)");
+    };
+    return said("DTR", dtrline) + ", " + said("RTS", rtsline);
 }
 
 void set_baud(uint32_t rate)

@@ -18,7 +18,7 @@
 int16_t check_comport(int16_t pn);
 
 // Opens the device of COM slot port_num (com_device[port_num]) raw 9600 8N1,
-// empties the ring and pulses DTR and RTS (left on). When the device cannot
+// empties the ring and pulses DTR and RTS (pulse_modem_lines). When the device cannot
 // be opened no port is open afterwards and com_error() tells why.
 void initport(int16_t port_num);
 
@@ -52,6 +52,15 @@ void dump_com();
 
 void dtr(int16_t i);
 void rts(int16_t i);
+
+// The pulse of an open: DTR and RTS drop, then rise again where [DTR] and
+// [RTS] are YES (dtrline, rtsline); with NO they stay off. The kernel
+// raises both when the device is opened, so a cable powered or keyed from
+// them sees a short pulse before they drop.
+void pulse_modem_lines();
+
+// "DTR on, RTS off ([RTS] NO)": how the open left the lines.
+std::string modem_lines_text();
 
 // ---- beyond the UART model ----
 

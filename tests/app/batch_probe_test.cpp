@@ -47,6 +47,7 @@ TEST_F(BatchProbe, ReceiverFoundWithATraceOfTheTest)
     EXPECT_NE(out.find("Line:     9600 baud, 8 data bits, no parity, 1 stop bit, no flow control"),
               std::string::npos)
         << out;
+    EXPECT_EQ(out.find("\nLines:"), std::string::npos) << out;
     EXPECT_NE(out.find("\nVerdict:  Receiver found: ready for a full read.\n"), std::string::npos) << out;
     const std::string trace = read_file(dir.file("probe.trace"));
     EXPECT_EQ(trace.rfind("rir10 " RIR10_VERSION " line trace, ", 0), 0u) << trace;
@@ -62,4 +63,12 @@ TEST_F(BatchProbe, NoReceiverEndsWithStatus1)
     EXPECT_EQ(run({}, &out), 1);
     EXPECT_NE(out.find("Verdict:  The cable answers but the receiver does not"), std::string::npos) << out;
     EXPECT_EQ(run({"--trace"}, &out), 1);
+}
+
+TEST_F(BatchProbe, SaysWhichLinesDtrAndRtsDropped)
+{
+    dir.put("RIR10.INI", "[COMPORT]\nCOM3\n[COM3]\n" + sim.path() + "\n[READDELAY]\n0\n[DTR]\nNO\n");
+    std::string out;
+    EXPECT_EQ(run({}, &out), 0);
+    EXPECT_NE(out.find("\nLines:    DTR off ([DTR] NO), RTS on\n"), std::string::npos) << out;
 }

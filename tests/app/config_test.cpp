@@ -19,13 +19,14 @@ namespace {
 
 // The settings the configuration file can change, for comparing at once.
 struct config_settings {
-    int port, wr, rd, fast, autoband, t, noise, roll, fifty, first;
+    int port, wr, rd, fast, autoband, t, noise, roll, fifty, first, dtr, rts;
     std::string data, text, com[NUM_COMSLOTS];
 
     static config_settings current()
     {
         config_settings s{portnum, wrdelayfactor, rddelayfactor, fastclone,  autobandplan, rir10t, noisy,
-                          rollover, fiftylines,   csvfirst,      infspc,     textoutfspc,  {}};
+                          rollover, fiftylines,   csvfirst,      dtrline,    rtsline,      infspc,
+                          textoutfspc, {}};
         for (int i = 0; i < NUM_COMSLOTS; i++)
             s.com[i] = com_device[i];
         return s;
@@ -36,7 +37,7 @@ struct config_settings {
 std::ostream& operator<<(std::ostream& os, const config_settings& s)
 {
     return os << "port " << s.port << " wr " << s.wr << " rd " << s.rd << " fast " << s.fast << " auto "
-              << s.autoband << " t " << s.t << " noisy " << s.noise << " roll " << s.roll << " fifty " << s.fifty << " csvfirst " << s.first
+              << s.autoband << " t " << s.t << " noisy " << s.noise << " roll " << s.roll << " fifty " << s.fifty << " csvfirst " << s.first << " dtr " << s.dtr << " rts " << s.rts
               << " data '" << s.data << "' text '" << s.text << "' com1 '" << s.com[0] << "' com3 '" << s.com[2]
               << "' com4 '" << s.com[3] << "'";
 }
@@ -89,6 +90,8 @@ TEST_F(Config, KeysAndValues)
         {"fastclone Y", "[FASTCLONE]\nY\n", [](config_settings&) {}},
         {"noisy no", "[NOISY]\nNo\r\n", [](config_settings& s) { s.noise = 0; }},
         {"noisy none", "[NOISY]\nnone\n", [](config_settings&) {}},
+        {"dtr and rts off", "[DTR]\nNO\n[rts]\nno\n", [](config_settings& s) { s.dtr = s.rts = 0; }},
+        {"dtr off, rts kept", "[DTR]\nno.\n[RTS]\nmaybe\n", [](config_settings& s) { s.dtr = 0; }},
         {"all options", "[AUTOBANDPLAN]\nYES\n[RIR10T]\nYes\n[ROLLOVER]\nYES\n[50LINES]\nyEs\n",
          [](config_settings& s) { s.autoband = s.t = s.roll = s.fifty = 1; }},
         {"CSV lists from B0:00", "[CSVFIRST]\n400\n", [](config_settings& s) { s.first = 400; }},

@@ -78,6 +78,26 @@ TEST_F(UartOnSimLine, ModemLinesAreLeftOnAfterOpening)
     EXPECT_TRUE(line.rts);
 }
 
+// [DTR] and [RTS] NO: the open's pulse leaves that line off, for cables
+// powered or keyed from it.
+TEST_F(UartOnSimLine, OpeningPulseFollowsDtrAndRtsSwitches)
+{
+    const struct {
+        uint8_t dtr, rts;
+        const char* said;
+    } cases[] = {{1, 1, "DTR on, RTS on"}, {0, 1, "DTR off ([DTR] NO), RTS on"}, {1, 0, "DTR on, RTS off ([RTS] NO)"}};
+    for (const auto& c : cases) {
+        dtrline = c.dtr;
+        rtsline = c.rts;
+        line.dtr = line.rts = true;
+        pulse_modem_lines();
+        EXPECT_EQ(line.dtr, c.dtr != 0) << c.said;
+        EXPECT_EQ(line.rts, c.rts != 0) << c.said;
+        EXPECT_EQ(modem_lines_text(), c.said);
+    }
+    set_default_settings();
+}
+
 TEST_F(UartOnSimLine, OverflowDropsTheExcessAndKeepsTheRing)
 {
     std::vector<uint8_t> many(3000);
