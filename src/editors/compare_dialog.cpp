@@ -32,32 +32,43 @@ std::string count_text(int n, const char* one, const char* many)
 
 }  // namespace
 
-void compare_with_file()
+int read_other_data_file(char* name, size_t size, radio_image& other, const char* nothing_done)
 {
-    char name[FSPC_SIZE];
-    if (choose_data_file(name, sizeof name) != 0)
-        return;
-    static radio_image other;
-    long long size = 0;
+    if (choose_data_file(name, size) != 0)
+        return -1;
+    long long length = 0;
     errno = 0;
     char line[128];
     open_window(WIN_ERROR);
     const int room = window_room();
     close_window();
-    if (read_image_file(name, other, &size) != 0) {
+    if (read_image_file(name, other, &length) != 0) {
         char reason[96];
         std::snprintf(reason, sizeof reason, ": %s.", file_error_text(errno));
         fit_name(line, sizeof line, "", name, reason, room);
-        message_window(WIN_ERROR, line, "Nothing was compared.");
-        return;
+        message_window(WIN_ERROR, line, nothing_done);
+        return -1;
     }
-    if (size != IMAGE_SIZE) {
+    if (length != IMAGE_SIZE) {
         char tail[64];
-        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", size);
+        std::snprintf(tail, sizeof tail, " is %lld bytes long, not 25,656.", length);
         fit_name(line, sizeof line, "", name, tail, room);
-        message_window(WIN_ERROR, line, "Nothing was compared.");
-        return;
+        message_window(WIN_ERROR, line, nothing_done);
+        return -1;
     }
+    return 0;
+}
+
+void compare_with_file()
+{
+    char name[FSPC_SIZE];
+    static radio_image other;
+    if (read_other_data_file(name, sizeof name, other, "Nothing was compared.") != 0)
+        return;
+    char line[128];
+    open_window(WIN_ERROR);
+    const int room = window_room();
+    close_window();
     const std::vector<std::string> lines = image_differences(x10, other, "the computer", name);
     if (lines.empty()) {
         fit_name(line, sizeof line, "", name, " holds the same as the computer.", room);

@@ -3,7 +3,16 @@
 // report's terms in a window that scrolls.
 #pragma once
 
+#include <cstddef>
+
 struct readback;
+struct radio_image;
+
+// A data file named as for LOAD (typed, a backup's path, or chosen from the
+// file list) read whole into other: 0 with its name in name; -1 when the
+// user left, or after telling why it cannot be read or is not a whole
+// image, with nothing_done ("Nothing was compared.") below.
+int read_other_data_file(char* name, size_t size, radio_image& other, const char* nothing_done);
 
 // FILE, COMPARE: a data file named as for LOAD (typed, a backup's path for
 // one, or chosen from the file list) and compared with the image. The data

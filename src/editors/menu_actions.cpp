@@ -7,6 +7,7 @@
 #include "editors/banner_editor.h"
 #include "editors/channel_screen.h"
 #include "editors/compare_dialog.h"
+#include "editors/merge_dialog.h"
 #include "editors/connection_window.h"
 #include "editors/link_editors.h"
 #include "editors/list_dialogs.h"
@@ -66,6 +67,9 @@ int set_file_options()
         compare_with_file();
         break;
     case 8:
+        merge_from_file();
+        break;
+    case 9:
         return MENU_EXIT;
     default:
         break;

@@ -8,9 +8,9 @@
 
 namespace {
 
-const char file_items[9][ITEM_SIZE] = {
+const char file_items[10][ITEM_SIZE] = {
     " LOAD      ", " SAVE      ", " SAVE AS   ", " OPTIONS   ", " DUMP TEXT ",
-    " PRINT LIST", " PROG INFO ", " COMPARE   ", " EXIT      ",
+    " PRINT LIST", " PROG INFO ", " COMPARE   ", " MERGE     ", " EXIT      ",
 };
 
 const char edit_items[11][ITEM_SIZE] = {
@@ -50,7 +50,7 @@ struct menu_def {
     int title_x;
 };
 
-const menu_def file_menu{WIN_FILE_MENU, file_items, 9, 9, "FILE", "LSAODRPCX", " FILE ", 0};
+const menu_def file_menu{WIN_FILE_MENU, file_items, 10, 10, "FILE", "LSAODRPCMX", " FILE ", 0};
 const menu_def edit_menu{WIN_EDIT_MENU, edit_items, 11, 11, "EDIT", "VPBSNRMLIAD", " EDIT ", 7};
 const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 5, 5, "RADIO", "RWVFT", " RADIO ", 14};
 const menu_def read_menu{WIN_READ_MENU, read_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};

@@ -17,7 +17,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     31,  28,  30,  27,  30,  5,  5, 70, 12,    // 10 version window
     112, 30,  113, 127, 112, 17, 7, 46, 7,     // 11 PROGRAM OPTIONS
     113, 126, 12,  127, 120, 10, 1, 50, 22,    // 12 BANDPLAN
-    113, 14,  124, 127, 120, 0,  1, 12, 10,    // 13 FILE menu
+    113, 14,  124, 127, 120, 0,  1, 12, 11,    // 13 FILE menu
     113, 126, 12,  127, 120, 10, 6, 60, 7,     // 14 VFO INFORMATION
     0,   0,   0,   0,   0,   0,  0, 0,  0,     // 15 not used
     30,  28,  26,  31,  31,  10, 4, 60, 18,    // 16 HELP
@@ -48,6 +48,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     113, 30,  12,  127, 120, 10, 7, 60, 6,     // 41 FIND
     113, 30,  12,  127, 120, 15, 7, 50, 6,     // 42 SWAP BANKS
     113, 126, 12,  127, 120, 1,  2, 77, 20,    // 43 DUPLICATES
+    113, 30,  12,  127, 120, 8,  7, 64, 8,     // 44 MERGE
     -1,
 };
 
@@ -96,6 +97,7 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "FIND",
     "SWAP BANKS",
     "DUPLICATES",
+    "MERGE",
 };
 
 int main_window_def()

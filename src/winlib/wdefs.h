@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr int NUM_WINDOW_DEFS = 44;     // definitions 0..43
+inline constexpr int NUM_WINDOW_DEFS = 45;     // definitions 0..44
 inline constexpr int WDEF_SIZE = 9;            // integers per definition
 inline constexpr int HEADER_SIZE = 70;         // header field, zero included
 
@@ -36,8 +36,9 @@ inline constexpr int WIN_DIFFERENCES = 40;      // VERIFY and COMPARE
 inline constexpr int WIN_FIND = 41;             // the find prompt
 inline constexpr int WIN_SWAP_BANKS = 42;
 inline constexpr int WIN_DUPLICATES = 43;
+inline constexpr int WIN_MERGE = 44;           // FILE, MERGE
 
-// 44 definitions of nine integers, then the end marker -1. The monochrome
+// 45 definitions of nine integers, then the end marker -1. The monochrome
 // substitution rewrites the five colours of each once at start-up.
 extern int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1];
 extern char header_text[NUM_WINDOW_DEFS][HEADER_SIZE];

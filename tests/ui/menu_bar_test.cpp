@@ -60,7 +60,7 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
         const char* last;
         int rows;
     } menus[] = {
-        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 9},
+        {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 10},
         {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " DUPLICATES", 11},
         {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 5},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
@@ -107,10 +107,11 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         std::initializer_list<const char*> keys;
         int result;
     } cases[] = {
-        {"FILE x", get_file_options, {"x"}, 8},
-        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 8},
+        {"FILE x", get_file_options, {"x"}, 9},
+        {"FILE Up Enter", get_file_options, {"Up", "Enter"}, 9},
         {"FILE c", get_file_options, {"c"}, 7},
         {"FILE r", get_file_options, {"r"}, 5},
+        {"FILE m", get_file_options, {"m"}, 8},
         {"FILE Right", get_file_options, {"Right"}, RESP_RIGHT},
         {"FILE Left", get_file_options, {"Left"}, RESP_LEFT},
         {"FILE PageDn", get_file_options, {"PageDn"}, RESP_NEXT},
