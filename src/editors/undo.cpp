@@ -128,6 +128,13 @@ void undo_name_step(const char* what)
     std::snprintf(named, sizeof named, "%s", what);
 }
 
+void undo_step_ends(const char* what)
+{
+    const int cell = start_cell;
+    undo_turn_ends(what, cell);
+    undo_turn_begins(cell);
+}
+
 void undo_forget()
 {
     depth = 0;

@@ -23,6 +23,11 @@ void undo_turn_ends(const char* operation, int cell);
 // from a menu or a dialog; the operation given to undo_turn_ends wins.
 void undo_name_step(const char* what);
 
+// Inside a turn: what changed since the turn began, or since the last call,
+// is one step of its own named what. A dialog that makes several steps in
+// one turn (each take of the differences window) calls it after each.
+void undo_step_ends(const char* what);
+
 // Forgets every step: the image was replaced as a whole.
 void undo_forget();
 

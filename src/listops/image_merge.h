@@ -7,6 +7,7 @@
 
 #include "image/radio_image.h"
 #include "listops/channel_range.h"
+#include "report/image_diff.h"
 
 // Copies channels src of from to x10 from channel to on, as many as fit
 // before C9:39, field by field (each place keeps its padding byte). The PMR
@@ -20,3 +21,11 @@ int merge_channels(const radio_image& from, const channel_range& src, int to, in
 // selections of the system settings and the link table) and sets the
 // change flags of what changed. -1 for image_section::none.
 int merge_section(const radio_image& from, image_section s);
+
+// What a line of the differences (report/image_diff.h) belongs to, taken
+// from from into x10: its record whole (take_record: one channel, one PMS
+// range with its pass list, the whole PMR list, ...), or every record of
+// its part (take_part: all channels, all PMS ranges and pass lists, ...).
+// Sets the change flags of what changed.
+void take_record(const radio_image& from, diff_part part, int index);
+void take_part(const radio_image& from, diff_part part);

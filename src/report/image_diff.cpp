@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -25,12 +26,13 @@ public:
 
     // Closes the record: its line into out when anything differed. Bytes
     // that differ where no field told it are named as such.
-    void finish(const char* what, const void* a, const void* b, size_t size, std::vector<std::string>& out)
+    void finish(const char* what, const void* a, const void* b, size_t size, std::vector<image_difference>& out,
+                diff_part part, int index = 0)
     {
         if (text_.empty() && std::memcmp(a, b, size) != 0)
             text_ = "other bytes differ (not shown in the report)";
         if (!text_.empty())
-            out.push_back(std::string(what) + ": " + text_);
+            out.push_back({std::string(what) + ": " + text_, part, index});
         text_.clear();
     }
 
@@ -120,7 +122,7 @@ std::string bytes_hex(const uint8_t* p, int n)
     return s;
 }
 
-void vfos(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void vfos(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     for (int v = 0; v < 2; v++) {
         const vfo_rec &x = a.vfo[v], &y = b.vfo[v];
@@ -130,24 +132,24 @@ void vfos(const radio_image& a, const radio_image& b, record_diff& d, std::vecto
         d.field("auto step", yes_no(x.flags, FLAG_AUTOSTEP), yes_no(y.flags, FLAG_AUTOSTEP));
         d.field("auto mode", yes_no(x.flags, FLAG_AUTOMODE), yes_no(y.flags, FLAG_AUTOMODE));
         d.field("attenuator", yes_no(x.flags, FLAG_ATT), yes_no(y.flags, FLAG_ATT));
-        d.finish(v == 0 ? "VFO A" : "VFO B", &x, &y, sizeof x, out);
+        d.finish(v == 0 ? "VFO A" : "VFO B", &x, &y, sizeof x, out, diff_part::vfo, v);
     }
 }
 
-void pmr(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void pmr(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     d.field("count", num(a.pmrdata[0].bank[0]), num(b.pmrdata[0].bank[0]));
-    d.finish("PMR list", &a.pmrdata[0], &b.pmrdata[0], sizeof(pmr_entry), out);
+    d.finish("PMR list", &a.pmrdata[0], &b.pmrdata[0], sizeof(pmr_entry), out, diff_part::pmr);
     for (int p = 1; p <= NUM_PMR; p++) {
         const pmr_entry &x = a.pmrdata[NUM_PMR + 1 - p], &y = b.pmrdata[NUM_PMR + 1 - p];
         d.field("channel", pmr_text(x), pmr_text(y));
         char what[16];
         std::snprintf(what, sizeof what, "PMR PG%02d", p - 1);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::pmr);
     }
 }
 
-void priority(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void priority(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     const prio_rec &x = a.prio, &y = b.prio;
     d.field("frequency", freq(x.freq), freq(y.freq));
@@ -155,10 +157,10 @@ void priority(const radio_image& a, const radio_image& b, record_diff& d, std::v
     d.field("step", trimmed(step_text(x.step & 0x0F)), trimmed(step_text(y.step & 0x0F)));
     d.field("bank", hex(x.priobank), hex(y.priobank));
     d.field("channel", hex(x.priochan), hex(y.priochan));
-    d.finish("priority", &x, &y, sizeof x, out);
+    d.finish("priority", &x, &y, sizeof x, out, diff_part::priority);
 }
 
-void system(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void system(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     const system_rec &x = a.systembits, &y = b.systembits;
     d.field("battery saver", trimmed(on_off_text(x.clock & SYS_BATTERY_SAVER)), trimmed(on_off_text(y.clock & SYS_BATTERY_SAVER)));
@@ -181,10 +183,10 @@ void system(const radio_image& a, const radio_image& b, record_diff& d, std::vec
     d.field("option level", num(x.optionlevel), num(y.optionlevel));
     d.field("MR link bits", bytes_hex(x.mrlink, 6), bytes_hex(y.mrlink, 6));
     d.field("PMS link bits", bytes_hex(x.pmslink, 4), bytes_hex(y.pmslink, 4));
-    d.finish("system", &x, &y, sizeof x, out);
+    d.finish("system", &x, &y, sizeof x, out, diff_part::system);
 }
 
-void channels(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void channels(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     for (int c = 0; c < NUM_CHANNELS; c++) {
         const channel_rec &x = a.channel[c], &y = b.channel[c];
@@ -202,11 +204,11 @@ void channels(const radio_image& a, const radio_image& b, record_diff& d, std::v
         char name[8], what[24];
         channel_name(name, c);
         std::snprintf(what, sizeof what, "channel %s", name);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::channel, c);
     }
 }
 
-void pms(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void pms(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     for (int r = 0; r < NUM_PMS; r++) {
         const pms_rec &x = a.pms[r], &y = b.pms[r];
@@ -218,7 +220,7 @@ void pms(const radio_image& a, const radio_image& b, record_diff& d, std::vector
         d.field("pass slots used", num(x.lastpointer), num(y.lastpointer));
         char what[16];
         std::snprintf(what, sizeof what, "PMS %c%d", pms_letter(r), r % 10);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::pms, r);
     }
     for (int s = 0; s < NUM_PASS; s++) {
         const pass_rec &x = a.pmspass[s], &y = b.pmspass[s];
@@ -228,11 +230,11 @@ void pms(const radio_image& a, const radio_image& b, record_diff& d, std::vector
         const int bank = s / PASS_PER_BANK;
         char what[32];
         std::snprintf(what, sizeof what, "PMS pass %c%d slot %02d", pms_letter(bank), bank % 10, s % PASS_PER_BANK);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::pms, bank);
     }
 }
 
-void bandplan(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void bandplan(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     for (int i = 0; i < NUM_BANDPLAN; i++) {
         const bandplan_rec &x = a.bandplan[i], &y = b.bandplan[i];
@@ -241,29 +243,29 @@ void bandplan(const radio_image& a, const radio_image& b, record_diff& d, std::v
         d.field("step", trimmed(step_text(x.step)), trimmed(step_text(y.step)));
         char what[16];
         std::snprintf(what, sizeof what, "bandplan %03d", i);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::bandplan, i);
     }
 }
 
-void banner_and_links(const radio_image& a, const radio_image& b, record_diff& d, std::vector<std::string>& out)
+void banner_and_links(const radio_image& a, const radio_image& b, record_diff& d, std::vector<image_difference>& out)
 {
     d.field("text", quoted(a.bannerdata, BANNER_SIZE), quoted(b.bannerdata, BANNER_SIZE));
-    d.finish("banner", a.bannerdata, b.bannerdata, BANNER_SIZE, out);
+    d.finish("banner", a.bannerdata, b.bannerdata, BANNER_SIZE, out, diff_part::banner);
     for (int i = 0; i < NUM_LINKS; i++) {
         const link_rec &x = a.linktable[i], &y = b.linktable[i];
         d.field("frequency", x.freq[0] == 0xFF ? "unset" : freq(x.freq), y.freq[0] == 0xFF ? "unset" : freq(y.freq));
         char what[24];
         std::snprintf(what, sizeof what, "link table %02d", i);
-        d.finish(what, &x, &y, sizeof x, out);
+        d.finish(what, &x, &y, sizeof x, out, diff_part::link, i);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> image_differences(const radio_image& a, const radio_image& b, const char* a_name,
-                                           const char* b_name)
+std::vector<image_difference> image_difference_list(const radio_image& a, const radio_image& b, const char* a_name,
+                                                    const char* b_name)
 {
-    std::vector<std::string> out;
+    std::vector<image_difference> out;
     if (std::memcmp(&a, &b, sizeof a) == 0)
         return out;
     const c_numbers c_locale;
@@ -276,5 +278,14 @@ std::vector<std::string> image_differences(const radio_image& a, const radio_ima
     pms(a, b, d, out);
     bandplan(a, b, d, out);
     banner_and_links(a, b, d, out);
+    return out;
+}
+
+std::vector<std::string> image_differences(const radio_image& a, const radio_image& b, const char* a_name,
+                                           const char* b_name)
+{
+    std::vector<std::string> out;
+    for (image_difference& d : image_difference_list(a, b, a_name, b_name))
+        out.push_back(std::move(d.text));
     return out;
 }

@@ -46,17 +46,20 @@ std::vector<std::string> rows_of(const std::vector<std::string>& lines, size_t w
 // The list's loop. With pick, a bar marks a row, the keys move it (the list
 // scrolling along) and ENTER gives its line; else the keys scroll and ENTER
 // leaves as ESC does, giving -1.
-int run_line_list(int window, const std::string& title, const std::vector<std::string>& lines, bool pick)
+// With act, the bar is shown, a character key the list does not use goes
+// to act, and ENTER leaves as ESC does.
+int run_line_list(int window, const std::string& title, const std::vector<std::string>& lines, bool pick,
+                  const char* act_help = nullptr, const std::function<bool(int, int)>* act = nullptr)
 {
     open_window(window);
     const window_frame& f = frame[num_onscreen];
     const int width = f.endx - f.startx - 1;
     const int shown = f.endy - f.starty - 1 - FIRST_ROW;
     std::vector<int> line_of;
-    const std::vector<std::string> rows = rows_of(lines, size_t(width - 2), line_of);
-    const int count = int(rows.size());
-    const int last_top = std::max(0, count - shown);
-    const char* keys_help = pick ? PICK_HELP : KEYS_HELP;
+    std::vector<std::string> rows = rows_of(lines, size_t(width - 2), line_of);
+    int count = int(rows.size());
+    int last_top = std::max(0, count - shown);
+    const char* keys_help = act ? act_help : pick ? PICK_HELP : KEYS_HELP;
     help_bottom(1, keys_help);
     w_xy(0, 0);
     w_c_puts(title.c_str());
@@ -81,7 +84,21 @@ int run_line_list(int window, const std::string& title, const std::vector<std::s
         }
         const key_press k = next_key();
         if (!k.scan) {
-            if (k.is_char(KEY_ENTER) && pick && count > 0) {
+            if (act && count > 0 && !k.is_char(KEY_ENTER) && !k.is_char(KEY_ESC) &&
+                (*act)(line_of[size_t(bar)], k.code)) {
+                // A line may take more rows now: the bar stays on its line.
+                const int line = line_of[size_t(bar)];
+                line_of.clear();
+                rows = rows_of(lines, size_t(width - 2), line_of);
+                count = int(rows.size());
+                last_top = std::max(0, count - shown);
+                bar = int(std::find(line_of.begin(), line_of.end(), line) - line_of.begin());
+                if (bar >= top + shown)
+                    top = std::min(last_top, bar - shown + 1);
+                drawn = -1;
+                continue;
+            }
+            if (k.is_char(KEY_ENTER) && pick && !act && count > 0) {
                 result = line_of[size_t(bar)];
                 break;
             }
@@ -99,7 +116,7 @@ int run_line_list(int window, const std::string& title, const std::vector<std::s
         case pc_scan::END: step = count; break;
         case pc_scan::F1:
         case pc_scan::ALT_K:
-            message_window(WIN_RESULT, keys_help, pick ? "ESC leaves without a choice." : "ENTER also leaves.");
+            message_window(WIN_RESULT, keys_help, pick && !act ? "ESC leaves without a choice." : "ENTER also leaves.");
             break;
         default: break;
         }
@@ -129,4 +146,10 @@ void show_line_list(int window, const std::string& title, const std::vector<std:
 int pick_from_line_list(int window, const std::string& title, const std::vector<std::string>& lines)
 {
     return run_line_list(window, title, lines, true);
+}
+
+void act_on_line_list(int window, const std::string& title, std::vector<std::string>& lines, const char* help,
+                      const std::function<bool(int line, int key)>& act)
+{
+    run_line_list(window, title, lines, true, help, &act);
 }

@@ -5,6 +5,7 @@
 #include "image/codecs.h"
 #include "tests/editors/editor_fixture.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -95,6 +96,40 @@ TEST_F(compare_dialog_test, the_list_scrolls_a_page_and_to_its_end)
         keys_then_wait({"ALT-F", "c", "Enter", "Enter", help});
         EXPECT_TRUE(on_screen("ENTER also leaves.")) << help;
     }
+}
+
+// T takes the line's record from the other file, A every difference of its
+// part; the lines show as taken, each take is an undo step of its own.
+TEST_F(compare_dialog_test, t_and_a_take_the_other_files_records_one_undo_step_each)
+{
+    const radio_image before = x10;
+    other_file(3);
+    radio_image other = x10;
+    for (int c = 0; c < 3; c++) {
+        insert_freq(other.channel[c].freq, 14500000 + 1250 * uint32_t(c));
+        other.channel[c].flags |= FLAG_INUSE;
+    }
+    std::memset(other.bannerdata, 'B', BANNER_SIZE);
+    dir.put("OTHER.DAT", std::string(reinterpret_cast<const char*>(&other), sizeof other));
+    start();
+    keys_then_wait({"ALT-F", "c", "Enter", "Enter", "Down", "t"});
+    EXPECT_TRUE(on_screen("[taken] channel A0:01: frequency empty in the computer"));
+    EXPECT_TRUE(on_screen(" channel A0:00: frequency"));
+    EXPECT_FALSE(on_screen("[taken] channel A0:00"));
+    EXPECT_TRUE(on_screen("T takes the record, A its section"));
+
+    back_to_main();
+    x10 = before;
+    keys({"ALT-F", "c", "Enter", "Enter", "Down", "t", "a", "End", "t", "Esc"});
+    EXPECT_EQ(std::memcmp(&x10, &other, sizeof x10), 0);
+    keys({"ALT-U"});   // the banner back
+    EXPECT_EQ(std::memcmp(x10.bannerdata, before.bannerdata, BANNER_SIZE), 0);
+    EXPECT_EQ(std::memcmp(x10.channel, other.channel, sizeof x10.channel), 0);
+    keys({"ALT-U"});   // A0:00 and A0:02 back
+    EXPECT_EQ(std::memcmp(&x10.channel[0], &before.channel[0], sizeof(channel_rec)), 0);
+    EXPECT_EQ(std::memcmp(&x10.channel[1], &other.channel[1], sizeof(channel_rec)), 0);
+    keys({"ALT-U"});
+    EXPECT_EQ(std::memcmp(&x10, &before, sizeof x10), 0);
 }
 
 }  // namespace

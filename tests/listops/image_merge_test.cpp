@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -130,6 +131,57 @@ TEST(ImageMerge, ARangeOrTargetOutsideTheTableChangesNothing)
     EXPECT_EQ(merge_channels(from, {0, 39}, 1200, nullptr), -1);
     EXPECT_EQ(merge_section(from, image_section::none), -1);
     EXPECT_EQ(std::memcmp(&x10, &before, sizeof x10), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Takes from the differences: one channel, one PMS range (with its pass
+// list), a part whole, every difference; each against the whole image and
+// the change flags.
+TEST(ImageTake, RecordsOfTheDifferencesComeOverWhole)
+{
+    const radio_image from = random_image(3);
+    const radio_image mine = random_image(4);
+    const std::vector<image_difference> diffs = image_difference_list(mine, from, "the computer", "B.DAT");
+    auto line_of = [&](diff_part part, int index) {
+        for (const image_difference& d : diffs)
+            if (d.part == part && d.index == index)
+                return d;
+        ADD_FAILURE() << "no line";
+        return diffs[0];
+    };
+
+    x10 = mine;
+    for (uint8_t* f : flags)
+        *f = 0;
+    const image_difference ch = line_of(diff_part::channel, 17);
+    EXPECT_EQ(ch.text.rfind("channel A0:17: ", 0), 0u);
+    take_record(from, ch.part, ch.index);
+    radio_image want = mine;
+    want.channel[17] = from.channel[17];   // the whole record, its padding byte too
+    EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
+    EXPECT_EQ(raised(), "chan");
+
+    const image_difference pass = line_of(diff_part::pms, 3);
+    take_record(from, pass.part, pass.index);
+    want.pms[3] = from.pms[3];
+    std::memcpy(&want.pmspass[3 * PASS_PER_BANK], &from.pmspass[3 * PASS_PER_BANK], sizeof(pass_rec) * PASS_PER_BANK);
+    EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
+    EXPECT_EQ(raised(), "chan pms");
+
+    take_part(from, diff_part::bandplan);
+    std::memcpy(want.bandplan, from.bandplan, sizeof want.bandplan);
+    EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
+    EXPECT_EQ(raised(), "chan pms bandplan");
+
+    // Every difference taken: the image is the other side's.
+    for (const image_difference& d : diffs)
+        take_part(from, d.part);
+    EXPECT_EQ(std::memcmp(&x10, &from, sizeof x10), 0);
+    EXPECT_EQ(raised(), "vfo pmr prio system chan pms bandplan banner links");
+    EXPECT_TRUE(image_difference_list(x10, from, "a", "b").empty());
 }
 
 }  // namespace
