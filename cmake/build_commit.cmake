@@ -1,8 +1,10 @@
 # Run at every build: writes OUTPUT with RIR10_COMMIT, the short commit of the
 # sources when SOURCE_DIR is the top of a git checkout, else empty (a source
-# archive, or git missing). A commit given as COMMIT wins (package builds from
-# an archive). The file is rewritten only when its text changes, so a build at
-# the same commit compiles nothing again.
+# archive). A commit given as COMMIT wins (package builds from an archive).
+# git answers where it is installed; without it the commit is read from the
+# checkout's own files (.git/HEAD, the branch's ref or packed-refs), so a
+# fresh machine without git still reports it. The file is rewritten only
+# when its text changes, so a build at the same commit compiles nothing again.
 set(commit "${COMMIT}")
 if(commit STREQUAL "")
   find_program(GIT git)
@@ -20,6 +22,51 @@ if(commit STREQUAL "")
         set(commit "${head}")
       endif()
     endif()
+  endif()
+endif()
+if(commit STREQUAL "" AND EXISTS "${SOURCE_DIR}/.git")
+  # The git folder: .git itself, or the one a worktree's .git file names.
+  set(gitdir "${SOURCE_DIR}/.git")
+  if(NOT IS_DIRECTORY "${gitdir}")
+    file(STRINGS "${gitdir}" line LIMIT_COUNT 1 REGEX "^gitdir: ")
+    string(REGEX REPLACE "^gitdir: " "" gitdir "${line}")
+    if(NOT IS_ABSOLUTE "${gitdir}")
+      set(gitdir "${SOURCE_DIR}/${gitdir}")
+    endif()
+  endif()
+  # Branches live in the common folder of a worktree's main checkout.
+  set(common "${gitdir}")
+  if(EXISTS "${gitdir}/commondir")
+    file(STRINGS "${gitdir}/commondir" rel LIMIT_COUNT 1)
+    if(IS_ABSOLUTE "${rel}")
+      set(common "${rel}")
+    else()
+      set(common "${gitdir}/${rel}")
+    endif()
+  endif()
+  set(id "")
+  if(EXISTS "${gitdir}/HEAD")
+    file(STRINGS "${gitdir}/HEAD" head LIMIT_COUNT 1)
+    if(head MATCHES "^ref: (.+)$")
+      set(ref "${CMAKE_MATCH_1}")
+      foreach(dir "${gitdir}" "${common}")
+        if(id STREQUAL "" AND EXISTS "${dir}/${ref}")
+          file(STRINGS "${dir}/${ref}" id LIMIT_COUNT 1)
+        endif()
+      endforeach()
+      if(id STREQUAL "" AND EXISTS "${common}/packed-refs")
+        file(STRINGS "${common}/packed-refs" packed REGEX " ${ref}$")
+        if(packed)
+          list(GET packed 0 id)
+          string(REGEX REPLACE " .*" "" id "${id}")
+        endif()
+      endif()
+    else()
+      set(id "${head}")   # a detached HEAD holds the commit itself
+    endif()
+  endif()
+  if(id MATCHES "^[0-9a-f]+$")
+    string(SUBSTRING "${id}" 0 7 commit)
   endif()
 endif()
 file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "#define RIR10_COMMIT \"${commit}\"\n")

@@ -57,6 +57,8 @@ const std::vector<std::string> installed_files = {
     "share/man/man1/rir10-sim.1.gz",
     "share/bash-completion/completions/rir10",
     "share/doc/rir10/README.md",
+    "share/doc/rir10/copyright",
+    "share/doc/rir10/changelog.gz",
 };
 
 // A file's permission bits in octal, "755".
@@ -118,6 +120,53 @@ TEST(install, the_debian_package_holds_the_files_under_usr_and_names_its_librari
     const std::string depends = run("dpkg-deb -f " + quoted(deb_name) + " Depends").out;
     for (const char* lib : {"libc6", "libstdc++6", "libtinfo6"})
         EXPECT_NE(depends.find(lib), std::string::npos) << lib << ": " << depends;
+    // The completion works only with bash-completion installed.
+    EXPECT_EQ(run("dpkg-deb -f " + quoted(deb_name) + " Recommends").out, "bash-completion\n");
+    if (!have("lintian"))
+        GTEST_SKIP() << "lintian is not installed";
+    // Debian's own check of the package: no error (warnings and notes may be).
+    const result lint = run("lintian --tag-display-limit 0 " + quoted(deb_name));
+    EXPECT_EQ(lint.out.find("\nE: "), std::string::npos) << lint.out;
+    EXPECT_NE(lint.out.rfind("E: ", 0), 0u) << lint.out;
+    EXPECT_EQ(lint.status, 0) << lint.out;
+}
+
+// Without git's answer (no git installed, or a tree it does not take for
+// a checkout), the commit for --version is read from the checkout's files.
+TEST(install, the_commit_is_found_without_git)
+{
+    const std::string id = "0123456789abcdef0123456789abcdef01234567";
+    struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;   // below the source folder
+        const char* commit;
+    } const cases[] = {
+        {"branch ref", {{".git/HEAD", "ref: refs/heads/main\n"}, {".git/refs/heads/main", id + "\n"}}, "0123456"},
+        {"packed ref",
+         {{".git/HEAD", "ref: refs/heads/main\n"},
+          {".git/packed-refs", "# pack-refs with: peeled fully-peeled sorted\n" + id + " refs/heads/main\n"}},
+         "0123456"},
+        {"detached", {{".git/HEAD", id + "\n"}}, "0123456"},
+        {"worktree",
+         {{".git", "gitdir: repo/worktrees/wt\n"},
+          {"repo/worktrees/wt/HEAD", "ref: refs/heads/topic\n"},
+          {"repo/worktrees/wt/commondir", "../..\n"},
+          {"repo/refs/heads/topic", id + "\n"}},
+         "0123456"},
+        {"no checkout", {}, ""},
+    };
+    for (const auto& c : cases) {
+        temp_dir src;
+        for (const auto& [name, text] : c.files) {
+            fs::create_directories(fs::path(src.file(name)).parent_path());
+            src.put(name, text);
+        }
+        const std::string out = src.file("build_commit.h");
+        const result r = run("cmake -DSOURCE_DIR=" + quoted(src.path()) + " -DOUTPUT=" + quoted(out) + " -P " +
+                             quoted(std::string(RIR10_SOURCE_DIR) + "/cmake/build_commit.cmake"));
+        EXPECT_EQ(r.status, 0) << c.name << ": " << r.out;
+        EXPECT_EQ(read_file(out), "#define RIR10_COMMIT \"" + std::string(c.commit) + "\"\n") << c.name;
+    }
 }
 
 TEST(install, manual_pages_format_without_warnings)
