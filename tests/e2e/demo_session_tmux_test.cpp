@@ -341,6 +341,67 @@ TEST_F(demo_session, find_copy_a_bank_paste_undo_and_save)
     ASSERT_TRUE(wait_for("status=0")) << screen();
 }
 
+// A bad edit undone from a backup: two channels changed and written, then
+// COMPARE against the saved file takes one of them back (T), and a fast
+// write sends that record alone; VERIFY then finds the receiver holding the
+// image, the taken channel as the backup has it, the other as edited.
+class take_session : public demo_session {
+protected:
+    // F10 with [FASTCLONE] on: the question, Y, the count of records sent.
+    void fast_write(const char* written)
+    {
+        keys("F10");
+        ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
+        keys("y");
+        ASSERT_TRUE(wait_for(written, 120)) << screen();
+        keys("Enter");
+        ASSERT_TRUE(wait_for("Interface Status: Idle")) << screen();
+    }
+};
+
+TEST_F(take_session, a_take_from_a_compare_goes_out_with_a_fast_write)
+{
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[FASTCLONE]\nYES\n");
+    start();
+    past_title();
+    transfer("F9");
+    keys("F8");
+    ASSERT_TRUE(wait_for("RIR10.DAT written.")) << screen();
+    keys("Enter");
+    std::filesystem::copy_file(dir / "RIR10.DAT", dir / "GOOD.DAT");
+    const std::string good_line = channel_line("A0:00");
+
+    keys("4 3 3 . 1 2 5");
+    keys("Down");
+    keys("4 3 4 . 2 5");
+    keys("Down");
+    ASSERT_TRUE(wait_line("A0:01", "434.2500")) << screen();
+    ASSERT_TRUE(wait_line("A0:00", "433.1250")) << screen();
+    fast_write("2 records written to the DJ-X10.");
+
+    keys("M-f");
+    keys("c");
+    ASSERT_TRUE(wait_for("DJ-X10 Datafile name:")) << screen();
+    keys("G O O D . D A T");
+    keys("Enter");
+    ASSERT_TRUE(wait_for("2 records differ between the computer and GOOD.DAT:")) << screen();
+    keys("t");
+    ASSERT_TRUE(wait_for("[taken] channel A0:00")) << screen();
+    keys("Escape");
+    ASSERT_TRUE(wait_line("A0:00", good_line.substr(12, 8))) << screen();
+
+    fast_write("1 record written to the DJ-X10.");
+
+    keys("M-r");
+    keys("v");
+    ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("read back: the DJ-X10 holds the image.", 120)) << screen();
+    keys("Enter");
+    EXPECT_NE(channel_line("A0:01").find("434.2500"), std::string::npos) << screen();
+    EXPECT_EQ(channel_line("A0:00"), good_line) << screen();
+}
+
 }  // namespace
 // The done-when of the other programs' lists from the keys: the schedule
 // under its own name goes after the last channel in use of the demo image
