@@ -24,7 +24,8 @@ const batch_verb batch_verbs[] = {
      batch_write},
     {"--probe", "[--trace FILE]", "test the connection: handshake and one read, nothing written",
      batch_probe},
-    {"--ports", "", "list the COM slots and USB serial adapters, and whether each can be opened",
+    {"--ports", "", "list the COM slots, USB serial adapters and chips, whether each can be opened, "
+     "and what stops the cable, with its fix",
      batch_ports},
     {"--verify", "DATAFILE", "read the receiver back and list where it differs from DATAFILE", batch_verify},
     {"--diff", "DATAFILE DATAFILE", "list the records where the two data files differ", batch_diff},

@@ -54,7 +54,8 @@ port_hold port_holder(const struct stat& st, const std::string& name)
         if (std::sscanf(line.c_str(), "%*d: %15s %15s %15s %ld %x:%x:%lu", kind, mode, rw, &pid, &maj,
                         &min, &ino) != 7)
             continue;
-        if (makedev(maj, min) != st.st_dev || ino != st.st_ino)
+        // The port this program has open carries its own lock.
+        if (makedev(maj, min) != st.st_dev || ino != st.st_ino || pid == own_pid())
             continue;
         const std::string who = process_name(pid);
         return {who.empty() ? "pid " + std::to_string(pid) : who, "a lock in /proc/locks", pid};
@@ -62,7 +63,7 @@ port_hold port_holder(const struct stat& st, const std::string& name)
     for (const char* folder : {"/run/lock/", "/var/lock/"}) {
         std::ifstream lock(sys_path(folder + std::string("LCK..") + name));
         long pid = 0;
-        if (lock >> pid) {
+        if (lock >> pid && pid != own_pid()) {
             const std::string who = process_name(pid);
             if (!who.empty())
                 return {who, "the lock file " + std::string(folder) + "LCK.." + name, pid};

@@ -30,8 +30,8 @@ std::string tty_name(const char* path);
 // Who holds the node st (the kernel's name of its device is name), and how
 // it is known: a flock() in the kernel's lock table (/proc/locks), a UUCP
 // lock file (/run/lock/LCK..NAME, the pid in it) of a process that still
-// runs, or a process with the node open (/proc/PID/fd). who is "" when
-// nobody holds it.
+// runs, or a process with the node open (/proc/PID/fd); this process's own
+// locks and descriptors do not count. who is "" when nobody else holds it.
 struct port_hold {
     std::string who;   // "minicom, pid 4242"
     std::string how;   // "a lock in /proc/locks", "it has the device open", ...

@@ -70,12 +70,21 @@ std::string process_name(long pid)
     return name.empty() ? who : name + ", " + who;
 }
 
+long own_pid()
+{
+    const std::string self = sys_read_link("/proc/self");
+    if (!self.empty())
+        return std::strtol(self.c_str(), nullptr, 10);
+    return sys_root().empty() ? long(getpid()) : 0;
+}
+
 long process_holding(const struct stat& node)
 {
     if (!S_ISCHR(node.st_mode))
         return 0;
+    const long self = own_pid();
     for (long pid : process_ids()) {
-        if (pid == long(getpid()) && sys_root().empty())
+        if (pid == self)
             continue;
         const std::string fds = proc_dir(pid) + "/fd";
         for (const std::string& fd : sys_names(fds)) {

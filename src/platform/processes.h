@@ -17,6 +17,10 @@ std::vector<std::string> process_args(long pid);
 // "minicom, pid 4242" for a running process, "" when pid runs no more.
 std::string process_name(long pid);
 
+// This process's pid as /proc names it (/proc/self), so that its own locks
+// and descriptors are not taken for another program's; 0 when unknown.
+long own_pid();
+
 // The first process other than this one with a descriptor open on the
 // character device node (its device number), from /proc/PID/fd where it
 // may be read; 0 when none is seen.

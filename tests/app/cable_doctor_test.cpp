@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -171,6 +172,19 @@ TEST(CableDoctor, EachSituationGetsItsProblemAndFix)
          "Problem:  /dev/serial/by-id/" + by_id_a +
              " is held by another program: minicom, pid 77 (it has the device open).\n"
              "Fix:      Close minicom (or end it: kill 77), then try again.\n"},
+        {"this program's own lock and descriptor",
+         [](const fake_sysroot& r, const test_pty& a, const test_pty&) {
+             r.usb({.serial = "A1", .by_id = by_id_a}, a.path);
+             r.process(77, "rir10", "rir10 --probe", "/dev/ttyUSB0");
+             r.link("77", "proc/self");
+             struct stat st;
+             ASSERT_EQ(stat(a.path.c_str(), &st), 0);
+             char lock[128];
+             std::snprintf(lock, sizeof lock, "1: FLOCK  ADVISORY  WRITE 77 %02x:%02x:%lu 0 EOF\n", major(st.st_dev),
+                           minor(st.st_dev), (unsigned long)st.st_ino);
+             r.put("proc/locks", lock);
+         },
+         ""},
     };
     for (const row& c : rows) {
         if (std::string(c.name) == "the group is not active yet" && geteuid() != 0) {
