@@ -2,7 +2,9 @@
 // differences in a window that scrolls.
 #include "editors/compare_dialog.h"
 
+#include "clone/known_memory.h"
 #include "image/codecs.h"
+#include "listops/image_merge.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <cstring>
@@ -130,6 +132,25 @@ TEST_F(compare_dialog_test, t_and_a_take_the_other_files_records_one_undo_step_e
     EXPECT_EQ(std::memcmp(&x10.channel[1], &other.channel[1], sizeof(channel_rec)), 0);
     keys({"ALT-U"});
     EXPECT_EQ(std::memcmp(&x10, &before, sizeof x10), 0);
+}
+
+// A record taken from what the receiver holds equals it: the fast write's
+// changed records are the others alone.
+TEST_F(compare_dialog_test, a_record_taken_from_the_receiver_is_no_longer_changed)
+{
+    radio_image receiver = x10;
+    for (int c = 5; c < 8; c++) {
+        insert_freq(receiver.channel[c].freq, 14500000 + 1250 * uint32_t(c));
+        receiver.channel[c].flags |= FLAG_INUSE;
+    }
+    receiver_holds_image(receiver);
+    EXPECT_EQ(changed_records(section_bit(sec_channels)), 3);
+    take_record(receiver, diff_part::channel, 6);
+    EXPECT_EQ(changed_records(section_bit(sec_channels)), 2);
+    EXPECT_FALSE(record_changed(sec_channels, 6));
+    take_part(receiver, diff_part::channel);
+    EXPECT_EQ(changed_records(section_bit(sec_channels)), 0);
+    forget_receiver();
 }
 
 }  // namespace
