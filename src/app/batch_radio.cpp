@@ -36,6 +36,16 @@ int session_status()
     return session.line_lost || session_failures() > 0 || batch_verify_failed() ? 1 : 0;
 }
 
+// "Read 2,426 records", or "Read 2,400 of 2,426 records" when some failed.
+std::string records_moved(const char* verb)
+{
+    const int came = session.total - session_failures();
+    std::string text = std::string(verb) + " " + with_commas(came);
+    if (came != session.total)
+        text += " of " + with_commas(session.total);
+    return text + (session.total == 1 ? " record" : " records");
+}
+
 // A transfer a signal cut short: the user is told, the status is 1.
 bool stopped(const char* what_now)
 {
@@ -125,6 +135,7 @@ int batch_read(int argc, char** argv)
     }
     if ((fifo.f.fp ? fifo.write_image() : save_image(argv[0])) != 0)
         return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
+    batch_closing_line(records_moved("Read"), std::string("; saved ") + argv[0] + ".");
     return session_status();
 }
 
@@ -192,6 +203,8 @@ int batch_write(int argc, char** argv)
     const std::string part = std::string("the receiver holds part of ") + file;
     if (stopped(part.c_str()))
         return 1;
+    if (session.total > 0 && !session.line_lost && !session.receiver_lost)
+        batch_closing_line(records_moved("Wrote"), verifywrite ? std::string(", read back.") : std::string("."));
     return session_status();
 }
 
@@ -212,6 +225,12 @@ int batch_verify(int argc, char** argv)
         return 1;
     if (stopped("nothing was compared"))
         return 1;
+    if (!session.line_lost && !session.receiver_lost) {
+        const int differ = differing_records(rb);
+        batch_closing_line(records_moved("Verified"),
+                           differ == 0 ? std::string("; the receiver holds the file.")
+                                       : "; " + with_commas(differ) + (differ == 1 ? " differs." : " differ."));
+    }
     // The differences are what the command answers: on standard output.
     for (const std::string& line : image_differences(x10, rb.got, "the file", "the receiver"))
         std::printf("%s\n", line.c_str());

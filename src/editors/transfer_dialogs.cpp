@@ -5,7 +5,9 @@
 #include "base/settings.h"
 #include "base/digit_groups.h"
 #include "base/text_wrap.h"
+#include "clone/session.h"
 #include "editors/channel_screen.h"
+#include "platform/clock.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
@@ -14,6 +16,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 const char* const reset_instruction_lines[RESET_INSTRUCTION_LINES] = {
@@ -104,6 +107,7 @@ void show_message(bool above_notice, const char* first, const std::string& text)
 
 bool window_clone_ui::confirm_transfer(const clone_transfer& t)
 {
+    forget_outcome();
     char line1[64];
     const char* line2;
     if (!t.area) {
@@ -166,10 +170,60 @@ void window_clone_ui::stand_by(const clone_transfer* t)
     }
 }
 
+std::string progress_note(const clone_progress& p, long long left, int room)
+{
+    if (p.total <= 0)
+        return "";
+    const std::string percent = std::to_string(progress_percent(p));
+    const std::string time = left >= 0 ? minutes_seconds(left) : "";
+    std::string note = "  " + percent + " %";
+    if (!time.empty())
+        note += "  " + time + " left";
+    if (int(note.size()) <= room)
+        return note;
+    // Fewer words, then the time without "left", then the share alone.
+    const std::string shorter[] = {" " + percent + "% " + time + " left", " " + percent + "% " + time,
+                                   " " + percent + "%"};
+    for (const std::string& s : shorter)
+        if (int(s.size()) <= room && (!time.empty() || &s == &shorter[2]))
+            return s;
+    return "";
+}
+
+namespace {
+
+// The status line is drawn at most this often, whatever the records' pace.
+constexpr long long PROGRESS_INTERVAL_US = 100000;
+
+// How the session that ran ended, in a few words for the status line;
+// empty when everything went through.
+std::string session_outcome()
+{
+    if (session.line_lost)
+        return "The line was lost.";
+    if (!session.stopped_at.empty())
+        return "The transfer was stopped.";
+    if (session.receiver_lost)
+        return "The receiver stopped answering.";
+    const int failed = session_failures();
+    if (failed == 0)
+        return "";
+    return with_commas(failed) + (failed == 1 ? " record was not " : " records were not ") +
+           (session.writing ? "written." : "read.");
+}
+
+}  // namespace
+
 // The main screen is the current window while a transfer runs (stand_by
 // lowered the slot), so the text lands on its status line.
 void window_clone_ui::progress(const clone_progress& p)
 {
+    const long long now = monotonic_us();
+    progress_step(clock_, p, now);
+    ran_ = true;
+    if (!p.section_start && p.done < p.total && now - last_draw_us_ < PROGRESS_INTERVAL_US)
+        return;
+    last_draw_us_ = now;
     if (p.section_start) {
         setwcolor(0);
         w_xy(radio_status_x, radio_status_y);
@@ -177,6 +231,13 @@ void window_clone_ui::progress(const clone_progress& p)
         setwcolor(2);
     }
     w_puts_xy(radio_status_x, radio_status_y, p.text);
+    const window_frame& w = frame[num_onscreen];
+    const int room = w.endx - w.startx - 1 - radio_status_x - int(std::strlen(p.text));
+    const std::string note = progress_note(p, progress_left(clock_, p, now), room);
+    setwcolor(0);
+    w_puts(note.c_str());
+    w_cleol();
+    setwcolor(2);
 }
 
 // Said on the status line, where the transfer's progress follows; the idle
@@ -192,6 +253,16 @@ void window_clone_ui::transfer_done(bool image_changed)
     // would clear the channel under the cursor).
     discard_typed_keys();
     show_interface_status();
+    // The status line says how the transfer ended, not the record it
+    // showed last; the message window said it in full.
+    const std::string outcome = !outcome_.empty() ? outcome_ : ran_ ? session_outcome() : std::string();
+    if (!outcome.empty()) {
+        setwcolor(2);
+        w_puts("  ");
+        w_puts(outcome.c_str());
+        setwcolor(0);
+    }
+    forget_outcome();
     if (image_changed) {
         setup_screen();
         show_banner();
@@ -200,6 +271,7 @@ void window_clone_ui::transfer_done(bool image_changed)
 
 void window_clone_ui::radio_not_found(not_found_reason why, const std::string& device)
 {
+    outcome_ = not_found_title(why);
     show_message(notice_up_, not_found_title(why), not_found_advice(why, device));
 }
 
@@ -236,6 +308,7 @@ void window_clone_ui::write_done(int records)
 
 bool window_clone_ui::confirm_factory_reset()
 {
+    forget_outcome();
     const text_line warn[] = {
         {2, 1, "*** WARNING ***", true},
         {2, 3, "THIS WILL PERFORM A FULL RESET ON YOUR DJ-X10.", false},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clone/clone_ui.h"
+#include "clone/progress_time.h"
 
 #include <string>
 
@@ -24,8 +25,23 @@ public:
     void beep() override;
 
 private:
+    void forget_outcome()
+    {
+        ran_ = false;
+        outcome_.clear();
+    }
+
     bool notice_up_ = false;   // stand_by() has the transfer notice open
+    progress_time clock_;       // the session's records, for the time left
+    long long last_draw_us_ = 0;
+    bool ran_ = false;          // a session got to its records since stand_by()
+    std::string outcome_;       // how the handshake failed, for the status line
 };
+
+// What the status line shows beside a transfer's progress text: the share
+// done and, once a few records have gone, the time left ("  12 %  5:31
+// left"); in fewer words (" 12% 5:31") where only room columns are free.
+std::string progress_note(const clone_progress& p, long long left, int room);
 
 // Makes the transfers use the windows; called once the main screen is up.
 void install_transfer_dialogs();

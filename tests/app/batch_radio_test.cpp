@@ -676,3 +676,95 @@ TEST_F(BatchRadio, TheTraceIsNeverAppendedToAnInput)
     run({"--probe", "--trace", "probe.txt"});
     EXPECT_NE(file("probe.txt").find(" line trace, "), std::string::npos);
 }
+
+namespace {
+
+// Everything the spawned program writes onto fd until it closes, each
+// read(2) as it came.
+std::vector<std::string> chunks_until_closed(int fd)
+{
+    std::vector<std::string> chunks;
+    char b[4096];
+    ssize_t n;
+    while ((n = read(fd, b, sizeof b)) > 0)
+        chunks.emplace_back(b, size_t(n));
+    return chunks;
+}
+
+std::string joined(const std::vector<std::string>& chunks)
+{
+    std::string all;
+    for (const std::string& c : chunks)
+        all += c;
+    return all;
+}
+
+}  // namespace
+
+// Not on a terminal: a line at every tenth of the read and the closing
+// line, each handed over whole (a reader of the pipe never sees half a
+// line), no bar and no control bytes.
+TEST_F(BatchRadio, ProgressOnAPipeIsALineEveryTenthAndAClosingLine)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = spawn_rir10({"--read", "got.dat"}, fds[1]);
+    close(fds[1]);
+    const std::vector<std::string> chunks = chunks_until_closed(fds[0]);
+    close(fds[0]);
+    EXPECT_EQ(wait_status(pid, 120), 0);
+    const std::string err = joined(chunks);
+    for (const std::string& c : chunks)
+        EXPECT_EQ(c.back(), '\n') << c;
+    std::vector<std::string> lines;
+    for (size_t at = 0, nl; (nl = err.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(err.substr(at, nl - at));
+    ASSERT_EQ(lines.size(), 11u) << err;
+    for (int t = 1; t <= 10; t++)
+        EXPECT_EQ(lines[size_t(t - 1)].rfind(std::to_string(t * 10) + " %  ", 0), 0u) << lines[size_t(t - 1)];
+    EXPECT_EQ(lines[9].rfind("100 %  2,426/2,426 records  ", 0), 0u) << lines[9];
+    EXPECT_NE(lines[5].find(" left"), std::string::npos) << lines[5];
+    EXPECT_EQ(lines[10].rfind("Read 2,426 records in ", 0), 0u) << lines[10];
+    EXPECT_EQ(lines[10].substr(lines[10].size() - 16), "; saved got.dat.");
+    EXPECT_EQ(err.find_first_of("\r\033"), std::string::npos);
+}
+
+// On a terminal: one bar line redrawn in place, ended by a newline when the
+// read is over, then the closing line.
+TEST_F(BatchRadio, ProgressOnATerminalIsOneBarLineAndAClosingLine)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios raw;
+    ASSERT_EQ(tcgetattr(slave, &raw), 0);
+    cfmakeraw(&raw);
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &raw), 0);
+    const pid_t pid = spawn_rir10({"--read", "got.dat"}, slave);
+    close(slave);
+    const std::string err = joined(chunks_until_closed(master));   // EIO once the program is gone
+    close(master);
+    EXPECT_EQ(wait_status(pid, 120), 0);
+    const size_t bar_end = err.find('\n');
+    ASSERT_NE(bar_end, std::string::npos) << err;
+    const std::string bar = err.substr(0, bar_end);
+    const std::string closing = err.substr(bar_end + 1);
+    EXPECT_EQ(closing.rfind("Read 2,426 records in ", 0), 0u) << closing;
+    EXPECT_EQ(closing.substr(closing.size() - 17), "; saved got.dat.\n") << closing;
+    // Each redraw starts at the line's start and clears what the last left;
+    // none is wider than an 80-column terminal.
+    ASSERT_EQ(bar.rfind("\r[", 0), 0u);
+    for (size_t at = 0; at < bar.size();) {
+        const size_t next = bar.find('\r', at + 1);
+        const std::string draw = bar.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        EXPECT_EQ(draw.rfind("\r[", 0), 0u) << draw;
+        EXPECT_EQ(draw.substr(draw.size() - 3), "\033[K") << draw;
+        EXPECT_LE(draw.size(), 1 + 79 + 3u) << draw;
+        at = next == std::string::npos ? bar.size() : next;
+    }
+    const std::string last = bar.substr(bar.rfind('\r'));
+    EXPECT_EQ(last.rfind("\r[####################] 2,426/2,426  100 %  ", 0), 0u) << last;
+}

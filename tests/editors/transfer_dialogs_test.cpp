@@ -1,9 +1,12 @@
 #include "editors/transfer_dialogs.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "clone/radio_areas.h"
 #include "clone/read_radio.h"
+#include "clone/session.h"
+#include "sim/sim_line.h"
 #include "clone/write_radio.h"
 #include "serial/uart.h"
 #include "sim/sim_pty.h"
@@ -124,21 +127,62 @@ TEST_F(transfer_dialogs_test, a_long_message_wraps_at_blanks_and_keeps_three_row
 
 TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_shows_idle)
 {
+    virtual_clock clk;
+    clock_source* const old = set_clock(&clk);
     ui.progress({"Reading Bank A0:00  (0000)", 1, 1200, true});
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:00  (0000)");
+    // The share done beside the text; in fewer words where the full ones
+    // would run off an 80-column screen.
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading Bank A0:00  (0000)  0 %" + std::string(7, ' '));
     EXPECT_EQ(attr(radio_status_x + 1, radio_status_y + 1), wcolor(35, WD_COLOR2));
-    ui.progress({"Reading Bank A0:01  (0001)", 2, 1200, false});
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:01  (0001)");
+    // The time left once five records have gone, from the time they took.
+    for (int i = 2; i <= 7; i++) {
+        clk.t += 1000000;
+        char text[32];
+        std::snprintf(text, sizeof text, "Reading Bank A0:%02d  (%04d)", i, i);
+        ui.progress({text, i, 1200, false});
+    }
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading Bank A0:07  (0007) 0% 19:54   ");
+    // Records that come faster than the screen needs are not all drawn.
+    clk.t += 10000;
+    ui.progress({"Reading Bank A0:08  (0008)", 8, 1200, false});
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:07  (0007)");
     // A new section clears what the last one left.
-    ui.progress({"Reading PMS bank P0", 3, 1200, true});
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading PMS bank P0       ");
+    ui.progress({"Reading PMS bank P0", 9, 1200, true});
+    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading PMS bank P0  0 %  14:56 left  ");
+    set_clock(old);
 
     std::memcpy(x10.bannerdata, "HELLO", 5);
+    session = clone_session{};
     ui.transfer_done(false);
     EXPECT_EQ(status_line(), idle());
     EXPECT_EQ(mtext(2, maxdispy - 6, 5), "     ");
     ui.transfer_done(true);
     EXPECT_EQ(mtext(2, maxdispy - 6, 5), "HELLO");
+}
+
+// After a session that failed, the status line says how it ended instead
+// of the record it showed last.
+TEST_F(transfer_dialogs_test, the_status_line_after_a_failure_says_what_happened)
+{
+    struct {
+        void (*set)(clone_session&);
+        const char* said;
+    } const cases[] = {
+        {[](clone_session& s) { s.failed[0] = 3; }, "3 records were not read."},
+        {[](clone_session& s) { s.writing = true, s.failed[1] = 1; }, "1 record was not written."},
+        {[](clone_session& s) { s.receiver_lost = true; }, "The receiver stopped answering."},
+        {[](clone_session& s) { s.stopped_at = "channel A0:05"; }, "The transfer was stopped."},
+        {[](clone_session& s) { s.line_lost = true; }, "The line was lost."},
+    };
+    for (const auto& c : cases) {
+        session = clone_session{};
+        c.set(session);
+        ui.progress({"Reading Bank A0:00  (0000)", 1, 1200, true});
+        ui.transfer_done(false);
+        EXPECT_EQ(mtext(22, radio_status_y, 56), "Interface Status: Idle  " + std::string(c.said) +
+                                                     std::string(size_t(32) - std::strlen(c.said), ' '));
+    }
+    session = clone_session{};
 }
 
 // The count of records written is read with the session over: the status
