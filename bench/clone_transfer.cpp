@@ -14,7 +14,7 @@
 // The second word limits verify and trace to one of the delays.
 #include "base/settings.h"
 #include "bench/quiet_clone_ui.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/read_radio.h"
 #include "clone/sections.h"
 #include "clone/session.h"
@@ -117,7 +117,7 @@ bool run_fast(int channels)
     fastclone = 1;
     for (int i = 0; i < channels; i++)
         x10.channel[i * 29 % NUM_CHANNELS].label[0] ^= 0x20;
-    delta_chan = 1;
+    mark_area(area_chan);
     const int64_t t0 = monotonic_us();
     const int16_t r = write_radio();
     const double wall = double(monotonic_us() - t0) / 1000.0;

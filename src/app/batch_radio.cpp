@@ -9,7 +9,7 @@
 #include "base/file_lock.h"
 #include "base/settings.h"
 #include "base/stop_signals.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/read_radio.h"
 #include "clone/record_attempts.h"
 #include "clone/session.h"

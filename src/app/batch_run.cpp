@@ -5,7 +5,7 @@
 #include "app/batch_util.h"
 #include "app/config.h"
 #include "base/settings.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/record_attempts.h"
 #include "clone/session.h"
 #include "image/radio_image.h"
@@ -67,7 +67,7 @@ int run_batch(int argc, char** argv)
     }
 
     set_default_settings();
-    init_deltavalues(0);
+    forget_changes();
     forget_receiver();
     load_config();
     if (config_problem()[0] != '\0')

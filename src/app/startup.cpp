@@ -8,6 +8,7 @@
 #include "editors/main_loop.h"
 #include "editors/transfer_dialogs.h"
 #include "editors/unsaved_exit.h"
+#include "image/change_record.h"
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
@@ -35,7 +36,7 @@ namespace {
 void menu(int argc, char** argv, settings_hook before_port)
 {
     set_default_settings();
-    init_deltavalues(0);
+    forget_changes();
     forget_image_filled();
     int16_t before = fiftylines;
     load_config();

@@ -1,13 +1,9 @@
-// The areas of the receiver's memory as the user meets them: what a change
-// flag covers, what a failure summary counts, what an entry of the READ and
-// WRITE sub-menus moves. Every section of the table (sections.h) belongs to
-// one area; the PMS ranges and their pass lists make one.
+// The areas of the receiver's memory (image/image_sections.h) as the user
+// meets them: what a failure summary counts, what an entry of the READ and
+// WRITE sub-menus moves.
 #pragma once
 
-enum clone_area : int {
-    area_vfo, area_pmr, area_prio, area_system, area_chan, area_pms,
-    area_bandplan, area_banner, area_linktable, NUM_AREAS
-};
+#include "image/image_sections.h"
 
 // The READ and WRITE sub-menus: entry 0 is the whole radio, entries 1 to 9
 // are single areas.
@@ -33,27 +29,18 @@ inline constexpr area_info areas[NUM_AREAS] = {
     {"link table", "link table", AREA_LINKTABLE},
 };
 
-inline constexpr const char* area_name(clone_area a)
+inline constexpr const char* area_name(image_area a)
 {
     return areas[a].name;
 }
 
 // The area of sub-menu entry 1..9; false for any other entry.
-constexpr bool area_of_menu_entry(int entry, clone_area* out)
+constexpr bool area_of_menu_entry(int entry, image_area* out)
 {
     for (int a = 0; a < NUM_AREAS; a++)
         if (areas[a].menu_entry == entry) {
-            *out = clone_area(a);
+            *out = image_area(a);
             return true;
         }
     return false;
 }
-
-// Bit per clone_area.
-inline constexpr unsigned area_bit(clone_area a)
-{
-    return 1u << a;
-}
-
-// Every area, for the sessions that settle them all.
-inline constexpr unsigned ALL_AREAS = (1u << NUM_AREAS) - 1;

@@ -10,7 +10,7 @@ namespace {
 
 int16_t run_area(int entry, bool writing)
 {
-    clone_area area;
+    image_area area;
     if (!area_of_menu_entry(entry, &area))
         return -1;
     return transfer_session(writing, sections_of(area), area_bit(area));
@@ -18,7 +18,7 @@ int16_t run_area(int entry, bool writing)
 
 void ask_area(int entry, bool writing)
 {
-    clone_area area;
+    image_area area;
     if (!area_of_menu_entry(entry, &area))
         return;
     const clone_transfer t{writing, areas[area].menu_name};

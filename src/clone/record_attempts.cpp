@@ -30,7 +30,7 @@ void note_silent_record(const char* what)
 // record counts as handled either way; a failure is counted with the last
 // reason. Once the line or the receiver is lost no attempt is made.
 template <class Exchange>
-int attempt_record(clone_area area, const char* what, Exchange exchange)
+int attempt_record(image_area area, const char* what, Exchange exchange)
 {
     std::string why = session.receiver_lost ? "the receiver stopped answering" : "line closed";
     int attempts = 0;
@@ -75,7 +75,7 @@ int session_stop_signal()
     return stop_signal;
 }
 
-int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area area, const char* what)
+int read_record(uint8_t* request, uint8_t* dest, int payload_len, image_area area, const char* what)
 {
     return attempt_record(area, what, [&](std::string& why) {
         uint8_t header[3] = {};
@@ -105,7 +105,7 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area are
     });
 }
 
-int write_record(const uint8_t* packet, clone_area area, const char* what)
+int write_record(const uint8_t* packet, image_area area, const char* what)
 {
     return attempt_record(area, what, [&](std::string& why) {
         transmit_cmd(packet, wrdelayfactor);

@@ -31,8 +31,8 @@ int session_stop_signal();
 // answer with the request's command and index bytes, payload_len bytes and a
 // right checksum comes; its payload is then copied to dest. A record that
 // fails leaves dest as it was. Returns 0 or -1. what names the record.
-int read_record(uint8_t* request, uint8_t* dest, int payload_len, clone_area area, const char* what);
+int read_record(uint8_t* request, uint8_t* dest, int payload_len, image_area area, const char* what);
 
 // One record written: the packet (header, payload and checksum filled in) is
 // sent until it comes back unchanged, up to RECORD_ATTEMPTS times. 0 or -1.
-int write_record(const uint8_t* packet, clone_area area, const char* what);
+int write_record(const uint8_t* packet, image_area area, const char* what);

@@ -1,10 +1,10 @@
 #include "clone/record_transfer.h"
 
-#include "clone/known_memory.h"
 #include "clone/packet.h"
 #include "clone/progress.h"
 #include "clone/record_attempts.h"
 #include "clone/session.h"
+#include "image/change_record.h"
 
 #include <cstring>
 #include <vector>
@@ -50,10 +50,10 @@ int read_section_record(section_id s, int record, bool section_start)
     put_checksum(request);
     const int r = read_record(request, sec.bytes(record), sec.size, sec.area, n.what);
     if (r == 0) {
-        receiver_holds(s, record);
+        receiver_holds(s, sec.entry(record));
         mark_image_filled();
     } else
-        receiver_unsure(s, record);
+        receiver_unsure(s, sec.entry(record));
     return r;
 }
 
@@ -65,11 +65,14 @@ int write_section_record(section_id s, int record, bool section_start)
     std::memcpy(packet + HEADERLEN, sec.bytes(record), size_t(sec.size));
     put_checksum(packet);
     const int r = write_record(packet, sec.area, n.what);
-    // A packet that did not come back may or may not have been taken.
-    if (r == 0)
-        receiver_holds(s, record);
-    else
-        receiver_unsure(s, record);
+    // A packet that did not come back may or may not have been taken: the
+    // record is marked changed again, for the next fast write to send.
+    if (r == 0) {
+        receiver_holds(s, sec.entry(record));
+    } else {
+        receiver_unsure(s, sec.entry(record));
+        image_changed(sec.bytes(record), size_t(sec.size));
+    }
     written[record_key(s, record)] = r == 0;
     return r;
 }
@@ -105,6 +108,21 @@ void write_sections(unsigned mask, bool only_changed)
             step = this_step;
         }
     }
+}
+
+bool record_changed(section_id s, int record)
+{
+    return differs_from_receiver(s, section(s).entry(record));
+}
+
+int changed_records(unsigned mask)
+{
+    int n = 0;
+    for (int s = 0; s < NUM_SECTIONS; s++)
+        if (mask & section_bit(section_id(s)))
+            for (int r = 0; r < sections[s].records(); r++)
+                n += record_changed(section_id(s), r);
+    return n;
 }
 
 int write_command(section_id s, uint8_t cmd)

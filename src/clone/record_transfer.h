@@ -18,9 +18,16 @@ int write_section_record(section_id s, int record, bool section_start);
 
 // Every record of the sections in mask (bit per section_id), in table order.
 // A write with only_changed sends only the records that may differ from
-// what the receiver holds (clone/known_memory.h).
+// what the receiver holds (record_changed).
 void read_sections(unsigned mask);
 void write_sections(unsigned mask, bool only_changed = false);
+
+// x10's record r of s may differ from what the receiver holds
+// (image/change_record.h).
+bool record_changed(section_id s, int record);
+
+// Records of the sections in mask (bit per section_id) that changed.
+int changed_records(unsigned mask);
 
 // The records of one write command of s (a channel bank, a pass bank): 0,
 // or -1 when cmd is not one of the section's write commands (nothing sent).

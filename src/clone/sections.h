@@ -7,11 +7,12 @@
 // per_command() records each: record r goes with command byte
 // first_cmd + r / per_command() (bit 7 set for a write) and index byte
 // first_index, stepping towards last_index, for r % per_command(). Its
-// bytes lie in x10 at entry (first_entry + r) % records() of the section.
+// bytes lie in x10 at entry (first_entry + r) % records() of the section
+// (image/image_sections.h: the sections' place and size in the image).
 #pragma once
 
 #include "clone/areas.h"
-#include "image/radio_image.h"
+#include "image/image_sections.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +26,6 @@ inline constexpr uint8_t CHANNEL_BANK_CMD_FIRST = 0x20, CHANNEL_BANK_CMD_LAST = 
 inline constexpr uint8_t PMS_CMD_FIRST = 0x3E, PMS_CMD_LAST = 0x51;
 inline constexpr uint8_t PASS_BANK_CMD_FIRST = 0x52, PASS_BANK_CMD_LAST = 0x65;
 
-enum section_id : int {
-    sec_vfo, sec_pmr, sec_prio, sec_system, sec_channels, sec_pms, sec_pmspass,
-    sec_bandplan, sec_banner, sec_linktable, NUM_SECTIONS
-};
-
 // What the user sees of one record.
 struct record_names {
     char text[80];   // the progress text while it is moved
@@ -40,12 +36,12 @@ struct clone_section {
     const char* name;
     uint8_t first_cmd, last_cmd;       // read commands
     uint8_t first_index, last_index;   // index bytes of a command's first and last record
-    int size;                          // payload bytes of a record
-    size_t offset;                     // of the section's entry 0 in x10
     int first_entry;                   // the entry record 0 goes to
-    clone_area area;                   // the change flag the section shares
     bool full;                         // part of the full read and write
     void (*names)(int record, bool writing, record_names& out);
+    int size;                          // payload bytes of a record: an entry of the image section
+    size_t offset;                     // of the section's entry 0 in x10
+    image_area area;                   // the change flag the section shares
 
     constexpr int per_command() const
     {
@@ -61,10 +57,11 @@ struct clone_section {
         const int step = record % per_command();
         return uint8_t(first_index > last_index ? first_index - step : first_index + step);
     }
+    // The entry of the image section that record goes to.
+    constexpr int entry(int record) const { return (first_entry + record) % records(); }
     uint8_t* bytes(int record) const
     {
-        return reinterpret_cast<uint8_t*>(&x10) + offset +
-               size_t((first_entry + record) % records()) * size_t(size);
+        return reinterpret_cast<uint8_t*>(&x10) + offset + size_t(entry(record)) * size_t(size);
     }
 };
 
@@ -87,27 +84,30 @@ void link(int record, bool writing, record_names& out);
 // the receiver's record round-trips and prio, behind the list, is never hit.
 // The link table: index 30 (0x1E) down to 1 into entries 0 to 29; entries
 // 30 and 31 have no record. The link table is moved only on its own.
+// A row of the table: the commands, the first entry and the names of
+// section s; its place and size are the image section's.
+constexpr clone_section row(section_id s, const char* name, uint8_t first_cmd, uint8_t last_cmd, uint8_t first_index,
+                            uint8_t last_index, int first_entry, bool full,
+                            void (*names)(int record, bool writing, record_names& out))
+{
+    const section_layout& img = image_sections[s];
+    return {name, first_cmd, last_cmd, first_index, last_index, first_entry, full, names,
+            img.size, img.offset, img.area};
+}
+
 inline constexpr clone_section sections[NUM_SECTIONS] = {
-    {"VFOs", 0x10, 0x11, 1, 1, int(sizeof(vfo_rec)), offsetof(radio_image, vfo), 0, area_vfo,
-     true, record_naming::vfo},
-    {"PMR list", 0x12, 0x12, 1, NUM_PMR + 1, int(sizeof(pmr_entry)), offsetof(radio_image, pmrdata), 1,
-     area_pmr, true, record_naming::pmr},
-    {"priority", 0x13, 0x13, 1, 1, int(sizeof(prio_rec)), offsetof(radio_image, prio), 0, area_prio,
-     true, record_naming::prio},
-    {"system", 0x14, 0x14, 1, 1, int(sizeof(system_rec)), offsetof(radio_image, systembits), 0,
-     area_system, true, record_naming::system},
-    {"channels", CHANNEL_BANK_CMD_FIRST, CHANNEL_BANK_CMD_LAST, CHANNELS_PER_BANK, 1,
-     int(sizeof(channel_rec)), offsetof(radio_image, channel), 0, area_chan, true, record_naming::channel},
-    {"PMS ranges", PMS_CMD_FIRST, PMS_CMD_LAST, 1, 1, int(sizeof(pms_rec)), offsetof(radio_image, pms), 0,
-     area_pms, true, record_naming::pms},
-    {"PMS pass lists", PASS_BANK_CMD_FIRST, PASS_BANK_CMD_LAST, PASS_PER_BANK, 1, int(sizeof(pass_rec)),
-     offsetof(radio_image, pmspass), 0, area_pms, true, record_naming::pass},
-    {"bandplan", 0x15, 0x15, NUM_BANDPLAN, 1, int(sizeof(bandplan_rec)), offsetof(radio_image, bandplan),
-     0, area_bandplan, true, record_naming::bandplan},
-    {"banner", 0x16, 0x16, 1, 1, BANNER_SIZE, offsetof(radio_image, bannerdata), 0, area_banner, true,
-     record_naming::banner},
-    {"link table", 0x17, 0x17, LINK_RECORDS, 1, int(sizeof(link_rec)), offsetof(radio_image, linktable),
-     0, area_linktable, false, record_naming::link},
+    row(sec_vfo, "VFOs", 0x10, 0x11, 1, 1, 0, true, record_naming::vfo),
+    row(sec_pmr, "PMR list", 0x12, 0x12, 1, NUM_PMR + 1, 1, true, record_naming::pmr),
+    row(sec_prio, "priority", 0x13, 0x13, 1, 1, 0, true, record_naming::prio),
+    row(sec_system, "system", 0x14, 0x14, 1, 1, 0, true, record_naming::system),
+    row(sec_channels, "channels", CHANNEL_BANK_CMD_FIRST, CHANNEL_BANK_CMD_LAST, CHANNELS_PER_BANK, 1, 0, true,
+        record_naming::channel),
+    row(sec_pms, "PMS ranges", PMS_CMD_FIRST, PMS_CMD_LAST, 1, 1, 0, true, record_naming::pms),
+    row(sec_pmspass, "PMS pass lists", PASS_BANK_CMD_FIRST, PASS_BANK_CMD_LAST, PASS_PER_BANK, 1, 0, true,
+        record_naming::pass),
+    row(sec_bandplan, "bandplan", 0x15, 0x15, NUM_BANDPLAN, 1, 0, true, record_naming::bandplan),
+    row(sec_banner, "banner", 0x16, 0x16, 1, 1, 0, true, record_naming::banner),
+    row(sec_linktable, "link table", 0x17, 0x17, LINK_RECORDS, 1, 0, false, record_naming::link),
 };
 
 inline constexpr const clone_section& section(section_id s)
@@ -145,7 +145,7 @@ inline constexpr unsigned sections_where(bool (*pick)(const clone_section&))
 inline constexpr unsigned FULL_TRANSFER = sections_where([](const clone_section& s) { return s.full; });
 
 // The sections sharing change flag a.
-constexpr unsigned sections_of(clone_area a)
+constexpr unsigned sections_of(image_area a)
 {
     unsigned mask = 0;
     for (int i = 0; i < NUM_SECTIONS; i++)

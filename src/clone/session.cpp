@@ -29,7 +29,7 @@ bool session_line_gone()
     return session.line_lost;
 }
 
-void session_record_failed(clone_area area, const char* what, const std::string& why)
+void session_record_failed(image_area area, const char* what, const std::string& why)
 {
     session.failed[area]++;
     if (session.first_failure.empty())
@@ -62,7 +62,7 @@ std::string failure_summary()
     for (int a = 0; a < NUM_AREAS; a++) {
         if (!session.failed[a])
             continue;
-        s += (first ? "" : ", ") + std::string(area_name(clone_area(a))) + " " +
+        s += (first ? "" : ", ") + std::string(area_name(image_area(a))) + " " +
              std::to_string(session.failed[a]);
         first = false;
     }

@@ -40,7 +40,7 @@ bool session_line_gone();
 
 // Counts a failed record of area; the first failure of the session is kept
 // with what (the record's name) and why.
-void session_record_failed(clone_area area, const char* what, const std::string& why);
+void session_record_failed(image_area area, const char* what, const std::string& why);
 
 // Records that failed in this session, in all.
 int session_failures();

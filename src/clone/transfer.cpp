@@ -4,7 +4,6 @@
 #include "clone/change_flags.h"
 #include "clone/clone_ui.h"
 #include "clone/handshake.h"
-#include "clone/known_memory.h"
 #include "clone/record_transfer.h"
 #include "clone/session.h"
 #include "clone/verify.h"

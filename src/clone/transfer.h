@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // A session over the sections in mask (bit per section_id): then the change
-// flags in settle (bit per clone_area) settle as settle_flags() says. 0, or
+// flags in settle (bit per image_area) settle as settle_flags() says. 0, or
 // -1 when the receiver was not found (then only the start packets were sent
 // and no flag changed). only_changed: a write of the changed records of mask
 // only.

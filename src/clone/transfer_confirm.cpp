@@ -1,5 +1,6 @@
 #include "clone/transfer_confirm.h"
 
+#include "image/change_record.h"
 #include "image/radio_image.h"
 
 void confirm_and_transfer(const clone_transfer& t, void (*transfer)(int arg), int arg)

@@ -3,14 +3,14 @@
 #include "base/settings.h"
 #include "clone/clone_ui.h"
 #include "clone/exchange.h"
-#include "clone/known_memory.h"
-#include "clone/packet.h"
-#include "clone/change_flags.h"
 #include "clone/handshake.h"
+#include "clone/packet.h"
 #include "clone/progress.h"
+#include "clone/sections.h"
 #include "clone/session.h"
 #include "clone/transfer.h"
 #include "clone/transfer_confirm.h"
+#include "image/change_record.h"
 #include "image/radio_image.h"
 #include "platform/clock.h"
 #include "serial/uart.h"
@@ -25,7 +25,7 @@ int16_t write_radio()
     unsigned mask = FULL_TRANSFER;
     if (fastclone)
         for (int s = 0; s < NUM_SECTIONS; s++)
-            if (!*area_flag(sections[s].area))
+            if (!area_changed(sections[s].area))
                 mask &= ~section_bit(section_id(s));
     // ...and then only the records the receiver does not hold already.
     return transfer_session(true, mask, ALL_AREAS, fastclone != 0);
@@ -66,13 +66,13 @@ void ask_factory_reset()
         session.line_lost = true;
         report_session();
         ui.transfer_done(false);
-        init_deltavalues(1);
+        mark_every_entry();
         forget_receiver();
         return;
     }
     session.active = false;
     ui.transfer_done(false);
     ui.reset_instructions();
-    init_deltavalues(1);
+    mark_every_entry();
     forget_receiver();
 }

@@ -46,7 +46,6 @@ void edit_bandplan()
               .rows = NUM_BANDPLAN,
               .columns = COLUMNS,
               .page_rows = PAGE,
-              .changed = &delta_bandplan,
               .cell = bandplan_cell,
               .draw = bandplan_draw,
               .redraw = bandplan_redraw});

@@ -116,7 +116,6 @@ public:
         char* line = b_.line[y];
         const int len = static_cast<int>(std::strlen(line));
         if (k.is_char(KEY_BACKSPACE)) {
-            delta_banner = 1;
             if (len > 0) {
                 remove_mark(b_, y);
                 line[len - 1] = 0;
@@ -125,7 +124,6 @@ public:
             }
         } else if (k.text() && len < LINE_LEN) {
             line[len] = static_cast<char>(k.code);
-            delta_banner = 1;
             draw_line(b_, y);
             draw_mark(b_, y);
         }

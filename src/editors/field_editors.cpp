@@ -77,7 +77,6 @@ void edit_frequency(term_state& t, key_press k)
     channel_rec& c = current_record(t);
     if (k.code == KEY_SPACE) {
         clear_channel(c);
-        delta_chan = 1;
         show_chan_used();
         redraw_row(t);
         move_down_in_window(t);
@@ -86,7 +85,6 @@ void edit_frequency(term_state& t, key_press k)
     }
 
     t.vfofreq = entry_freq(t.freqstr);
-    delta_chan = 1;
     if (freq_in_range(t.vfofreq)) {
         t.bandplan_index = set_channel_freq(c, t.vfofreq, autobandplan);
     } else {
@@ -107,8 +105,7 @@ void edit_mode(term_state& t, key_press k)
     channel_rec& c = current_record(t);
     if (k.code == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOMODE);
-    if (mode_key(c.mode, k.code))
-        delta_chan = 1;
+    mode_key(c.mode, k.code);
     redraw_row(t);
 }
 
@@ -121,8 +118,7 @@ void edit_step(term_state& t, key_press k)
     channel_rec& c = current_record(t);
     if (k.code == KEY_SPACE)
         c.flags &= static_cast<uint8_t>(~FLAG_AUTOSTEP);
-    if (step_key(c.step, k.code))
-        delta_chan = 1;
+    step_key(c.step, k.code);
     if (k.code == KEY_SPACE)
         redraw_row(t);
     select_row_color(t);
@@ -159,7 +155,6 @@ void edit_switch(term_state& t, key_press k, const switch_column& sw)
     channel_rec& c = current_record(t);
     if (!switch_key(c.flags, sw.bit, k.code))
         return;
-    delta_chan = 1;
 
     if (k.code == KEY_SPACE && (sw.fills_step || sw.fills_mode)) {
         // The exact stored value: a band that starts at this very frequency
@@ -219,7 +214,6 @@ void edit_label(term_state& t, key_press k)
 
     channel_rec& c = current_record(t);
     int len = label_length(c.label);
-    delta_chan = 1;
     if (k.code == KEY_BACKSPACE) {
         if (len == 0)
             return;

@@ -2,7 +2,7 @@
 // turn of the main loop: after each key the editor of the cursor's column
 // shows its help line and does its entry work, and for a key the loop has not
 // handled it changes the current channel's record at once and
-// redraws what changed. Every change sets delta_chan.
+// redraws what changed.
 #pragma once
 
 #include <cstdint>

@@ -305,8 +305,6 @@ void edit_cell(const grid& g, grid_state& s)
                          (c.flags && *c.flags != flags_before);
     if (changed)
         s.edited = true;
-    if (changed || g.every_key_changes)
-        *g.changed = 1;
     if (redraw)
         g.redraw(s.row, s.column, s.row - s.top);
 }
@@ -324,10 +322,8 @@ void finish_cell(const grid& g, grid_state& s, int row, int column, int top, boo
             char before[LABEL_SIZE];
             std::memcpy(before, label, LABEL_SIZE);
             pad(label, LABEL_SIZE);
-            if (std::memcmp(before, label, LABEL_SIZE) != 0) {
-                *g.changed = 1;
+            if (std::memcmp(before, label, LABEL_SIZE) != 0)
                 s.edited = true;
-            }
         }
         blank_cells(c.x, c.y, entry ? entry_length(c.kind) + 1 : LABEL_SIZE + 1);
         g.redraw(row, column, row - top);

@@ -60,8 +60,6 @@ struct grid {
     int window = 0;                     // window definition
     int rows = 1, columns = 1;          // all rows, and cells per row
     int page_rows = 0;                  // rows on the screen at once; 0: all of them
-    uint8_t* changed = nullptr;         // the section's change flag
-    bool every_key_changes = false;     // any typed key sets it, even one that changed nothing
     // The cell of row and column, shown on screen line `line` of its page.
     grid_cell (*cell)(int row, int column, int line) = nullptr;
     // The page from row top: everything inside the window.

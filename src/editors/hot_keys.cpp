@@ -76,7 +76,6 @@ int menu(term_state& t, int menunum)
 void toggle_pmr(const term_state& t)
 {
     int full = toggle_chan_in_pmr(current_channel(t));
-    delta_pmr = 1;
     redraw_table(t);
     if (full == -1)
         message_window(WIN_ERROR, "The PMR list is full: 100 channels.", nullptr);
@@ -238,7 +237,6 @@ void sort_bottom_here(term_state& t, key_press)
 void sort(term_state& t, key_press)
 {
     sort_by_freq(sort_top, sort_bottom);
-    delta_chan = 1;
     redraw_table(t);
 }
 

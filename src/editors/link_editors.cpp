@@ -71,7 +71,6 @@ void show_field_help(const link_table& t)
 void toggle(const link_table& t, int group, int digit)
 {
     toggle_link_bit(t.bits, group, digit);
-    delta_system = 1;
     display_table(t);
 }
 

@@ -42,11 +42,7 @@ void pmr_leave(bool edited)
 {
     if (!edited)
         return;
-    pmr_entry before[NUM_PMR + 1];
-    std::memcpy(before, x10.pmrdata, sizeof before);
     sort_pmr();
-    if (std::memcmp(before, x10.pmrdata, sizeof before) != 0)
-        delta_pmr = 1;
 }
 
 }  // namespace
@@ -56,7 +52,6 @@ void edit_pmr()
     run_grid({.window = WIN_PMRDATA,
               .rows = PMR_ROWS,
               .columns = PMR_COLUMNS,
-              .changed = &delta_pmr,
               .cell = pmr_cell,
               .draw = pmr_draw,
               .redraw = pmr_redraw,

@@ -106,13 +106,7 @@ void pass_leave(bool edited)
 {
     if (!edited)
         return;
-    const pms_rec range_before = x10.pms[pass_bank];
-    pass_rec bank_before[PASS_PER_BANK];
-    std::memcpy(bank_before, &x10.pmspass[pass_bank * PASS_PER_BANK], sizeof bank_before);
     x10.pms[pass_bank].lastpointer = sort_pmspass(pass_bank);
-    if (std::memcmp(&range_before, &x10.pms[pass_bank], sizeof range_before) != 0 ||
-        std::memcmp(bank_before, &x10.pmspass[pass_bank * PASS_PER_BANK], sizeof bank_before) != 0)
-        delta_pms = 1;
 }
 
 }  // namespace
@@ -125,7 +119,6 @@ void edit_pass_list(int bank)
     run_grid({.window = maxdispy == 49 ? WIN_PASS50 : WIN_PASS25,
               .rows = PASS_PER_BANK,
               .page_rows = pass_page_rows(),
-              .changed = &delta_pms,
               .cell = pass_cell,
               .draw = pass_draw,
               .redraw = pass_redraw,
@@ -137,7 +130,6 @@ void edit_pms()
     run_grid({.window = maxdispy == 49 ? WIN_PMS50 : WIN_PMS25,
               .rows = NUM_PMS,
               .columns = COLUMNS,
-              .changed = &delta_pms,
               .cell = pms_cell,
               .draw = pms_draw,
               .redraw = pms_redraw,

@@ -72,7 +72,6 @@ void edit_priority()
 {
     run_grid({.window = WIN_PRIORITY,
               .columns = COLUMNS,
-              .changed = &delta_prio,
               .cell = priority_cell,
               .draw = priority_draw,
               .redraw = priority_redraw});

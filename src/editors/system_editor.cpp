@@ -109,7 +109,6 @@ void edit_system()
     run_grid({.window = WIN_SYSTEM,
               .rows = ROWS,
               .columns = COLUMNS,
-              .changed = &delta_system,
               .cell = system_cell,
               .draw = system_draw,
               .redraw = system_redraw});

@@ -22,5 +22,4 @@ void pad_channel_label(int chan)
     if (strnlen(label, LABEL_SIZE) == LABEL_SIZE)
         return;
     pad(label, LABEL_SIZE);
-    delta_chan = 1;
 }

@@ -28,6 +28,5 @@ int current_channel(const term_state& t);
 // Draws the table row under the cursor again from its channel.
 void redraw_row(const term_state& t);
 
-// Blanks from the first zero byte of a channel's label to its eighth byte;
-// sets delta_chan when that changed a byte.
+// Blanks from the first zero byte of a channel's label to its eighth byte.
 void pad_channel_label(int chan);

@@ -1,8 +1,8 @@
 #include "editors/undo.h"
 
 #include "clone/sections.h"
-#include "clone/change_flags.h"
 #include "image/bank_names.h"
+#include "image/change_record.h"
 #include "image/radio_image.h"
 
 #include <cstdio>
@@ -29,7 +29,6 @@ bool took_back = false;            // this turn ran undo_last
 bool step_open = false;            // the newest step takes more edits of its channel in open_cell
 int open_cell = 0;
 int start_cell = 0;
-radio_image turn_start;
 char named[WHAT_SIZE];             // undo_name_step of this turn, "" for none
 
 undo_step& newest()
@@ -42,14 +41,6 @@ bool differs_in(const clone_section& s, const radio_image& a, const radio_image&
     const size_t len = size_t(s.records()) * size_t(s.size);
     return std::memcmp(reinterpret_cast<const uint8_t*>(&a) + s.offset, reinterpret_cast<const uint8_t*>(&b) + s.offset,
                        len) != 0;
-}
-
-// Sets the change flag of every section where a and b differ.
-void flag_differences(const radio_image& a, const radio_image& b)
-{
-    for (const clone_section& s : sections)
-        if (differs_in(s, a, b))
-            *area_flag(s.area) = 1;
 }
 
 // Names what changed from a to b; the channel when that was one channel
@@ -81,7 +72,7 @@ int name_change(const radio_image& a, const radio_image& b, char* what, size_t s
 void undo_turn_begins(int cell)
 {
     start_cell = cell;
-    turn_start = x10;
+    edit_turn_begins();
     forgotten_at_begin = forgotten;
     took_back = false;
     named[0] = '\0';
@@ -89,9 +80,14 @@ void undo_turn_begins(int cell)
 
 void undo_turn_ends(const char* operation, int cell)
 {
-    if (took_back || forgotten != forgotten_at_begin)
+    // A turn that undid a step marked what it put back; one that replaced
+    // the image as a whole (a LOAD, a READ) is no edit.
+    const bool edit = !took_back && forgotten == forgotten_at_begin;
+    const bool changed = edit_turn_ends(edit);
+    if (!edit)
         return;
-    if (std::memcmp(&turn_start, &x10, sizeof x10) == 0) {
+    const radio_image& turn_start = turn_start_image();
+    if (!changed) {
         // A field edit is one step until the cursor leaves its cell.
         if (cell != open_cell)
             step_open = false;
@@ -149,7 +145,7 @@ int undo_last(char* what, size_t size)
     if (depth == 0)
         return -1;
     undo_step& s = newest();
-    flag_differences(s.before, x10);
+    undo_puts_back(s.before);
     x10 = s.before;
     std::snprintf(what, size, "%s", s.what);
     top = (top + UNDO_STEPS - 1) % UNDO_STEPS;

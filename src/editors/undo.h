@@ -31,8 +31,8 @@ void undo_step_ends(const char* what);
 // Forgets every step: the image was replaced as a whole.
 void undo_forget();
 
-// Takes back the last step: x10 as it was before it, the change flags of
-// what it touched set. Puts what it was into what; 0, or -1 when there is
+// Takes back the last step: x10 as it was before it, the entries it
+// touched marked changed (image/change_record.h). Puts what it was into what; 0, or -1 when there is
 // nothing to take back.
 int undo_last(char* what, size_t size);
 

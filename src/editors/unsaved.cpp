@@ -1,9 +1,9 @@
 #include "editors/unsaved.h"
 
-#include "clone/known_memory.h"
 #include "clone/radio_areas.h"
+#include "clone/sections.h"
 #include "editors/undo.h"
-#include "image/data_file.h"
+#include "image/change_record.h"
 #include "ui/info.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -21,7 +21,7 @@ constexpr int WIN_WARNING = 8;
 // editor changes it: only the sections a full transfer moves count.
 bool changes_at_risk()
 {
-    return !image_saved() && !receiver_has_image(FULL_TRANSFER);
+    return !image_saved() && !receiver_has_sections(FULL_TRANSFER);
 }
 
 bool discard_changes_ok(const char* verb)

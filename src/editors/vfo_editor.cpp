@@ -109,8 +109,6 @@ void edit_vfo()
     run_grid({.window = WIN_VFO,
               .rows = ROWS,
               .columns = COLUMNS,
-              .changed = &delta_vfo,
-              .every_key_changes = true,
               .cell = vfo_cell,
               .draw = vfo_draw,
               .redraw = vfo_redraw});

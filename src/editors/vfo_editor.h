@@ -1,7 +1,7 @@
 // The VFO editor: VFO A and VFO B as a grid of two rows and six cells
 // (frequency, mode, step, AS, AM, ATT) in a window over the channel screen.
-// Every accepted key changes x10.vfo at once and sets delta_vfo; F10 and ESC
-// leave, keeping what was typed.
+// Every accepted key changes x10.vfo at once; F10 and ESC leave, keeping
+// what was typed.
 #pragma once
 
 inline constexpr int WIN_VFO = 14;

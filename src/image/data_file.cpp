@@ -4,6 +4,7 @@
 #include "base/file_lookup.h"
 #include "base/input_files.h"
 #include "base/input_open.h"
+#include "image/change_record.h"
 #include "image/radio_image.h"
 
 #include <cerrno>
@@ -12,10 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The image as the data file last loaded or saved holds it (zeros before
-// any): what quitting would not lose.
-radio_image file_copy;
 
 // Reads name into into; the open file's status, for its size and identity,
 // into st. 0 or -1 (errno set).
@@ -96,22 +93,12 @@ int read_struct(const char* name, long long* size)
         return -1;
     note_input(input_role::data_file, name, st);
     mark_file(name, st);
-    init_deltavalues(1);
+    mark_every_entry();
     mark_image_filled();
-    file_copy = x10;
+    mark_image_saved();
     if (size)
         *size = st.st_size;
     return 0;
-}
-
-bool image_saved()
-{
-    return same_contents(file_copy, x10);
-}
-
-void mark_image_saved()
-{
-    file_copy = x10;
 }
 
 int save_image(const char* name)
@@ -119,7 +106,7 @@ int save_image(const char* name)
     const input_role data = input_role::data_file;
     if (write_file_atomic(name, &x10, sizeof x10, &data) != 0)
         return -1;
-    file_copy = x10;
+    mark_image_saved();
     struct stat st;
     if (stat_file(name, st))
         mark_file(name, st);

@@ -9,7 +9,8 @@ struct radio_image;
 // size, when given, receives the file's length.
 int read_image_file(const char* name, radio_image& into, long long* size = nullptr);
 
-// Loads the data file name into x10 and sets every change flag. A file that
+// Loads the data file name into x10, marks every entry changed and takes
+// it as what the data file holds (image/change_record.h). A file that
 // cannot be opened or read, or that is not a regular file, changes nothing
 // and gives -1 (errno says why, see base/file_errors.h). A shorter file
 // fills x10 from its start (the bytes beyond its end keep their values); of
@@ -23,13 +24,6 @@ int read_struct(const char* name, long long* size = nullptr);
 // tell the user, naming the file). The change flags are not touched. The
 // written file becomes the run's data file.
 int save_image(const char* name);
-
-// x10 holds what the data file last loaded or saved in this run holds (or,
-// before any, all zero), as same_contents compares.
-bool image_saved();
-
-// x10 as it stands counts as saved (a fresh start without a data file).
-void mark_image_saved();
 
 // name is the data file this run last loaded or saved, and since then
 // another program has replaced or changed it: saving now would lose that

@@ -167,22 +167,6 @@ static_assert(NUM_BANKS * CHANNELS_PER_BANK == NUM_CHANNELS);
 // The one radio image of the program; zero at start.
 extern radio_image x10;
 
-// Per-section change flags: 1 when that part of x10 may differ from the receiver.
-extern uint8_t delta_vfo, delta_pmr, delta_prio, delta_system, delta_chan,
-    delta_pms, delta_bandplan, delta_banner, delta_linktable;
-
-// Sets all nine change flags to state (0 or 1).
-void init_deltavalues(int state);
-
-// Whether anything has given x10 contents since start-up: a record read
-// from the receiver, a data file loaded, or a change (a change flag set now
-// or before a transfer cleared them). A write of an image that nothing
-// filled would erase the receiver.
-bool image_filled();
-// A read record or a load filled it.
-void mark_image_filled();
-// Back to the start-up state: nothing filled (start-up, tests).
-void forget_image_filled();
 // Every byte of x10 is zero, as at start-up.
 bool image_blank();
 

@@ -31,10 +31,7 @@ int put_channel_records(int to, const channel_rec* recs, const bool* listed, int
     plan = pmr_plan{};
     for (int i = 0; i < n; i++) {
         channel_rec& c = x10.channel[to + i];
-        const channel_rec before = c;
         copy_channel_fields(c, recs[i]);
-        if (std::memcmp(&before, &c, sizeof c) != 0)
-            delta_chan = 1;
         plan.listed(to + i, listed && listed[i]);
     }
     const int missed = apply_pmr_plan(plan);

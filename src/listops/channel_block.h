@@ -23,7 +23,6 @@ int block_room(int to, int count);
 
 // Puts count records (and their PMR membership, listed may be nullptr for
 // "none listed") at channels to.. of x10, as many as fit before C9:39, and
-// keeps the PMR list by its rule (pmr_list.h). Sets delta_chan when a
-// record changed. Returns the records put; *no_room (when not nullptr) gets
+// keeps the PMR list by its rule (pmr_list.h). Returns the records put; *no_room (when not nullptr) gets
 // the channels that should have been listed but found the list full.
 int put_channel_records(int to, const channel_rec* recs, const bool* listed, int count, int* no_room);

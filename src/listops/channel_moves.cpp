@@ -22,7 +22,6 @@ int shift_structure_down(int marker)
     for (int i = NUM_CHANNELS - 1; i > marker; i--)
         copy_channel_fields(x10.channel[i], x10.channel[i - 1]);
     clear_channel(x10.channel[marker]);
-    delta_chan = 1;
     return 0;
 }
 
@@ -38,7 +37,6 @@ int shift_structure_up(int marker)
         std::memcpy(to.label, from.label, strnlen(from.label, LABEL_SIZE));
     }
     clear_channel(x10.channel[NUM_CHANNELS - 1]);
-    delta_chan = 1;
     return 0;
 }
 

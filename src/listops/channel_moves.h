@@ -11,12 +11,12 @@ void copy_channel_fields(channel_rec& to, const channel_rec& from);
 
 // Insert at marker: channels marker..1198 move one place down, the old
 // channel 1199 is lost, marker becomes a cleared channel (its flag bits 2..7
-// kept). Sets delta_chan.
+// kept).
 int shift_structure_down(int marker);
 
 // Delete at marker: channels marker+1..1199 move one place up (a label moves
 // as its text: the bytes after its first zero byte become zero), channel
-// 1199 becomes a cleared channel (its flag bits 2..7 kept). Sets delta_chan.
+// 1199 becomes a cleared channel (its flag bits 2..7 kept).
 int shift_structure_up(int marker);
 
 // Exchanges the fields of two channels.
@@ -24,6 +24,5 @@ int swap_channel_data(int x, int y);
 
 // Stable bubble sort of channels lowchan..highchan by frequency, ascending,
 // comparing the 32-bit values whether a channel is in use or not. Nothing
-// happens when lowchan is not below highchan. Does not set delta_chan: the
-// caller does.
+// happens when lowchan is not below highchan.
 int sort_by_freq(int lowchan, int highchan);

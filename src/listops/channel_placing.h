@@ -41,7 +41,7 @@ int plan_channels(const radio_image& img, int count, const channel_place& where,
 // keeps its padding byte), the rest of a replaced range emptied as the
 // editor empties a channel. The PMR list follows its rule (pmr_list.h): a
 // record is listed when listed says so (nullptr: none is), an emptied
-// channel leaves the list. Sets delta_chan and delta_pmr for what changed.
+// channel leaves the list.
 // 0, or -1 and x10 unchanged when any record does not fit. out, when
 // given, receives the plan.
 int place_channels(const channel_rec* recs, const bool* listed, int count, const channel_place& where,

@@ -7,17 +7,11 @@
 
 namespace {
 
-// Copies size bytes at the same offset of from into x10; raises flag when
-// they differed.
-void take_bytes(const radio_image& from, const void* field, size_t size, uint8_t& flag)
+// Copies size bytes at the same offset of from into x10.
+void take_bytes(const radio_image& from, const void* field, size_t size)
 {
     const size_t at = size_t(static_cast<const uint8_t*>(field) - reinterpret_cast<const uint8_t*>(&x10));
-    uint8_t* to = reinterpret_cast<uint8_t*>(&x10) + at;
-    const uint8_t* src = reinterpret_cast<const uint8_t*>(&from) + at;
-    if (std::memcmp(to, src, size) == 0)
-        return;
-    std::memcpy(to, src, size);
-    flag = 1;
+    std::memcpy(reinterpret_cast<uint8_t*>(&x10) + at, reinterpret_cast<const uint8_t*>(&from) + at, size);
 }
 
 }  // namespace
@@ -40,20 +34,20 @@ int merge_channels(const radio_image& from, const channel_range& src, int to, in
 int merge_section(const radio_image& from, image_section s)
 {
     switch (s) {
-    case image_section::bandplan: take_bytes(from, x10.bandplan, sizeof x10.bandplan, delta_bandplan); break;
+    case image_section::bandplan: take_bytes(from, x10.bandplan, sizeof x10.bandplan); break;
     case image_section::pms:
-        take_bytes(from, x10.pms, sizeof x10.pms, delta_pms);
-        take_bytes(from, x10.pmspass, sizeof x10.pmspass, delta_pms);
+        take_bytes(from, x10.pms, sizeof x10.pms);
+        take_bytes(from, x10.pmspass, sizeof x10.pmspass);
         break;
-    case image_section::system: take_bytes(from, &x10.systembits, sizeof x10.systembits, delta_system); break;
-    case image_section::priority: take_bytes(from, &x10.prio, sizeof x10.prio, delta_prio); break;
-    case image_section::vfo: take_bytes(from, x10.vfo, sizeof x10.vfo, delta_vfo); break;
-    case image_section::banner: take_bytes(from, x10.bannerdata, sizeof x10.bannerdata, delta_banner); break;
-    case image_section::pmr: take_bytes(from, x10.pmrdata, sizeof x10.pmrdata, delta_pmr); break;
+    case image_section::system: take_bytes(from, &x10.systembits, sizeof x10.systembits); break;
+    case image_section::priority: take_bytes(from, &x10.prio, sizeof x10.prio); break;
+    case image_section::vfo: take_bytes(from, x10.vfo, sizeof x10.vfo); break;
+    case image_section::banner: take_bytes(from, x10.bannerdata, sizeof x10.bannerdata); break;
+    case image_section::pmr: take_bytes(from, x10.pmrdata, sizeof x10.pmrdata); break;
     case image_section::links:
-        take_bytes(from, x10.systembits.mrlink, sizeof x10.systembits.mrlink, delta_system);
-        take_bytes(from, x10.systembits.pmslink, sizeof x10.systembits.pmslink, delta_system);
-        take_bytes(from, x10.linktable, sizeof x10.linktable, delta_linktable);
+        take_bytes(from, x10.systembits.mrlink, sizeof x10.systembits.mrlink);
+        take_bytes(from, x10.systembits.pmslink, sizeof x10.systembits.pmslink);
+        take_bytes(from, x10.linktable, sizeof x10.linktable);
         break;
     case image_section::none: return -1;
     }

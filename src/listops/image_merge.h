@@ -12,14 +12,14 @@
 // Copies channels src of from to x10 from channel to on, as many as fit
 // before C9:39, field by field (each place keeps its padding byte). The PMR
 // list follows its rule: a copied channel is listed when from lists its
-// source. Sets delta_chan and delta_pmr for what changed. Returns the
+// source. Returns the
 // channels copied, -1 for a range or target outside the table; *no_room
 // (when not nullptr) gets those that found the PMR list full.
 int merge_channels(const radio_image& from, const channel_range& src, int to, int* no_room);
 
 // Copies section s of from into x10 whole (LINKS: the MR and PMS link
-// selections of the system settings and the link table) and sets the
-// change flags of what changed. -1 for image_section::none.
+// selections of the system settings and the link table). -1 for
+// image_section::none.
 int merge_section(const radio_image& from, image_section s);
 
 // What a line of the differences (report/image_diff.h) belongs to, taken

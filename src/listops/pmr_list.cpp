@@ -189,7 +189,6 @@ int apply_pmr_plan(const pmr_plan& plan)
         x10.pmrdata[0].bank[1]++;
         slot--;
     }
-    delta_pmr = 1;
     return no_room;
 }
 
@@ -206,7 +205,6 @@ int swap_pmr_banks(int a, int b)
         if (slot_empty(s) || (code != code_a && code != code_b))
             continue;
         code = code == code_a ? code_b : code_a;
-        delta_pmr = 1;
     }
     return 0;
 }

@@ -4,8 +4,6 @@
 // 101 - count .. 100; list position p (1..100) is slot 101 - p, so the first
 // channel added is position 1 and a new one goes to the end of the list.
 // The list names places, not contents: moving channels leaves it alone.
-// None of these set delta_pmr; the caller does (apply_pmr_plan and
-// swap_pmr_banks below excepted).
 #pragma once
 
 #include <cstdint>
@@ -58,10 +56,10 @@ struct pmr_plan {
 
 // Carries out the plan with one packing of the list, and none when it
 // changes nothing. Returns the channels that were to be listed but found the
-// list full; sets delta_pmr when the list changed.
+// list full.
 int apply_pmr_plan(const pmr_plan& plan);
 
 // The entries naming a place in bank a (0..29) name the same place in bank
-// b, and those of b name a; each entry keeps its position. Sets delta_pmr
-// when an entry changed; -1 for a bank outside 0..29.
+// b, and those of b name a; each entry keeps its position. -1 for a bank
+// outside 0..29.
 int swap_pmr_banks(int a, int b);

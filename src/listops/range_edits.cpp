@@ -91,10 +91,7 @@ int set_field_in_range(range_field field, const channel_rec& from, int first, in
         if (!(c.flags & FLAG_INUSE))
             continue;
         n++;
-        const channel_rec before = c;
         set_field(field, c, value);
-        if (std::memcmp(&before, &c, sizeof c) != 0)
-            delta_chan = 1;
     }
     return n;
 }
@@ -109,10 +106,7 @@ int clear_range(int first, int last)
     for (int i = first; i <= last; i++) {
         channel_rec& c = x10.channel[i];
         in_use += c.flags & FLAG_INUSE;
-        const channel_rec before = c;
         clear_channel(c);
-        if (std::memcmp(&before, &c, sizeof c) != 0)
-            delta_chan = 1;
         plan.listed(i, false);
     }
     apply_pmr_plan(plan);
@@ -130,7 +124,6 @@ int swap_banks(int a, int b)
         if (std::memcmp(&x10.channel[x], &x10.channel[y], sizeof(channel_rec)) == 0)
             continue;
         swap_channel_data(x, y);
-        delta_chan = 1;
     }
     return swap_pmr_banks(a, b);
 }

@@ -1,7 +1,6 @@
 // The list operations on a range of channels first..last (absolute numbers,
 // both ends included; the editor's sort limits): counting, setting one
 // column in every channel in use, clearing, and swapping two banks. Each
-// sets delta_chan and delta_pmr when it changed a byte of theirs, and
 // changes nothing when a channel or bank number is outside the image or
 // first is above last (result -1).
 #pragma once

@@ -191,8 +191,6 @@ void apply_common_csv(const common_csv_check& checked)
 {
     for (const csv_channel& c : checked.channels)
         x10.channel[c.chan] = c.rec;
-    if (!checked.channels.empty())
-        delta_chan = 1;
 }
 
 std::string problem_text(const csv_problem& p)

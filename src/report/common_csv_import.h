@@ -49,7 +49,7 @@ int check_common_csv(std::string_view text, csv_place place, common_csv_check& o
 // The channels the check set and that are in use in x10 now.
 int in_use_among(const common_csv_check& checked);
 
-// Stores the checked channels into x10 and sets delta_chan.
+// Stores the checked channels into x10.
 void apply_common_csv(const common_csv_check& checked);
 
 // One problem as one line of text: line 7, Frequency "abc": not a

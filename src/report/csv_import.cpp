@@ -160,7 +160,6 @@ int import_csv_line(const char* text, size_t len, csv_import_counts* counts)
             counts->with_freq++;
     }
     store_label(ch, line);
-    delta_chan = 1;
     if (counts)
         counts->stored++;
     return 1;

@@ -37,7 +37,7 @@ struct csv_import_counts {
 std::string nothing_imported_text(const char* name, const csv_import_counts& counts, const char* other_format);
 
 // Applies a whole file's text, as read_csv_input (report/csv_input.h) reads
-// it, to x10; sets delta_chan for each stored line. 0, or -1 (errno set)
+// it, to x10. 0, or -1 (errno set)
 // when the text cannot be read as a stream. counts may be nullptr. Needs no
 // screen.
 int import_csv_text(std::string_view text, csv_import_counts* counts);

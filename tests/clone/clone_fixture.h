@@ -4,7 +4,7 @@
 
 #include "base/settings.h"
 #include "clone/clone_ui.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/verify.h"
 #include "clone/packet.h"
 #include "image/radio_image.h"
@@ -105,7 +105,7 @@ struct CloneOnSimLine : ::testing::Test, sim_hookup {
         set_default_settings();
         reset_templates();
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         forget_receiver();
         backups = 0;   // the backup tests choose their own folder
         fill_pattern(rx.mem, 7);

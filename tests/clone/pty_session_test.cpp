@@ -1,5 +1,6 @@
 // Whole sessions over a real pseudo-terminal against the simulated receiver
 // on its own thread, with the delay factors at 0.
+#include "image/change_record.h"
 #include "clone/read_radio.h"
 #include "clone/handshake.h"
 #include "clone/session.h"
@@ -25,7 +26,7 @@ struct CloneOverPty : ::testing::Test {
         rddelayfactor = wrdelayfactor = 0;
         noisy = 0;
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(1);
+        mark_every_entry();
         forget_receiver();
         backups = 0;
         CloneOnSimLine::fill_pattern(sim.receiver.mem, 3);
@@ -55,7 +56,7 @@ TEST_F(CloneOverPty, ReadThenWriteRoundTrip)
         EXPECT_EQ(0, std::memcmp(&x10, r.mem, 25528));
         EXPECT_EQ(r.sessions, 1);
     });
-    EXPECT_EQ(delta_chan | delta_bandplan, 0);
+    EXPECT_EQ(area_changed(area_chan) | area_changed(area_bandplan), 0);
 
     // Change the image and write it back in full.
     uint8_t* img = reinterpret_cast<uint8_t*>(&x10);
@@ -89,7 +90,7 @@ TEST_F(CloneOverPty, NoReceiverAndUnpluggedLine)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[0].find(sim.path()), std::string::npos) << ui.messages[0];
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_GT(session_failures(), 1900);
 }
 

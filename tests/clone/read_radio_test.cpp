@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "clone/read_radio.h"
 #include "clone/record_attempts.h"
 #include "clone/session.h"
@@ -10,7 +11,7 @@ using ReadRadio = CloneOnSimLine;
 TEST_F(ReadRadio, FullReadFillsEveryRecordAndClearsTheFlags)
 {
     std::memset(x10.linktable, 0x77, sizeof x10.linktable);
-    init_deltavalues(1);
+    mark_every_entry();
     const int64_t t0 = clk.t;
     ASSERT_EQ(read_radio(), 0);
 
@@ -38,8 +39,8 @@ TEST_F(ReadRadio, FullReadFillsEveryRecordAndClearsTheFlags)
         ASSERT_EQ(payload.size(), a.size);
         EXPECT_EQ(0, std::memcmp(payload.data(), a.record, a.size)) << int(a.request[0]);
     }
-    const uint8_t all = delta_vfo | delta_pmr | delta_prio | delta_system | delta_chan | delta_pms |
-                        delta_bandplan | delta_banner | delta_linktable;
+    const uint8_t all = area_changed(area_vfo) | area_changed(area_pmr) | area_changed(area_prio) | area_changed(area_system) | area_changed(area_chan) | area_changed(area_pms) |
+                        area_changed(area_bandplan) | area_changed(area_banner) | area_changed(area_linktable);
     EXPECT_EQ(all, 0);
 
     // The wire: two start packets, 2,426 requests, the end packet; the
@@ -99,12 +100,12 @@ TEST_F(ReadRadio, NoReceiverOrNoEchoChangesNothingAndSendsOnlyTheHandshakeAndOne
         rx.silent = c.silent;
         rx.no_echo = c.no_echo;
         ui.not_found_why.clear();
-        init_deltavalues(1);
+        mark_every_entry();
         EXPECT_EQ(read_radio(), -1);
         EXPECT_EQ(headers(), c.sent);
         const uint8_t* img = reinterpret_cast<const uint8_t*>(&x10);
         EXPECT_TRUE(std::all_of(img, img + IMAGE_SIZE, [](uint8_t b) { return b == 0; }));
-        EXPECT_EQ(delta_chan, 1);
+        EXPECT_EQ(area_changed(area_chan), 1);
         EXPECT_EQ(ui.not_found_why, std::vector<not_found_reason>{c.why});
     }
 }
@@ -129,14 +130,14 @@ TEST_F(ReadRadio, BadAnswersAreAskedForAgain)
         EXPECT_EQ(session_failures(), 0) << c.name;
         EXPECT_EQ(session.retried, 1) << c.name;
         EXPECT_TRUE(ui.messages.empty()) << c.name << ": " << ui.messages[0];
-        EXPECT_EQ(delta_chan, 0);
+        EXPECT_EQ(area_changed(area_chan), 0);
     }
 }
 
 TEST_F(ReadRadio, RecordThatNeverComesIsReportedAndKeepsItsContents)
 {
     std::memset(&x10.channel[45], 0xEE, 16);
-    init_deltavalues(1);
+    mark_every_entry();
     rx.faults = {{sim_fault::drop, 0x21, 0x23, 0}, {sim_fault::corrupt, 0x52, 0x32, 0}};
     ASSERT_EQ(read_radio(), 0);
     for (uint8_t b : std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&x10.channel[45]),
@@ -151,17 +152,17 @@ TEST_F(ReadRadio, RecordThatNeverComesIsReportedAndKeepsItsContents)
     EXPECT_NE(ui.messages[0].find("2 records were not read: channels 1, PMS 1."), std::string::npos)
         << ui.messages[0];
     EXPECT_NE(ui.messages[0].find("channel A1:05"), std::string::npos) << ui.messages[0];
-    EXPECT_EQ(delta_chan, 1);
-    EXPECT_EQ(delta_pms, 1);
-    EXPECT_EQ(delta_vfo, 0);
-    EXPECT_EQ(delta_banner, 0);
+    EXPECT_EQ(area_changed(area_chan), 1);
+    EXPECT_EQ(area_changed(area_pms), 1);
+    EXPECT_EQ(area_changed(area_vfo), 0);
+    EXPECT_EQ(area_changed(area_banner), 0);
 }
 
 TEST_F(ReadRadio, UnpluggedLineEndsTheSessionAtOnce)
 {
     rx.hangup_after_packets = 100;
     std::memset(&x10, 0, sizeof x10);
-    init_deltavalues(1);
+    mark_every_entry();
     const int64_t t0 = clk.t;
     ASSERT_EQ(read_radio(), 0);
     // About 100 exchanges, not 2,426 seconds of timeouts.
@@ -171,8 +172,8 @@ TEST_F(ReadRadio, UnpluggedLineEndsTheSessionAtOnce)
     EXPECT_NE(ui.messages[0].find("unplugged"), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[1].find("2329 records were not read: PMR list 6, priority 1,"), std::string::npos)
         << ui.messages[1];
-    EXPECT_EQ(delta_chan, 1);
-    EXPECT_EQ(delta_vfo, 0);   // that section went through
+    EXPECT_EQ(area_changed(area_chan), 1);
+    EXPECT_EQ(area_changed(area_vfo), 0);   // that section went through
 }
 
 TEST_F(ReadRadio, AnsweringNoSendsNothing)
@@ -195,7 +196,7 @@ TEST_F(ReadRadio, AnsweringNoSendsNothing)
 // of trying the other 1,726 records for over an hour.
 TEST_F(ReadRadio, ReceiverThatStopsAnsweringEndsTheSession)
 {
-    init_deltavalues(1);
+    mark_every_entry();
     rx.answer_records = 700;
     int64_t last_answer_us = 0;
     rx.on_packet = [&](const std::vector<uint8_t>&) {
@@ -215,8 +216,8 @@ TEST_F(ReadRadio, ReceiverThatStopsAnsweringEndsTheSession)
         << ui.messages[0];
     EXPECT_EQ(session_failures(), 1726);
     // The sections read in full are settled; the others keep their flags.
-    EXPECT_EQ(delta_vfo | delta_pmr | delta_system, 0);
-    EXPECT_EQ(delta_chan & delta_pms & delta_bandplan & delta_banner, 1);
+    EXPECT_EQ(area_changed(area_vfo) | area_changed(area_pmr) | area_changed(area_system), 0);
+    EXPECT_EQ(area_changed(area_chan) & area_changed(area_pms) & area_changed(area_bandplan) & area_changed(area_banner), 1);
 }
 
 // Silent records one short of the limit are scattered faults: retried,

@@ -1,4 +1,6 @@
 // Reading the receiver back and comparing, against the simulated receiver.
+#include "clone/record_transfer.h"
+#include "image/change_record.h"
 #include "clone/verify.h"
 
 #include "clone/read_radio.h"
@@ -40,7 +42,7 @@ TEST_F(Verify, AWriteWithVerifyReadsBackWhatItWrote)
     ASSERT_EQ(read_radio(), 0);
     verifywrite = 1;
     fastclone = 1;
-    delta_chan = 1;
+    mark_area(area_chan);
     x10.channel[3].label[0] ^= 0x20;
     x10.channel[4].label[0] ^= 0x20;
     rx.packets.clear();

@@ -1,4 +1,4 @@
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/radio_areas.h"
 #include "clone/read_radio.h"
 #include "clone/record_transfer.h"
@@ -45,7 +45,7 @@ TEST_F(WriteRadio, FullWriteLeavesTheReceiverHoldingTheImage)
     const double byte = 10.0 / 9.6;
     EXPECT_NEAR(elapsed_ms(t0), 2 * (16 * byte + 75) + (25528 + 5 * 2426) * byte + 2426 * 110 + 4 * byte + 2075, 5);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(delta_chan | delta_vfo | delta_pms, 0);
+    EXPECT_EQ(area_changed(area_chan) | area_changed(area_vfo) | area_changed(area_pms), 0);
 }
 
 TEST_F(WriteRadio, FastWriteSendsTheFlaggedSections)
@@ -53,28 +53,28 @@ TEST_F(WriteRadio, FastWriteSendsTheFlaggedSections)
     struct {
         const char* name;
         uint8_t fast;
-        uint8_t* flag;
+        int area;          // the area marked, -1 for none
         int packets;
         uint8_t lo, hi;   // the commands expected, beside start and end
     } const cases[] = {
-        {"channels", 1, &delta_chan, 1200, 0xA0, 0xBD},
-        {"none", 1, nullptr, 0, 0, 0},
-        {"pms", 1, &delta_pms, 1020, 0xBE, 0xE5},
-        {"banner", 1, &delta_banner, 1, 0x96, 0x96},
-        {"not fast", 0, nullptr, 2426, 0x90, 0xE5},
+        {"channels", 1, area_chan, 1200, 0xA0, 0xBD},
+        {"none", 1, -1, 0, 0, 0},
+        {"pms", 1, area_pms, 1020, 0xBE, 0xE5},
+        {"banner", 1, area_banner, 1, 0x96, 0x96},
+        {"not fast", 0, -1, 2426, 0x90, 0xE5},
     };
     for (const auto& c : cases) {
         rx.packets.clear();
         fastclone = c.fast;
-        init_deltavalues(0);
-        if (c.flag)
-            *c.flag = 1;
+        forget_changes();
+        if (c.area >= 0)
+            mark_area(image_area(c.area));
         ASSERT_EQ(write_radio(), 0) << c.name;
         EXPECT_EQ(rx.packets.size(), size_t(c.packets + 3)) << c.name;
         EXPECT_EQ(count_cmd(c.lo, c.hi), c.packets) << c.name;
         EXPECT_EQ(headers().front(), "02 0c 01");
         EXPECT_EQ(headers().back(), "00 00 01");
-        EXPECT_EQ(delta_chan | delta_pms | delta_banner | delta_vfo, 0) << c.name;
+        EXPECT_EQ(area_changed(area_chan) | area_changed(area_pms) | area_changed(area_banner) | area_changed(area_vfo), 0) << c.name;
     }
 }
 
@@ -89,7 +89,9 @@ TEST_F(WriteRadio, FastWriteSendsOnlyTheChangedRecords)
     x10.pmspass[999].freq[0] ^= 1;
     x10.pms[3].label[1] ^= 1;
     x10.bandplan[7].mode ^= 1;          // bandplan not flagged: stays behind
-    delta_chan = delta_vfo = delta_pms = 1;
+    mark_area(area_chan);
+    mark_area(area_vfo);
+    mark_area(area_pms);
     fastclone = 1;
     rx.packets.clear();
     ASSERT_EQ(write_radio(), 0);
@@ -110,7 +112,7 @@ TEST_F(WriteRadio, FastWriteSendsOnlyTheChangedRecords)
 
     // Undoing an edit by hand un-marks it; nothing but the bandplan is left.
     rx.packets.clear();
-    delta_bandplan = 1;
+    mark_area(area_bandplan);
     x10.bandplan[7].mode ^= 1;
     ASSERT_EQ(write_radio(), 0);
     EXPECT_EQ(rx.packets.size(), 3u);
@@ -143,7 +145,7 @@ TEST_F(WriteRadio, ABackupThatCannotBeSavedIsToldAndTheWriteGoesOn)
     EXPECT_EQ(rx.records_written, 2426);
     EXPECT_EQ(copies("-write"), 0);
     x10.channel[5].freq[0] ^= 1;
-    delta_chan = 1;
+    mark_area(area_chan);
     ASSERT_EQ(write_radio(), 0);
     EXPECT_EQ(rx.records_written, 2427);
     EXPECT_EQ(copies("-write"), 1);
@@ -179,8 +181,8 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("1 record was not written: bandplan 1."), std::string::npos)
         << ui.messages[0];
-    EXPECT_EQ(delta_bandplan, 1);
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_bandplan), 1);
+    EXPECT_EQ(area_changed(area_chan), 0);
 
     rx.packets.clear();
     rx.faults.clear();
@@ -189,7 +191,7 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
     ASSERT_EQ(rx.packets.size(), 4u);
     EXPECT_EQ(headers()[2], "95 10 64");
     EXPECT_EQ(0, std::memcmp(rx.mem, &x10, 25528));
-    EXPECT_EQ(delta_bandplan, 0);
+    EXPECT_EQ(area_changed(area_bandplan), 0);
 }
 
 // Behind a receiver that is gone with the cable's echo, writes hear nothing
@@ -198,7 +200,7 @@ TEST_F(WriteRadio, FailedPacketsAreSentAgainAndReported)
 TEST_F(WriteRadio, ReceiverThatFallsSilentEndsTheWrite)
 {
     image_pattern();
-    init_deltavalues(0);
+    forget_changes();
     rx.answer_records = 300;
     rx.no_echo_when_silent = true;
     ASSERT_EQ(write_radio(), 0);
@@ -208,8 +210,8 @@ TEST_F(WriteRadio, ReceiverThatFallsSilentEndsTheWrite)
                                   "not written."),
               std::string::npos)
         << ui.messages[0];
-    EXPECT_EQ(delta_vfo | delta_pmr, 0);
-    EXPECT_EQ(delta_chan & delta_pms & delta_banner, 1);
+    EXPECT_EQ(area_changed(area_vfo) | area_changed(area_pmr), 0);
+    EXPECT_EQ(area_changed(area_chan) & area_changed(area_pms) & area_changed(area_banner), 1);
 }
 
 TEST_F(WriteRadio, FactoryResetPacketAndFlags)
@@ -225,8 +227,8 @@ TEST_F(WriteRadio, FactoryResetPacketAndFlags)
     EXPECT_EQ(std::vector<uint8_t>(writebanner, writebanner + 40), expect);
     EXPECT_EQ(rx.display, "CLONE / CMD ERR");
     EXPECT_EQ(ui.reset_instructions_shown, 1);
-    const uint8_t all = delta_vfo & delta_pmr & delta_prio & delta_system & delta_chan & delta_pms &
-                        delta_bandplan & delta_banner & delta_linktable;
+    const uint8_t all = area_changed(area_vfo) & area_changed(area_pmr) & area_changed(area_prio) & area_changed(area_system) & area_changed(area_chan) & area_changed(area_pms) &
+                        area_changed(area_bandplan) & area_changed(area_banner) & area_changed(area_linktable);
     EXPECT_EQ(all, 1);
     EXPECT_TRUE(ui.texts.back() == "Forcing Radio Initialization");
 
@@ -244,7 +246,7 @@ TEST_F(WriteRadio, FactoryResetRefusedSendsNothing)
     ui.answer = 'n';
     ask_factory_reset();
     EXPECT_TRUE(rx.packets.empty());
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 }
 
 TEST_F(WriteRadio, SingleAreasMoveOnlyTheirRecordsAndFlags)
@@ -253,18 +255,18 @@ TEST_F(WriteRadio, SingleAreasMoveOnlyTheirRecordsAndFlags)
         int area;
         int packets;
         uint8_t lo, hi;
-        uint8_t* flag;
+        image_area flag;
     } const cases[] = {
-        {1, 1200, 0x20, 0x3D, &delta_chan}, {2, 2, 0x10, 0x11, &delta_vfo},
-        {3, 1020, 0x3E, 0x65, &delta_pms},  {4, 1, 0x16, 0x16, &delta_banner},
-        {5, 1, 0x14, 0x14, &delta_system},  {6, 100, 0x15, 0x15, &delta_bandplan},
-        {7, 1, 0x13, 0x13, &delta_prio},    {8, 101, 0x12, 0x12, &delta_pmr},
-        {9, 30, 0x17, 0x17, &delta_linktable},
+        {1, 1200, 0x20, 0x3D, area_chan}, {2, 2, 0x10, 0x11, area_vfo},
+        {3, 1020, 0x3E, 0x65, area_pms},  {4, 1, 0x16, 0x16, area_banner},
+        {5, 1, 0x14, 0x14, area_system},  {6, 100, 0x15, 0x15, area_bandplan},
+        {7, 1, 0x13, 0x13, area_prio},    {8, 101, 0x12, 0x12, area_pmr},
+        {9, 30, 0x17, 0x17, area_linktable},
     };
     for (const auto& c : cases) {
         for (bool writing : {false, true}) {
             rx.packets.clear();
-            init_deltavalues(1);
+            mark_every_entry();
             if (writing)
                 ASSERT_EQ(write_radio_area(c.area), 0);
             else
@@ -272,9 +274,9 @@ TEST_F(WriteRadio, SingleAreasMoveOnlyTheirRecordsAndFlags)
             const uint8_t bit = writing ? 0x80 : 0;
             EXPECT_EQ(rx.packets.size(), size_t(c.packets + 3)) << c.area << writing;
             EXPECT_EQ(count_cmd(c.lo | bit, c.hi | bit), c.packets) << c.area << writing;
-            EXPECT_EQ(*c.flag, 0) << c.area;
-            const int set = delta_vfo + delta_pmr + delta_prio + delta_system + delta_chan + delta_pms +
-                            delta_bandplan + delta_banner + delta_linktable;
+            EXPECT_FALSE(area_changed(c.flag)) << c.area;
+            const int set = area_changed(area_vfo) + area_changed(area_pmr) + area_changed(area_prio) + area_changed(area_system) + area_changed(area_chan) + area_changed(area_pms) +
+                            area_changed(area_bandplan) + area_changed(area_banner) + area_changed(area_linktable);
             EXPECT_EQ(set, 8) << c.area;
         }
     }

@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/banner_editor.h"
 
 #include "tests/editors/dialog_screen.h"
@@ -79,7 +80,7 @@ TEST_F(banner_editor_test, leaving_writes_three_blank_padded_lines_and_nothing_a
         open_window(main_window_def());
         set_banner(c.before.data(), 36);
         x10.linktable[0].freq[0] = 0x5A;
-        init_deltavalues(0);
+        forget_changes();
         EXPECT_TRUE(run(edit_banner, c.keys)) << c.name;
         EXPECT_EQ(banner(), c.after) << c.name;
         EXPECT_EQ(x10.linktable[0].freq[0], 0x5A) << c.name;
@@ -130,10 +131,10 @@ TEST_F(banner_editor_test, movement_keys_pick_the_line)
 TEST_F(banner_editor_test, backspace_and_typing_set_the_change_flag_and_f1_shows_the_banner_help)
 {
     EXPECT_TRUE(run(edit_banner, {"Backspace", "Esc"}));
-    EXPECT_EQ(delta_banner, 1);
-    init_deltavalues(0);
+    EXPECT_EQ(area_changed(area_banner), 1);
+    forget_changes();
     EXPECT_TRUE(run(edit_banner, {"Down", "Esc"}));
-    EXPECT_EQ(delta_banner, 0);
+    EXPECT_EQ(area_changed(area_banner), 0);
     for (const char* help : {"F1", "ALT-K"}) {
         cleanup();
         open_window(main_window_def());

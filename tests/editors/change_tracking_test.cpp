@@ -1,7 +1,8 @@
 // Record-level change tracking: with the receiver known to hold the image,
 // each edit path marks exactly the records whose bytes it changed, and a
 // load marks what differs (everything while nothing is known).
-#include "clone/known_memory.h"
+#include "clone/record_transfer.h"
+#include "image/change_record.h"
 #include "image/data_file.h"
 #include "tests/editors/changed_records.h"
 #include "tests/editors/editor_fixture.h"

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "image/change_record.h"
 #include "image/codecs.h"
 #include "platform/headless_console.h"
 #include "tests/editors/main_window_fixture.h"
@@ -44,14 +45,19 @@ protected:
 
     // Runs f with the keys; true when f returned, false when it was still
     // waiting for a key when the script ran out.
+    // As in the program, f runs as one turn of the main loop: what it
+    // changed in the image is marked (image/change_record.h).
     bool run(const std::function<void()>& f, std::initializer_list<const char*> names = {})
     {
         push(names);
+        edit_turn_begins();
         try {
             f();
         } catch (const headless_console::out_of_keys&) {
+            edit_turn_ends(true);
             return false;
         }
+        edit_turn_ends(true);
         return true;
     }
 

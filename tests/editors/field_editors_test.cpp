@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/field_editors.h"
 
 #include "tests/editors/editor_fixture.h"
@@ -12,11 +13,11 @@ protected:
         std::memset(&x10, 0, sizeof x10);
         for (int slot = 1; slot <= 100; slot++)
             x10.pmrdata[slot].bank[0] = x10.pmrdata[slot].bank[1] = 0xFF;
-        init_deltavalues(0);
+        forget_changes();
         start();
         for (int i = 0; i < col; i++)
             keys({"Right"});
-        delta_chan = 0;
+        settle_area(area_chan);
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(field_editors_test, frequency_follows_the_typed_text_and_checks_its_range
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(freq_of(0), c.freq);
         EXPECT_EQ((x10.channel[0].flags & FLAG_INUSE) != 0, c.in_use);
-        EXPECT_EQ(delta_chan, 1);
+        // Only a key that changed the channel's bytes marks it.
+        EXPECT_EQ(area_changed(area_chan), c.freq != 0 || c.in_use);
         EXPECT_EQ(cell(0, 0), c.shown);
         EXPECT_EQ(attr(index_x[0], 1), HILITE);
         EXPECT_EQ(wtext(1, maxdispy - 2, 4), c.in_use ? "0001" : "0000");
@@ -230,7 +232,7 @@ TEST_F(field_editors_test, switches_toggle_set_and_clear_their_bit)
         bool before, after, changed;
     } presses[] = {
         {"Space", false, true, true}, {"Space", true, false, true}, {"y", false, true, true},
-        {"Y", true, true, true},      {"n", true, false, true},     {"N", false, false, true},
+        {"Y", true, true, false},     {"n", true, false, true},     {"N", false, false, false},
         {"x", true, true, false},
     };
     for (auto& col : columns) {
@@ -243,7 +245,7 @@ TEST_F(field_editors_test, switches_toggle_set_and_clear_their_bit)
             SCOPED_TRACE(std::to_string(col.col) + " " + p.key);
             EXPECT_EQ((x10.channel[0].flags & col.bit) != 0, p.after);
             EXPECT_EQ(x10.channel[0].flags & ~col.bit, FLAG_INUSE);
-            EXPECT_EQ(delta_chan, p.changed ? 1 : 0);
+            EXPECT_EQ(area_changed(area_chan), p.changed ? 1 : 0);
             EXPECT_EQ(cell(col.col, 0), p.after ? "Yes" : "No ");
             EXPECT_EQ(attr(index_x[col.col], 1), HILITE);
         }
@@ -303,6 +305,7 @@ TEST_F(field_editors_test, label_is_typed_after_its_text_and_backspaced)
         restart(COL_LABEL);
         set_channel(0, 14550000, 1, 5, FLAG_INUSE, c.label);
         show_channel_bank(0);
+        const std::string before = label_of(0);
         for (const char* k = c.typed; *k; k++)
             if (*k == '\b') {
                 keys({"Backspace"});
@@ -315,7 +318,7 @@ TEST_F(field_editors_test, label_is_typed_after_its_text_and_backspaced)
                 ch = '.';
         SCOPED_TRACE(std::string(c.label) + " + " + c.typed);
         EXPECT_EQ(after, c.after);
-        EXPECT_EQ(delta_chan, 1);
+        EXPECT_EQ(area_changed(area_chan), label_of(0) != before);
         // The cell shows the text and the mark stands right after it.
         int len = static_cast<int>(strnlen(x10.channel[0].label, LABEL_SIZE));
         std::string shown(x10.channel[0].label, len);
@@ -340,10 +343,10 @@ TEST_F(field_editors_test, label_mark_goes_when_the_cursor_leaves_and_the_label_
     keys({"Down"});          // the mark follows to row 1
     EXPECT_EQ(chr(70, 1), ' ');
     EXPECT_EQ(chr(64, 2), LABEL_MARK);
-    delta_chan = 0;
+    settle_area(area_chan);
     keys({"Up"});            // leaving channel 1 pads its label
     EXPECT_EQ(label_of(1), "AB      ");
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(wtext(62, 2, 9), "AB       ");
     EXPECT_EQ(chr(70, 1), LABEL_MARK);
 

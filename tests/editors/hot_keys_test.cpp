@@ -1,5 +1,6 @@
 // The hot keys that open dialogs, menus and transfers, from the channel
 // screen; the radio ones against the simulated receiver on a pseudo-terminal.
+#include "image/change_record.h"
 #include "image/data_file.h"
 #include "editors/hot_keys.h"
 
@@ -118,7 +119,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_and_redraws_the_table)
     EXPECT_EQ(label_of(2).substr(0, 4), "PMR1");
     EXPECT_EQ(wtext(62, 3, 4), "PMR1");
     EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0001");
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(num_onscreen, 1);
 }
 
@@ -140,7 +141,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_imports_a_forty_channel_list)
     }
     EXPECT_EQ(freq_of(39), 0u);
     EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0040");   // channels in use, drawn again
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(num_onscreen, 1);
 }
 
@@ -271,13 +272,13 @@ TEST_F(radio_keys_test, f9_reads_the_receiver_and_the_table_shows_what_was_read)
     set_channel(0, 14550000, 1, 5, FLAG_INUSE, "MINE");
     mark_image_saved();   // as if loaded: nothing at risk
     start();
-    delta_chan = 1;
+    mark_area(area_chan);
     keys({"F9", "y"});
     EXPECT_EQ(std::memcmp(x10.channel[0].label, label, LABEL_SIZE), 0);
     char shown[LABEL_SIZE + 1] = {};
     strncpypad(shown, label, LABEL_SIZE);
     EXPECT_EQ(wtext(62, 1, 8), shown);
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
     EXPECT_EQ(num_onscreen, 1);
     EXPECT_EQ(wtext(22, maxdispy - 4, 22), "Interface Status: Idle");
 }
@@ -457,7 +458,7 @@ TEST_F(radio_keys_test, a_filled_image_is_asked_about_once)
     for (auto& c : cases) {
         SCOPED_TRACE(c.how);
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         forget_image_filled();
         mark_image_saved();
         restart();
@@ -468,7 +469,7 @@ TEST_F(radio_keys_test, a_filled_image_is_asked_about_once)
         const bool written = std::string(c.how) == "edited";
         if (written) {
             keys({"F10", "y", "Esc"});
-            EXPECT_EQ(delta_chan, 0);
+            EXPECT_EQ(area_changed(area_chan), 0);
         }
         keys_then_wait({"F10"});
         EXPECT_FALSE(on_screen("EMPTY")) << screen_text();

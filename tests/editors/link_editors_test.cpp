@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/link_editors.h"
 
 #include "tests/editors/dialog_screen.h"
@@ -95,13 +96,13 @@ TEST_F(link_editors_test, keys_move_the_cursor_and_toggle_bits)
     for (auto& c : cases) {
         const table t = c.mr ? mr() : pms();
         std::memset(&x10.systembits, 0, sizeof x10.systembits);
-        init_deltavalues(0);
+        forget_changes();
         EXPECT_FALSE(edit(t, c.keys)) << c.name;
         EXPECT_EQ(cursor(t), std::make_pair(c.digit, c.group)) << c.name;
         const int bytes = 2 * t.groups;
         for (int i = 0; i < bytes; i++)
             EXPECT_EQ(t.bits[i], i == c.byte ? c.value : 0) << c.name << " byte " << i;
-        EXPECT_EQ(delta_system, c.byte >= 0 || std::string(c.name) == "twice the same bank") << c.name;
+        EXPECT_EQ(area_changed(area_system), c.byte >= 0) << c.name;   // a bit switched back marks nothing
         // The grid shows what the bits say.
         for (int g = 0; g < t.groups; g++)
             for (int d = 0; d < 10; d++) {

@@ -2,7 +2,8 @@
 // range edits ALT-A and ALT-X, ALT-C and ALT-V, EDIT, SWAP BANKS and
 // DUPLICATES; each as one undo step that marks exactly the records it
 // changed.
-#include "clone/known_memory.h"
+#include "clone/record_transfer.h"
+#include "image/change_record.h"
 #include "editors/find_dialog.h"
 #include "editors/list_dialogs.h"
 #include "listops/pmr_list.h"

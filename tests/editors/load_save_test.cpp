@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/load_save.h"
 
 #include "base/file_lock.h"
@@ -33,7 +34,7 @@ TEST_F(load_save_test, load_reads_the_file_sets_every_flag_and_returns_to_bank_a
     } cases[] = {{"TEST.DAT", "TEST.DAT"}, {"TEST.DAT", "test.dat"}};
     for (auto& c : cases) {
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         mark_image_saved();
         dir.put(c.on_disk, data_file());
         start();
@@ -44,8 +45,8 @@ TEST_F(load_save_test, load_reads_the_file_sets_every_flag_and_returns_to_bank_a
         run();
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(image(), data_file());
-        EXPECT_EQ(delta_chan + delta_vfo + delta_pmr + delta_prio + delta_system + delta_pms +
-                      delta_bandplan + delta_banner + delta_linktable,
+        EXPECT_EQ(area_changed(area_chan) + area_changed(area_vfo) + area_changed(area_pmr) + area_changed(area_prio) + area_changed(area_system) + area_changed(area_pms) +
+                      area_changed(area_bandplan) + area_changed(area_banner) + area_changed(area_linktable),
                   9);
         EXPECT_STREQ(infspc, c.typed);
         EXPECT_EQ(t.bookmark, 0);

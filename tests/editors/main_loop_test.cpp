@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/main_loop.h"
 
 #include "listops/pmr_list.h"
@@ -169,7 +170,7 @@ TEST_F(main_loop_test, keys_without_an_action_change_nothing)
     set_channel(3, 14550000);
     start();
     keys({"Down"});
-    delta_chan = 0;            // leaving A0:00 padded its label
+    settle_area(area_chan);            // leaving A0:00 padded its label
     const std::string screen = snapshot();
     const std::string img = image();
     for (const char* k : {"Esc", "+", "-", "F11", "ALT-Q"}) {
@@ -178,7 +179,7 @@ TEST_F(main_loop_test, keys_without_an_action_change_nothing)
         EXPECT_EQ(image(), img) << k;
         EXPECT_EQ(current(), 1) << k;
     }
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 }
 
 TEST_F(main_loop_test, sort_limits_take_the_current_channel_and_a_reversed_range_is_kept)
@@ -202,7 +203,7 @@ TEST_F(main_loop_test, sort_limits_take_the_current_channel_and_a_reversed_range
         EXPECT_EQ(freq_of(i), sorted[i].freq) << i;
         EXPECT_EQ(label_of(i)[0], sorted[i].label) << i;
     }
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(cell(0, 2), "  20.0000");
 
     // A top limit above the bottom one is kept; the sort then moves nothing.
@@ -221,7 +222,7 @@ TEST_F(main_loop_test, pmr_toggle_colours_the_row_and_marks_the_list_changed)
     start();
     keys({"Down", "Down", "ALT-P"});
     EXPECT_EQ(is_in_pmr(2), 100);
-    EXPECT_EQ(delta_pmr, 1);
+    EXPECT_EQ(area_changed(area_pmr), 1);
     keys({"Down"});
     EXPECT_EQ(attr(20, 3), 26);
     keys({"Up", "ALT-P"});
@@ -259,7 +260,7 @@ TEST_F(main_loop_test, insert_and_delete_move_the_channels_and_redraw)
     EXPECT_EQ(label_of(0).substr(0, 3), "ONE");
     EXPECT_EQ(wtext(62, 1, 3), "ONE");
     EXPECT_EQ(wtext(1, maxdispy - 2, 4), "0001");
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
 }
 
 // Insert with C9:39 in use asks first: N keeps every channel where it was,

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/settings.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "editors/channel_screen.h"
 #include "editors/undo.h"
 #include "image/data_file.h"
@@ -27,7 +27,7 @@ protected:
         headless_screen_test::SetUp();
         set_default_settings();
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         forget_image_filled();
         // A fresh run: nothing saved, transferred or undoable yet.
         mark_image_saved();

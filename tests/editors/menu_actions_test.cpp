@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/menu_actions.h"
 
 #include <climits>
@@ -136,11 +137,11 @@ TEST_F(menu_actions_test, edit_entries_run_their_editor_and_redraw_the_panel)
 TEST_F(menu_actions_test, answering_no_to_the_read_confirmation_sends_nothing_and_changes_nothing)
 {
     x10.channel[0].freq[3] = 0x42;
-    delta_chan = 1;
+    mark_area(area_chan);
     EXPECT_EQ(drop(3, {"Enter", "Enter", "N"}), 0);
     EXPECT_EQ(window_stack(), "35");
     EXPECT_EQ(x10.channel[0].freq[3], 0x42);
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
 }
 
 }  // namespace

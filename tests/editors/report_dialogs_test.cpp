@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/csv_dialogs.h"
 #include "editors/report_dialog.h"
 #include "base/input_files.h"
@@ -131,7 +132,7 @@ TEST_F(report_dialogs_test, import_applies_the_file_or_says_it_cannot_open_it)
     EXPECT_EQ(centred(WIN_RESULT, 1), "IMPORT.CSV imported successfully.");
     EXPECT_EQ(get_long_freq(x10.channel[1].freq), 14550000u);
     EXPECT_EQ(std::string(x10.channel[1].label, 3), "NEW");
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
 }
 
 // Its own export read back as IMPORT.CSV: nothing changes, and the window
@@ -151,7 +152,7 @@ TEST_F(report_dialogs_test, import_of_an_export_changes_nothing_and_says_why)
     EXPECT_EQ(shown, "IMPORT.CSV holds no channel numbers: it looks like an export, which cannot be imported as "
                      "it stands; export with C to move channels");
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 }
 
 TEST_F(report_dialogs_test, the_export_dialog_asks_for_the_format)
@@ -216,10 +217,10 @@ TEST_F(report_dialogs_test, a_channel_list_asks_where_then_sets_its_channels)
 
     cleanup();
     open_window(main_window_def());
-    delta_chan = 0;
+    settle_area(area_chan);
     EXPECT_TRUE(run(import_at_a0, {"Enter", "Esc"}));   // ESC: nothing
     EXPECT_EQ(window_stack(), "35");
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 }
 
 TEST_F(report_dialogs_test, a_channel_list_with_bad_rows_is_shown_and_not_applied)
@@ -237,7 +238,7 @@ TEST_F(report_dialogs_test, a_channel_list_with_bad_rows_is_shown_and_not_applie
     EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 14).substr(0, 20), " line 15, Mode \"D??\"");
     EXPECT_EQ(wrow(WIN_CSV_PROBLEMS, 15), " ... and 7 more (rir10 --import lists them all).");
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 }
 
 // 14 rows replace the sort limits 0040 - 0079: in file order from 0040, the

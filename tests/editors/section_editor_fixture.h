@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/settings.h"
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "clone/write_radio.h"
 #include "editors/section_editors.h"
 #include "tests/clone/clone_fixture.h"
@@ -20,7 +20,7 @@ protected:
     {
         dialog_screen::SetUp();
         fill_image();
-        init_deltavalues(0);
+        forget_changes();
         prepare();
         attach();
     }
@@ -42,7 +42,7 @@ protected:
         setup_screen();
         fill_image();
         prepare();
-        init_deltavalues(0);
+        forget_changes();
     }
 
     static void fill_image()
@@ -99,8 +99,8 @@ protected:
     static std::string flags()
     {
         std::string s;
-        for (uint8_t f : {delta_vfo, delta_pmr, delta_prio, delta_system, delta_chan, delta_pms, delta_bandplan,
-                          delta_banner, delta_linktable})
+        for (uint8_t f : {area_changed(area_vfo), area_changed(area_pmr), area_changed(area_prio), area_changed(area_system), area_changed(area_chan), area_changed(area_pms), area_changed(area_bandplan),
+                          area_changed(area_banner), area_changed(area_linktable)})
             s += char('0' + f);
         return s;
     }

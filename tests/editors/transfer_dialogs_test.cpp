@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/transfer_dialogs.h"
 
 #include <cstdio>
@@ -239,7 +240,7 @@ TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_c
     sim.receiver.silent = true;
     connect(sim);
     x10.channel[0].freq[3] = 0x42;
-    delta_chan = 1;
+    mark_area(area_chan);
     EXPECT_FALSE(run(ask_read_radio, {"Y"}));
     EXPECT_EQ(window_stack(), "35 9 0");
     EXPECT_EQ(wrow(0, 0), std::string(21, ' ') + "DJ-X10 not found.");
@@ -251,7 +252,7 @@ TEST_F(transfer_dialogs_test, no_receiver_shows_not_found_above_the_notice_and_c
     EXPECT_EQ(window_stack(), "35");
     EXPECT_EQ(status_line(), idle());
     EXPECT_EQ(x10.channel[0].freq[3], 0x42);
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
 }
 
 // F9 (and F10) behind a cable that gives no echo: the window names the cable,
@@ -283,7 +284,7 @@ TEST_F(transfer_dialogs_test, factory_reset_warns_resets_and_tells_how_to_finish
 
     sim_server sim;
     connect(sim);
-    init_deltavalues(0);
+    forget_changes();
     EXPECT_FALSE(run(ask_factory_reset, {"y"}));
     EXPECT_EQ(window_stack(), "35 4");
     EXPECT_EQ(wrow(4, 1), "  Power off your DJ-X10 after the display shows:");

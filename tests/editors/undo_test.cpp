@@ -1,5 +1,6 @@
 // ALT-U on the channel screen: each kind of step taken back byte for byte,
 // the status line naming it, and the depth of the history.
+#include "image/change_record.h"
 #include "editors/undo.h"
 
 #include "base/settings.h"
@@ -54,11 +55,11 @@ TEST_F(undo_test, every_kind_of_step_is_taken_back_byte_for_byte)
             con.push_key(k);
         run();
         ASSERT_NE(first_difference(image(), before), -1);
-        init_deltavalues(0);
+        forget_changes();
         keys({"ALT-U"});
         EXPECT_EQ(first_difference(image(), before), -1);
         EXPECT_EQ(status().substr(0, std::strlen(c.undone)), c.undone);
-        EXPECT_EQ(delta_chan | delta_pmr | delta_vfo, 1);   // what was put back goes out in the next fast write
+        EXPECT_EQ(area_changed(area_chan) | area_changed(area_pmr) | area_changed(area_vfo), 1);   // what was put back goes out in the next fast write
         // The table shows the image taken back, and the next key brings the
         // interface status back.
         EXPECT_EQ(wtext(62, 1, 8), label_of(0));

@@ -4,7 +4,7 @@
 #include "editors/load_save.h"
 #include "editors/unsaved.h"
 
-#include "clone/known_memory.h"
+#include "image/change_record.h"
 #include "image/data_file.h"
 #include "tests/editors/editor_fixture.h"
 

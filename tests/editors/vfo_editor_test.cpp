@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "editors/vfo_editor.h"
 
 #include "tests/editors/dialog_screen.h"
@@ -67,7 +68,7 @@ TEST_F(vfo_editor_test, a_typed_frequency_is_stored_key_by_key_and_shown_formatt
     EXPECT_EQ(vfo_freq(0), 14550000u);
     EXPECT_EQ(wtext(W, 8, 2, 6), std::string("145.5") + char(MARK));
     EXPECT_EQ(x10.vfo[0].flags & (FLAG_INUSE | FLAG_BIT1), FLAG_INUSE);
-    EXPECT_EQ(delta_vfo, 1);
+    EXPECT_EQ(area_changed(area_vfo), 1);
     cleanup();
     open_window(main_window_def());
     EXPECT_FALSE(edit("145.5", {"Right"}));
@@ -94,7 +95,7 @@ TEST_F(vfo_editor_test, an_out_of_range_entry_keeps_the_frequency_before_it)
     set_vfo(0, 14550000, 1, 9, 0);
     EXPECT_FALSE(edit("D"));
     EXPECT_EQ(vfo_freq(0), 14550000u);
-    EXPECT_EQ(delta_vfo, 1);
+    EXPECT_EQ(area_changed(area_vfo), 1);
 }
 
 TEST_F(vfo_editor_test, rows_wrap_and_the_cursor_follows_every_movement_key)
@@ -171,14 +172,14 @@ TEST_F(vfo_editor_test, switch_cells_toggle_set_and_clear_and_letters_that_are_s
         cleanup();
         open_window(main_window_def());
         set_vfo(1, 14550000, 1, 5, c.flags);
-        init_deltavalues(0);
+        forget_changes();
         con.push_key("Down");
         for (int i = 0; i < c.right; i++)
             con.push_key("Right");
         con.push_key(c.key);
         EXPECT_FALSE(run(edit_vfo));
         EXPECT_EQ(x10.vfo[1].flags, c.want) << c.right << " " << c.key;
-        EXPECT_EQ(delta_vfo, 1) << c.right << " " << c.key;
+        EXPECT_EQ(area_changed(area_vfo), c.want != c.flags) << c.right << " " << c.key;   // only a changed bit marks
         const int x = c.right == 3 ? 35 : c.right == 4 ? 40 : 45;
         EXPECT_EQ(wtext(W, x, 3, 3), (c.want ? "Yes" : "No ")) << c.right << " " << c.key;
     }

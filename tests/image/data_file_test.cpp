@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "image/data_file.h"
 
 #include "base/notice.h"
@@ -29,14 +30,14 @@ std::string random_bytes(size_t n, unsigned seed)
 
 uint8_t all_flags()
 {
-    return delta_vfo & delta_pmr & delta_prio & delta_system & delta_chan & delta_pms & delta_bandplan &
-           delta_banner & delta_linktable;
+    return area_changed(area_vfo) & area_changed(area_pmr) & area_changed(area_prio) & area_changed(area_system) & area_changed(area_chan) & area_changed(area_pms) & area_changed(area_bandplan) &
+           area_changed(area_banner) & area_changed(area_linktable);
 }
 
 uint8_t any_flag()
 {
-    return delta_vfo | delta_pmr | delta_prio | delta_system | delta_chan | delta_pms | delta_bandplan |
-           delta_banner | delta_linktable;
+    return area_changed(area_vfo) | area_changed(area_pmr) | area_changed(area_prio) | area_changed(area_system) | area_changed(area_chan) | area_changed(area_pms) | area_changed(area_bandplan) |
+           area_changed(area_banner) | area_changed(area_linktable);
 }
 
 std::string last_notice;
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         last_notice.clear();
         old_handler_ = set_notice_handler(catch_notice);
     }
@@ -93,11 +94,11 @@ TEST_F(DataFile, LoadSetsEveryChangeFlag)
 TEST_F(DataFile, MissingFileChangesNothing)
 {
     std::memset(&x10, 0x5A, sizeof x10);
-    delta_chan = 1;
+    mark_area(area_chan);
     EXPECT_EQ(read_struct(dir_.file("none.dat").c_str()), -1);
     EXPECT_EQ(image_bytes(), std::string(IMAGE_SIZE, '\x5A'));
-    EXPECT_EQ(delta_chan, 1);
-    EXPECT_EQ(delta_vfo, 0);
+    EXPECT_EQ(area_changed(area_chan), 1);
+    EXPECT_EQ(area_changed(area_vfo), 0);
 }
 
 TEST_F(DataFile, DirectoryInsteadOfFileChangesNothing)
@@ -118,7 +119,7 @@ TEST_F(DataFile, ShortFileFillsFromStartAndLongFileIsCut)
     const size_case cases[] = {{0, 0}, {100, 100}, {IMAGE_SIZE - 1, IMAGE_SIZE - 1}, {IMAGE_SIZE + 500, IMAGE_SIZE}};
     for (const auto& c : cases) {
         std::memset(&x10, 0x77, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         const std::string content = random_bytes(c.file_size, 9);
         dir_.put("f.dat", content);
         ASSERT_EQ(read_struct(dir_.file("f.dat").c_str()), 0) << c.file_size;

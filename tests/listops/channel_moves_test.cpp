@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "listops/channel_moves.h"
 
 #include "image/codecs.h"
@@ -46,9 +47,11 @@ TEST(ChannelMoves, InsertMovesDownAndClearsKeepingSwitches)
 {
     fill_channels();
     radio_image before = x10;
-    delta_chan = 0;
+    settle_area(area_chan);
+    edit_turn_begins();
     ASSERT_EQ(shift_structure_down(5), 0);
-    EXPECT_EQ(delta_chan, 1);
+    edit_turn_ends(true);
+    EXPECT_EQ(area_changed(area_chan), 1);
     for (int i = 6; i < NUM_CHANNELS; i++) {
         EXPECT_EQ(0, std::memcmp(x10.channel[i].freq, before.channel[i - 1].freq, 4)) << i;
         EXPECT_EQ(x10.channel[i].flags, before.channel[i - 1].flags) << i;
@@ -75,9 +78,11 @@ TEST(ChannelMoves, DeleteMovesUpAndClearsTheLast)
 {
     fill_channels();
     radio_image before = x10;
-    delta_chan = 0;
+    settle_area(area_chan);
+    edit_turn_begins();
     ASSERT_EQ(shift_structure_up(0), 0);
-    EXPECT_EQ(delta_chan, 1);
+    edit_turn_ends(true);
+    EXPECT_EQ(area_changed(area_chan), 1);
     for (int i = 0; i < NUM_CHANNELS - 1; i++) {
         EXPECT_EQ(0, std::memcmp(x10.channel[i].freq, before.channel[i + 1].freq, 4)) << i;
         EXPECT_EQ(x10.channel[i].mode, before.channel[i + 1].mode) << i;
@@ -129,13 +134,13 @@ TEST(ChannelMoves, SortIsStableAndAscending)
         std::strncpy(x10.channel[i].label, in[i].label, LABEL_SIZE);
     }
     insert_freq(x10.channel[5].freq, 1);   // outside the range: stays
-    delta_chan = 0;
+    settle_area(area_chan);
 
     ASSERT_EQ(sort_by_freq(0, 3), 0);
     const char* order[] = {"cleared", "first", "second", "uhf", "zero"};
     for (int i = 0; i < 5; i++)
         EXPECT_EQ(std::string(x10.channel[i].label), order[i]) << i;
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
 
     ASSERT_EQ(sort_by_freq(0, 5), 0);
     const char* all[] = {"zero", "", "cleared", "first", "second", "uhf"};

@@ -1,5 +1,6 @@
 #include "listops/image_merge.h"
 
+#include "image/change_record.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "listops/channel_placing.h"
@@ -33,15 +34,12 @@ void set_pmr(radio_image& img, std::initializer_list<int> chans)
     img.pmrdata[0].bank[0] = img.pmrdata[0].bank[1] = uint8_t(chans.size());
 }
 
-uint8_t* flags[] = {&delta_vfo, &delta_pmr, &delta_prio, &delta_system, &delta_chan,
-                    &delta_pms, &delta_bandplan, &delta_banner, &delta_linktable};
-
 std::string raised()
 {
     std::string s;
     const char* names[] = {"vfo", "pmr", "prio", "system", "chan", "pms", "bandplan", "banner", "links"};
     for (int i = 0; i < 9; i++)
-        if (*flags[i])
+        if (area_changed(image_area(i)))
             s += std::string(s.empty() ? "" : " ") + names[i];
     return s;
 }
@@ -79,8 +77,9 @@ TEST(ImageMerge, ChannelsAndSectionsComeOverWhole)
         x10 = random_image(2);
         set_pmr(x10, {522, 1});
         const radio_image before = x10;
-        for (uint8_t* f : flags)
-            *f = 0;
+        // As the editor's turn runs it: what changed is marked.
+        forget_changes();
+        edit_turn_begins();
         radio_image want = before;
         if (c.section == image_section::none) {
             EXPECT_EQ(merge_channels(from, c.src, c.to, nullptr), c.copied) << c.what;
@@ -117,6 +116,7 @@ TEST(ImageMerge, ChannelsAndSectionsComeOverWhole)
             }
         }
         EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0) << c.what;
+        edit_turn_ends(true);
         EXPECT_EQ(raised(), c.marks) << c.what;
     }
 }

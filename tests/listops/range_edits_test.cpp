@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "listops/range_edits.h"
 
 #include "image/channel_clear.h"
@@ -32,12 +33,15 @@ void run_cases(const std::vector<edit_case>& cases)
         const radio_image before = x10;
         radio_image want = x10;
         c.expect(want);
-        delta_chan = delta_pmr = 0;
+        settle_area(area_chan);
+        settle_area(area_pmr);
+        edit_turn_begins();
         EXPECT_EQ(c.run(), c.result);
+        edit_turn_ends(true);
         EXPECT_EQ(changed_channels(before, x10), changed_channels(before, want));
         EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0) << "the whole image";
-        EXPECT_EQ(delta_chan, c.chan_flag);
-        EXPECT_EQ(delta_pmr, c.pmr_flag);
+        EXPECT_EQ(area_changed(area_chan), c.chan_flag);
+        EXPECT_EQ(area_changed(area_pmr), c.pmr_flag);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "report/common_csv.h"
 #include "report/common_csv_export.h"
 #include "report/common_csv_import.h"
@@ -33,7 +34,7 @@ void clear_image()
         c.step = 21;
         std::memcpy(c.label, "********", 8);
     }
-    init_deltavalues(0);
+    forget_changes();
 }
 
 channel_rec channel(uint32_t f, uint8_t mode, uint8_t step, uint8_t flags, const char* label8)
@@ -210,8 +211,10 @@ TEST_F(CommonCsv, FilesOfEveryCommonShapeImport)
         x10.channel[6].flags = 0xF8;     // automatic mode, step, attenuator go; bits 3, 4 stay
         common_csv_check check;
         ASSERT_EQ(check_common_csv(f.text, csv_place::at_location, check), 0) << f.what;
-        EXPECT_EQ(delta_chan, 0) << f.what;   // checking changes nothing
+        EXPECT_EQ(area_changed(area_chan), 0) << f.what;   // checking changes nothing
+        edit_turn_begins();
         apply_common_csv(check);
+        edit_turn_ends(true);
         for (const auto& w : f.want) {
             channel_rec want = w.rec;
             if (w.chan == 6) {
@@ -225,7 +228,7 @@ TEST_F(CommonCsv, FilesOfEveryCommonShapeImport)
             distinct.insert(w.chan);
         EXPECT_EQ(check.set, int(distinct.size())) << f.what;
         EXPECT_EQ(check.ignored, f.ignored) << f.what;
-        EXPECT_EQ(delta_chan, f.want.empty() ? 0 : 1) << f.what;
+        EXPECT_EQ(area_changed(area_chan), f.want.empty() ? 0 : 1) << f.what;
     }
 }
 
@@ -297,7 +300,9 @@ TEST_F(CommonCsv, PlacesFromCsvFirstOrAfterTheLastUsedChannel)
     ASSERT_EQ(check_common_csv(text, csv_place::at_location, check), 0);
     EXPECT_EQ(check.first, 400);
     EXPECT_EQ(check.last, 439);
-    apply_common_csv(check);
+    edit_turn_begins();
+        apply_common_csv(check);
+        edit_turn_ends(true);
     EXPECT_EQ(std::string(x10.channel[401].label, 8), "TWO     ");
     EXPECT_EQ(std::string(x10.channel[439].label, 8), "LAST    ");
 
@@ -311,7 +316,9 @@ TEST_F(CommonCsv, PlacesFromCsvFirstOrAfterTheLastUsedChannel)
     EXPECT_EQ(first_after_last_used(x10), 440);
     ASSERT_EQ(check_common_csv("Location,Frequency,Name\nnone,145.0,A\n,146.0,B\n", csv_place::after_last_used, check),
               0);
-    apply_common_csv(check);
+    edit_turn_begins();
+        apply_common_csv(check);
+        edit_turn_ends(true);
     EXPECT_EQ(std::string(x10.channel[440].label, 8), "A       ");
     EXPECT_EQ(std::string(x10.channel[441].label, 8), "B       ");
 
@@ -360,7 +367,9 @@ TEST_F(CommonCsv, ExportThenImportGivesTheSameChannels)
     common_csv_check check;
     ASSERT_EQ(check_common_csv(read_file(name), csv_place::at_location, check), 0)
         << problem_text(check.problems[0]);
-    apply_common_csv(check);
+    edit_turn_begins();
+        apply_common_csv(check);
+        edit_turn_ends(true);
     int compared = 0;
     for (int chan = 0; chan < NUM_CHANNELS; chan++) {
         const channel_rec& was = original.channel[chan];

@@ -1,3 +1,4 @@
+#include "image/change_record.h"
 #include "report/csv_export.h"
 #include "report/csv_import.h"
 #include "report/csv_input.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         std::memset(&x10, 0, sizeof x10);
-        init_deltavalues(0);
+        forget_changes();
         autobandplan = 0;
     }
     // An imported file is remembered as this run's input; its inode may be
@@ -116,6 +117,7 @@ TEST_F(Csv, ImportStoresFrequencyAndLabel)
     std::memcpy(x10.channel[2].label, "ZZZZZZZZ", 8);
     csv_import_counts counts;
     using namespace std::string_literals;
+    edit_turn_begins();
     ASSERT_EQ(import("CH,BANK,FREQ,MODE,STEP,SKIP,LABEL,END\n"
                      "1,A0,145.5,x,x,x,EIGHTCHR,\n"
                      "2,A0,433.925,x,x,x,AB,rest,ignored\r\n"
@@ -123,6 +125,7 @@ TEST_F(Csv, ImportStoresFrequencyAndLabel)
                      "1200,,2000,,,,LAST,\n",
                      &counts),
               0);
+    edit_turn_ends(true);
     const channel_rec& c0 = x10.channel[0];
     EXPECT_EQ(get_long_freq(c0.freq), 14550000u);
     EXPECT_EQ(c0.flags, 0x05);   // bit 0 set, bit 1 cleared, the rest kept
@@ -133,7 +136,7 @@ TEST_F(Csv, ImportStoresFrequencyAndLabel)
     EXPECT_EQ(get_long_freq(x10.channel[2].freq), 14600000u);
     EXPECT_EQ(std::string(x10.channel[2].label, 8), std::string("A\0B\0ZZZZ", 8));
     EXPECT_EQ(get_long_freq(x10.channel[1199].freq), 200000000u);
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(counts.stored, 4);
     EXPECT_EQ(counts.with_freq, 4);
     EXPECT_EQ(counts.skipped, 0);
@@ -168,13 +171,15 @@ TEST_F(Csv, ImportLinesThatChangeLessOrNothing)
     for (const auto& c : cases) {
         std::memset(&x10, 0, sizeof x10);
         use_channel(10, 14500000, 3, 4, 0x01, "OLDLABEL");
-        delta_chan = 0;
+        settle_area(area_chan);
         csv_import_counts counts;
+        edit_turn_begins();
         EXPECT_EQ(import_csv_line(c.line, &counts), c.stored ? 1 : 0) << c.line;
+        edit_turn_ends(true);
         EXPECT_EQ(get_long_freq(x10.channel[10].freq), c.freq) << c.line;
         EXPECT_EQ(std::string(x10.channel[10].label, 8), std::string(c.label, 8)) << c.line;
         EXPECT_EQ(x10.channel[10].mode, 3) << c.line;
-        EXPECT_EQ(delta_chan, c.stored ? 1 : 0) << c.line;
+        EXPECT_EQ(area_changed(area_chan), c.stored ? 1 : 0) << c.line;
         EXPECT_EQ(x10.channel[11].flags, 0) << c.line;   // a full label never spills over
     }
 }
@@ -209,10 +214,12 @@ TEST_F(Csv, ImportOfAnExportChangesNothingAndKnowsIt)
     const std::string own = exported(0, 39);
     const radio_image before = x10;
     csv_import_counts counts;
+    edit_turn_begins();
     ASSERT_EQ(import(own, &counts), 0);
+    edit_turn_ends(true);
     EXPECT_EQ(counts.stored, 0);
     EXPECT_EQ(counts.exported, 3);
-    EXPECT_EQ(delta_chan, 0);
+    EXPECT_EQ(area_changed(area_chan), 0);
     EXPECT_EQ(std::memcmp(&before, &x10, sizeof x10), 0);
     EXPECT_EQ(nothing_imported_text("IMPORT.CSV", counts, "C"),
               "IMPORT.CSV holds no channel numbers: it looks like an export, which cannot be imported as it "
@@ -256,9 +263,11 @@ TEST_F(Csv, ImportOfEmptyOrHeaderOnlyFileChangesNothing)
 {
     for (const char* content : {"", "CH,FREQ\n", "CH,FREQ"}) {
         std::memset(&x10, 0x33, sizeof x10);
-        delta_chan = 0;
+        settle_area(area_chan);
+        edit_turn_begins();
         ASSERT_EQ(import(content), 0) << content;
-        EXPECT_EQ(delta_chan, 0) << content;
+        edit_turn_ends(true);
+        EXPECT_EQ(area_changed(area_chan), 0) << content;
         EXPECT_EQ(x10.channel[0].freq[0], 0x33) << content;
     }
 }
