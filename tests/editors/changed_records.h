@@ -2,7 +2,7 @@
 // fast write would send them: (section, record) pairs.
 #pragma once
 
-#include "clone/known_memory.h"
+#include "clone/record_transfer.h"
 #include "clone/sections.h"
 
 #include <set>
