@@ -169,7 +169,7 @@ TEST_F(hot_keys_test, shift_ctrl_alt_i_places_another_programs_list_from_the_cur
     EXPECT_EQ(label_of(2), "Longwave");
     EXPECT_EQ(freq_of(3), 44600625u);
     EXPECT_EQ(x10.channel[3].mode, 2);
-    EXPECT_EQ(delta_chan, 1);
+    EXPECT_EQ(area_changed(area_chan), 1);
     EXPECT_EQ(num_onscreen, 1);
 }
 
