@@ -57,14 +57,14 @@ int merge_section(const radio_image& from, image_section s)
 void take_record(const radio_image& from, diff_part part, int index)
 {
     switch (part) {
-    case diff_part::vfo: take_bytes(from, &x10.vfo[index], sizeof(vfo_rec), delta_vfo); break;
-    case diff_part::channel: take_bytes(from, &x10.channel[index], sizeof(channel_rec), delta_chan); break;
+    case diff_part::vfo: take_bytes(from, &x10.vfo[index], sizeof(vfo_rec)); break;
+    case diff_part::channel: take_bytes(from, &x10.channel[index], sizeof(channel_rec)); break;
     case diff_part::pms:
-        take_bytes(from, &x10.pms[index], sizeof(pms_rec), delta_pms);
-        take_bytes(from, &x10.pmspass[index * PASS_PER_BANK], sizeof(pass_rec) * PASS_PER_BANK, delta_pms);
+        take_bytes(from, &x10.pms[index], sizeof(pms_rec));
+        take_bytes(from, &x10.pmspass[index * PASS_PER_BANK], sizeof(pass_rec) * PASS_PER_BANK);
         break;
-    case diff_part::bandplan: take_bytes(from, &x10.bandplan[index], sizeof(bandplan_rec), delta_bandplan); break;
-    case diff_part::link: take_bytes(from, &x10.linktable[index], sizeof(link_rec), delta_linktable); break;
+    case diff_part::bandplan: take_bytes(from, &x10.bandplan[index], sizeof(bandplan_rec)); break;
+    case diff_part::link: take_bytes(from, &x10.linktable[index], sizeof(link_rec)); break;
     default: take_part(from, part); break;
     }
 }
@@ -76,10 +76,10 @@ void take_part(const radio_image& from, diff_part part)
     case diff_part::pmr: merge_section(from, image_section::pmr); break;
     case diff_part::priority: merge_section(from, image_section::priority); break;
     case diff_part::system: merge_section(from, image_section::system); break;
-    case diff_part::channel: take_bytes(from, x10.channel, sizeof x10.channel, delta_chan); break;
+    case diff_part::channel: take_bytes(from, x10.channel, sizeof x10.channel); break;
     case diff_part::pms: merge_section(from, image_section::pms); break;
     case diff_part::bandplan: merge_section(from, image_section::bandplan); break;
     case diff_part::banner: merge_section(from, image_section::banner); break;
-    case diff_part::link: take_bytes(from, x10.linktable, sizeof x10.linktable, delta_linktable); break;
+    case diff_part::link: take_bytes(from, x10.linktable, sizeof x10.linktable); break;
     }
 }
