@@ -26,6 +26,5 @@ int merge_section(const radio_image& from, image_section s);
 // from from into x10: its record whole (take_record: one channel, one PMS
 // range with its pass list, the whole PMR list, ...), or every record of
 // its part (take_part: all channels, all PMS ranges and pass lists, ...).
-// Sets the change flags of what changed.
 void take_record(const radio_image& from, diff_part part, int index);
 void take_part(const radio_image& from, diff_part part);

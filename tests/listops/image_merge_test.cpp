@@ -154,31 +154,38 @@ TEST(ImageTake, RecordsOfTheDifferencesComeOverWhole)
     };
 
     x10 = mine;
-    for (uint8_t* f : flags)
-        *f = 0;
+    forget_changes();   // each take runs as the editor's turn runs it: what changed is marked
     const image_difference ch = line_of(diff_part::channel, 17);
     EXPECT_EQ(ch.text.rfind("channel A0:17: ", 0), 0u);
+    edit_turn_begins();
     take_record(from, ch.part, ch.index);
+    edit_turn_ends(true);
     radio_image want = mine;
     want.channel[17] = from.channel[17];   // the whole record, its padding byte too
     EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
     EXPECT_EQ(raised(), "chan");
 
     const image_difference pass = line_of(diff_part::pms, 3);
+    edit_turn_begins();
     take_record(from, pass.part, pass.index);
+    edit_turn_ends(true);
     want.pms[3] = from.pms[3];
     std::memcpy(&want.pmspass[3 * PASS_PER_BANK], &from.pmspass[3 * PASS_PER_BANK], sizeof(pass_rec) * PASS_PER_BANK);
     EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
     EXPECT_EQ(raised(), "chan pms");
 
+    edit_turn_begins();
     take_part(from, diff_part::bandplan);
+    edit_turn_ends(true);
     std::memcpy(want.bandplan, from.bandplan, sizeof want.bandplan);
     EXPECT_EQ(std::memcmp(&x10, &want, sizeof x10), 0);
     EXPECT_EQ(raised(), "chan pms bandplan");
 
     // Every difference taken: the image is the other side's.
+    edit_turn_begins();
     for (const image_difference& d : diffs)
         take_part(from, d.part);
+    edit_turn_ends(true);
     EXPECT_EQ(std::memcmp(&x10, &from, sizeof x10), 0);
     EXPECT_EQ(raised(), "vfo pmr prio system chan pms bandplan banner links");
     EXPECT_TRUE(image_difference_list(x10, from, "a", "b").empty());
