@@ -2,7 +2,8 @@
 // differences in a window that scrolls.
 #include "editors/compare_dialog.h"
 
-#include "clone/known_memory.h"
+#include "clone/record_transfer.h"
+#include "image/change_record.h"
 #include "image/codecs.h"
 #include "listops/image_merge.h"
 #include "tests/editors/editor_fixture.h"
