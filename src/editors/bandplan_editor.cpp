@@ -3,6 +3,7 @@
 
 #include "editors/grid_editor.h"
 #include "editors/section_views.h"
+#include "image/bandplan_lookup.h"
 #include "image/radio_image.h"
 #include "ui/help.h"
 #include "winlib/wtext.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int PAGE = 20;
 constexpr int COLUMNS = 3;
 const grid_column columns[COLUMNS] = {
-    {7, 9, freqhelp, help_freq}, {18, 4, modehelp, help_mode}, {24, 8, stephelp, help_step}};
+    {7, 9, bandedgehelp, help_band_edge}, {18, 4, modehelp, help_mode}, {24, 8, stephelp, help_step}};
 constexpr cell_kind kinds[COLUMNS] = {cell_kind::frequency, cell_kind::mode, cell_kind::step};
 // The window's interior width: a line may have held a wider text (a
 // frequency of ten digits, an unknown code) before.
@@ -22,7 +23,12 @@ grid_cell bandplan_cell(int row, int column, int line)
 {
     bandplan_rec& b = x10.bandplan[row];
     uint8_t* const fields[COLUMNS] = {b.lowfreq, &b.mode, &b.step};
-    return columns[column].at(line + 1, kinds[column], fields[column]);
+    grid_cell c = columns[column].at(line + 1, kinds[column], fields[column]);
+    // SPACE on the edge makes the entry unused.
+    c.clearable = true;
+    c.cleared_value = BAND_UNUSED;
+    c.cleared = "The entry is unused now: it matches no frequency.";
+    return c;
 }
 
 void bandplan_redraw(int row, int /*column*/, int line)

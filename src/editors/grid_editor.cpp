@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/ascii.h"
 #include "base/text_pad.h"
 #include "editors/cell_edits.h"
 #include "editors/cell_loop.h"
+#include "editors/grid_entries.h"
 #include "editors/grid_moves.h"
 #include "editors/channel_screen.h"
 #include "image/channel_clear.h"
@@ -27,10 +29,12 @@ constexpr int ENTRY_MAX = 10;
 struct grid_state : grid_cursor {
     key_press key;
     char entry[ENTRY_MAX + 1] = {};
+    uint8_t entry_before[4] = {};   // the cell's bytes when its entry began
     bool reset = true;       // the next typed key starts a new entry
     bool editing = false;    // a typed key reached the cell since the cursor came
     bool edited = false;     // some cell changed the image
     bool quit = false;
+    std::string note;        // shown on the help line in place of the cell's help, once
 };
 
 // The typed entry of a cell kind: its longest text, 0 for cells that take
@@ -42,8 +46,7 @@ int entry_length(cell_kind k)
         return 10;
     case cell_kind::timer:
         return 4;
-    case cell_kind::hex:
-        return 2;
+    case cell_kind::channel:
     case cell_kind::pmr:
         return 5;
     default:
@@ -59,6 +62,7 @@ int field_size(cell_kind k)
     case cell_kind::label:
         return LABEL_SIZE;
     case cell_kind::timer:
+    case cell_kind::channel:
     case cell_kind::pmr:
         return 2;
     case cell_kind::reserved:
@@ -80,10 +84,9 @@ bool entry_accepts(cell_kind k, int ch)
         return is_digit(ch) || ch == '.';
     case cell_kind::timer:
         return is_digit(ch);
-    case cell_kind::hex:
-        return is_digit(ch) || (ascii_upper(static_cast<char>(ch)) >= 'A' && ascii_upper(static_cast<char>(ch)) <= 'F');
+    case cell_kind::channel:
     case cell_kind::pmr:
-        return is_digit(ch) || ch == '-' || ch == '*' ||
+        return is_digit(ch) || ch == '-' || ch == ':' || (k == cell_kind::pmr && ch == '*') ||
                (ascii_upper(static_cast<char>(ch)) >= 'A' && ascii_upper(static_cast<char>(ch)) <= 'Z');
     default:
         return false;
@@ -108,81 +111,25 @@ void show_entry(const grid_cell& c, const char* text)
     w_putchar(LABEL_MARK);
 }
 
-// "HHMM" with hours 0..23 and minutes 0..59, or 2400 for off; false for a
-// text that is none of them (nothing stored).
-bool store_timer(uint8_t* timer, const char* text)
-{
-    if (std::strlen(text) != 4)
-        return false;
-    const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-    const int minutes = (text[2] - '0') * 10 + (text[3] - '0');
-    if (hours == 24 && minutes == 0) {
-        timer[0] = TIMER_OFF;
-        return true;
-    }
-    if (hours > 23 || minutes > 59)
-        return false;
-    timer[0] = static_cast<uint8_t>(hours);
-    timer[1] = static_cast<uint8_t>(minutes);
-    return true;
-}
-
-// A well-formed BANK-CHANNEL text, A0-00 to C9-39, gives its slot bytes;
-// anything else an empty slot.
-void store_pmr(uint8_t* slot, const char* text)
-{
-    const bool well_formed = std::strlen(text) == 5 && text[0] >= 'A' && text[0] <= 'C' && is_digit(text[1]) &&
-                             text[2] == '-' && is_digit(text[3]) && is_digit(text[4]);
-    if (well_formed) {
-        make_pmr_data(text, &slot[0], &slot[1]);
-    } else {
-        slot[0] = PMR_EMPTY;
-        slot[1] = PMR_EMPTY;
-    }
-}
-
-void store_entry(const grid_cell& c, const char* text)
-{
-    switch (c.kind) {
-    case cell_kind::frequency: {
-        const uint32_t f = entry_freq(text);
-        if (c.flags)
-            *c.flags = static_cast<uint8_t>((*c.flags | FLAG_INUSE) & ~FLAG_BIT1);
-        // An entry out of range keeps the frequency as it was.
-        if (freq_in_range(f))
-            insert_freq(c.field, f);
-        break;
-    }
-    case cell_kind::timer:
-        store_timer(c.field, text);
-        break;
-    case cell_kind::hex:
-        if (std::strlen(text) == 2)
-            c.field[0] = static_cast<uint8_t>(std::strtoul(text, nullptr, 16));
-        break;
-    case cell_kind::pmr:
-        store_pmr(c.field, text);
-        break;
-    default:
-        break;
-    }
-}
-
 // A typed key in an entry cell. Returns true when the cell is to be drawn
 // again from the image (the key cleared it).
 bool edit_entry(grid_state& s, const grid_cell& c)
 {
     if (s.reset) {
         s.entry[0] = '\0';
+        std::memcpy(s.entry_before, c.field, static_cast<size_t>(field_size(c.kind)));
         blank_entry(c);
         s.reset = false;
     }
     // SPACE empties a pass slot or a PMR position at once.
     if (s.key.code == KEY_SPACE && ((c.kind == cell_kind::frequency && c.clearable) || c.kind == cell_kind::pmr)) {
-        if (c.kind == cell_kind::pmr)
-            store_pmr(c.field, "");
-        else
-            insert_freq(c.field, 0);
+        if (c.kind == cell_kind::pmr) {
+            store_entry(c, "", s.entry_before);
+        } else {
+            insert_freq(c.field, c.cleared_value);
+            if (c.cleared)
+                s.note = c.cleared;
+        }
         s.entry[0] = '\0';
         s.reset = true;
         return true;
@@ -190,11 +137,11 @@ bool edit_entry(grid_state& s, const grid_cell& c)
     bool shown = false;
     if (entry_accepts(c.kind, s.key.code)) {
         char typed = static_cast<char>(s.key.code);
-        if (c.kind == cell_kind::hex || c.kind == cell_kind::pmr)
+        if (c.kind == cell_kind::channel || c.kind == cell_kind::pmr)
             typed = ascii_upper(typed);
-        // "B105" is taken as B1-05.
-        if (c.kind == cell_kind::pmr && std::strlen(s.entry) == 2 && is_digit(typed))
-            entry_append(s.entry, entry_length(c.kind), '-');
+        // "B105" is taken as B1-05 (B1:05 for a channel).
+        if ((c.kind == cell_kind::channel || c.kind == cell_kind::pmr) && std::strlen(s.entry) == 2 && is_digit(typed))
+            entry_append(s.entry, entry_length(c.kind), c.kind == cell_kind::pmr ? '-' : ':');
         entry_append(s.entry, entry_length(c.kind), typed);
         shown = true;
     } else if (s.key.code == KEY_BACKSPACE) {
@@ -202,7 +149,8 @@ bool edit_entry(grid_state& s, const grid_cell& c)
     }
     if (shown)
         show_entry(c, s.entry);
-    store_entry(c, s.entry);
+    store_entry(c, s.entry, s.entry_before);
+    s.note = entry_refusal(c, s.entry, false);
     return false;
 }
 
@@ -270,7 +218,7 @@ void edit_cell(const grid& g, grid_state& s)
     switch (c.kind) {
     case cell_kind::frequency:
     case cell_kind::timer:
-    case cell_kind::hex:
+    case cell_kind::channel:
     case cell_kind::pmr:
         redraw = edit_entry(s, c);
         if (redraw)
@@ -316,6 +264,9 @@ void finish_cell(const grid& g, grid_state& s, int row, int column, int top, boo
 {
     const grid_cell c = g.cell(row, column, row - top);
     const bool entry = entry_length(c.kind) > 0;
+    // An entry that stored nothing says so on the help line.
+    if (entry && s.editing && !s.reset)
+        s.note = entry_refusal(c, s.entry, true);
     if ((entry || c.kind == cell_kind::label) && (moved || s.editing)) {
         if (c.kind == cell_kind::label && s.editing) {
             char* label = reinterpret_cast<char*>(c.field);
@@ -385,24 +336,26 @@ bool run_loop_key(const grid& g, grid_state& s)
     }
 }
 
-void highlight(const grid& g, const grid_state& s)
+void highlight(const grid& g, grid_state& s)
 {
     const grid_cell c = cell_at(g, s);
-    help_bottom(1, c.help ? c.help : "");
+    help_bottom(1, !s.note.empty() ? s.note.c_str() : c.help ? c.help : "");
+    s.note.clear();
     if (c.kind == cell_kind::label)
         draw_label_mark(c);
     hilite_cell(c.x, c.y, c.width);
 }
 
 // The grid on the one loop of tables: the cells take typed characters
-// ('+' and '-' only in a BANK-CHANNEL entry), the grid everything else.
+// ('+' and '-' only in a channel entry), the grid everything else.
 class grid_cells final : public cell_table {
 public:
     grid_cells(const grid& g, grid_state& s) : g_(g), s_(s) {}
 
     bool for_cell(key_press k) override
     {
-        const bool character = cell_at(g_, s_).kind == cell_kind::pmr ? k.text() : k.typed();
+        const cell_kind kind = cell_at(g_, s_).kind;
+        const bool character = kind == cell_kind::pmr || kind == cell_kind::channel ? k.text() : k.typed();
         return character && !k.is_char(KEY_TAB) && !k.is_char(KEY_ENTER) && !k.is_char(KEY_ESC);
     }
 

@@ -20,9 +20,9 @@ enum class cell_kind : uint8_t {
     toggle,      // one bit: SPACE toggles (with yes_no, 'Y' sets and 'N' clears)
     choice,      // the bits of mask: SPACE runs through values
     timer,       // hours and minutes, typed as four digits; 2400 turns it off
-    hex,         // one byte, typed as two hexadecimal digits
     label,       // 8 label bytes: Backspace shortens, typed characters append
-    pmr,         // a PMR slot's two bytes, typed as BANK-CHANNEL
+    channel,     // a bank code and a place, typed as B3:17 or B3-17
+    pmr,         // a PMR slot's two bytes, typed as a channel; a bad entry empties it
     reserved,    // shown, not editable
 };
 
@@ -38,7 +38,11 @@ struct grid_cell {
     const uint8_t* values = nullptr;    // choice: the values in place, in order
     int count = 0;
     bool yes_no = false;                // toggle: 'Y' and 'N' as well as SPACE
-    bool clearable = false;             // frequency: SPACE stores 0 (unused)
+    // frequency: SPACE stores cleared_value, the field's unused value, and
+    // says cleared on the help line when it is not nullptr.
+    bool clearable = false;
+    uint32_t cleared_value = 0;
+    const char* cleared = nullptr;
     const char* help = nullptr;         // the bottom-line help
     void (*field_help)() = nullptr;     // F1, where there is one
 };

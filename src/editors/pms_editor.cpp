@@ -20,7 +20,7 @@ constexpr int COLUMNS = 9;
 const grid_column columns[COLUMNS] = {
     {5, 9, lowfreqhelp, help_lowfreq},   {16, 9, highfreqhelp, help_highfreq}, {27, 4, modehelp, help_mode},
     {33, 8, stephelp, help_step},        {43, 3, autostephelp, help_autostep}, {47, 3, automodehelp, help_automode},
-    {51, 3, atthelp, help_att},          {57, 8, labelhelp, help_label},       {69, 8, pmsskiphelp},
+    {51, 3, atthelp, help_att},          {57, 8, labelhelp, help_label},       {69, 8, pmsskiphelp, help_scanpass},
 };
 constexpr cell_kind kinds[COLUMNS] = {cell_kind::frequency, cell_kind::frequency, cell_kind::mode,
                                       cell_kind::step,      cell_kind::toggle,    cell_kind::toggle,

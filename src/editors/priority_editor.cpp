@@ -1,6 +1,6 @@
 // The priority record as one row: frequency, mode and step like a VFO, then
-// the priority bank and channel as the two hexadecimal digits the report
-// shows.
+// the priority channel named as the channel screen names it (B3:17), held
+// as the PMR list holds a channel: the bank code, then the place.
 #include "editors/section_editors.h"
 
 #include <cstdio>
@@ -8,21 +8,22 @@
 #include "editors/cell_edits.h"
 #include "editors/grid_editor.h"
 #include "image/codecs.h"
+#include "image/bank_names.h"
 #include "image/radio_image.h"
 #include "ui/help.h"
 #include "winlib/wtext.h"
 
 namespace {
 
-constexpr int COLUMNS = 5;
+constexpr int COLUMNS = 4;
 constexpr int ROW = 2;                   // the values' window row, under their titles
-constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2, BANK_COL = 3;
+constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2;
 // Only the low four bits of the step byte hold the step code.
 constexpr uint8_t STEP_BITS = 0x0F;
 
 const grid_column columns[COLUMNS] = {
     {2, 9, freqhelp, help_freq}, {13, 4, modehelp, help_mode},    {19, 8, stephelp, help_step},
-    {30, 2, priobankhelp},       {36, 2, priochanhelp},
+    {30, 5, priochanhelp, help_priochan},
 };
 
 grid_cell priority_cell(int /*row*/, int column, int /*line*/)
@@ -40,7 +41,7 @@ grid_cell priority_cell(int /*row*/, int column, int /*line*/)
         return c;
     }
     default:
-        return col.at(ROW, cell_kind::hex, column == BANK_COL ? &p.priobank : &p.priochan);
+        return col.at(ROW, cell_kind::channel, &p.priobank);
     }
 }
 
@@ -52,7 +53,7 @@ void priority_redraw(int /*row*/, int /*column*/, int /*line*/)
 void priority_draw(int /*top*/)
 {
     setwcolor(1);
-    w_puts_xy(2, 1, "FREQUENCY  MODE  STEP      BANK  CHAN");
+    w_puts_xy(2, 1, "FREQUENCY  MODE  STEP      CHANNEL");
     display_priority();
 }
 
@@ -62,8 +63,8 @@ void display_priority()
 {
     const prio_rec& p = x10.prio;
     char line[64];
-    std::snprintf(line, sizeof line, "%s  %4s  %8s   %02X    %02X", freq_cell(p.freq).s, mode_text(p.mode),
-                  step_text(p.step & STEP_BITS), p.priobank, p.priochan);
+    std::snprintf(line, sizeof line, "%s  %4s  %8s   %s", freq_cell(p.freq).s, mode_text(p.mode),
+                  step_text(p.step & STEP_BITS), channel_code_name(p.priobank, p.priochan).s);
     setwcolor(0);
     w_puts_xy(2, ROW, line);
 }

@@ -5,6 +5,7 @@
 
 #include "editors/channel_screen.h"
 #include "listops/pmr_list.h"
+#include "image/bandplan_lookup.h"
 #include "image/codecs.h"
 #include "image/radio_image.h"
 #include "winlib/screen.h"
@@ -49,7 +50,8 @@ void display_bandplan_entry(int i)
     setwcolor(1);
     w_puts_xy(2, row, num);
     char line[48];
-    std::snprintf(line, sizeof line, "%s  %4s  %8s", freq_cell(b.lowfreq).s, mode_text(b.mode), step_text(b.step));
+    std::snprintf(line, sizeof line, "%9s  %4s  %8s", band_unused(b) ? "unused" : freq_cell(b.lowfreq).s,
+                  mode_text(b.mode), step_text(b.step));
     setwcolor(0);
     w_puts_xy(7, row, line);
 }

@@ -32,28 +32,29 @@ struct system_item {
     int count;
     const char* help;
     void (*draw)(int x, int y);
+    void (*field_help)();
 };
 
 void draw_option_level(int x, int y);
 
 // By row, then column, as the view lays them out.
 const system_item items[ROWS][COLUMNS] = {
-    {{cell_kind::timer, 4, 0, nullptr, 0, systemontimerhelp, display_system_ontimer},
-     {cell_kind::toggle, 3, SYS_CLOCK_SHOWN, nullptr, 0, systemclockhelp, display_system_clock},
-     {cell_kind::toggle, 3, SYS_SCAN_SKIP, nullptr, 0, systemscanskiphelp, display_system_scanskip},
-     {cell_kind::toggle, 8, SYS_EXPERT, nullptr, 0, systemuserlevelhelp, display_system_userlevel}},
-    {{cell_kind::timer, 4, 0, nullptr, 0, systemofftimerhelp, display_system_offtimer},
-     {cell_kind::toggle, 3, SYS_BEEP_OFF, nullptr, 0, systembeephelp, display_system_beep},
-     {cell_kind::choice, 2, 0x07, slevels, 8, systemsmeterhelp, display_system_slevel},
-     {cell_kind::choice, 10, 0x07, scopes, 3, systemchanscopehelp, display_system_scope}},
-    {{cell_kind::choice, 5, 0x30, prio_modes, 3, systempriomodehelp, display_system_priomode},
-     {cell_kind::toggle, 3, SYS_BATTERY_SAVER, nullptr, 0, systembatteryhelp, display_system_battery},
-     {cell_kind::choice, 2, 0xFF, lcd_levels, 16, systemlcdhelp, display_system_lcd},
-     {cell_kind::choice, 6, 0x70, scope_sizes, 5, systemscopemaghelp, display_system_scopemag}},
-    {{cell_kind::choice, 5, 0x06, scan_modes, 3, systemscanmodehelp, display_system_scanmode},
-     {cell_kind::mode, 4, 0, nullptr, 0, systemmselhelp, display_system_memsel},
-     {cell_kind::reserved, 2, 0, nullptr, 0, systemoptionlevelhelp, draw_option_level},
-     {cell_kind::toggle, 8, SYS_ENGLISH, nullptr, 0, systemlanguagehelp, display_system_language}},
+    {{cell_kind::timer, 4, 0, nullptr, 0, systemontimerhelp, display_system_ontimer, help_system_ontimer},
+     {cell_kind::toggle, 3, SYS_CLOCK_SHOWN, nullptr, 0, systemclockhelp, display_system_clock, help_system_clock},
+     {cell_kind::toggle, 3, SYS_SCAN_SKIP, nullptr, 0, systemscanskiphelp, display_system_scanskip, help_system_scanskip},
+     {cell_kind::toggle, 8, SYS_EXPERT, nullptr, 0, systemuserlevelhelp, display_system_userlevel, help_system_userlevel}},
+    {{cell_kind::timer, 4, 0, nullptr, 0, systemofftimerhelp, display_system_offtimer, help_system_offtimer},
+     {cell_kind::toggle, 3, SYS_BEEP_OFF, nullptr, 0, systembeephelp, display_system_beep, help_system_beep},
+     {cell_kind::choice, 2, 0x07, slevels, 8, systemsmeterhelp, display_system_slevel, help_system_smeter},
+     {cell_kind::choice, 10, 0x07, scopes, 3, systemchanscopehelp, display_system_scope, help_system_chanscope}},
+    {{cell_kind::choice, 5, 0x30, prio_modes, 3, systempriomodehelp, display_system_priomode, help_system_priomode},
+     {cell_kind::toggle, 3, SYS_BATTERY_SAVER, nullptr, 0, systembatteryhelp, display_system_battery, help_system_battery},
+     {cell_kind::choice, 2, 0xFF, lcd_levels, 16, systemlcdhelp, display_system_lcd, help_system_lcd},
+     {cell_kind::choice, 6, 0x70, scope_sizes, 5, systemscopemaghelp, display_system_scopemag, help_system_scopemag}},
+    {{cell_kind::choice, 5, 0x06, scan_modes, 3, systemscanmodehelp, display_system_scanmode, help_system_scanmode},
+     {cell_kind::mode, 4, 0, nullptr, 0, systemmselhelp, display_system_memsel, help_system_memsel},
+     {cell_kind::reserved, 2, 0, nullptr, 0, systemoptionlevelhelp, draw_option_level, help_system_optionlevel},
+     {cell_kind::toggle, 8, SYS_ENGLISH, nullptr, 0, systemlanguagehelp, display_system_language, help_system_language}},
 };
 
 void draw_option_level(int, int)
@@ -78,7 +79,7 @@ grid_cell system_cell(int row, int column, int /*line*/)
 {
     const system_item& it = items[row][column];
     grid_cell c =
-        grid_column{column_x[column], it.width, it.help}.at(row, it.kind, item_field(row, column));
+        grid_column{column_x[column], it.width, it.help, it.field_help}.at(row, it.kind, item_field(row, column));
     if (it.kind == cell_kind::toggle)
         c.bit = it.bit_or_mask;
     else if (it.kind == cell_kind::choice)

@@ -22,3 +22,8 @@ int16_t set_channel_freq(channel_rec& ch, uint32_t f, bool take_band)
     }
     return band;
 }
+
+bool band_unused(const bandplan_rec& b)
+{
+    return get_long_freq(b.lowfreq) == BAND_UNUSED;
+}

@@ -8,6 +8,10 @@
 
 inline constexpr int16_t NO_BANDPLAN = 101;
 
+// The lower edge of an unused entry: all four bytes FF.
+inline constexpr uint32_t BAND_UNUSED = 0xFFFFFFFF;
+bool band_unused(const bandplan_rec& b);
+
 // The highest-numbered bandplan entry of x10 whose lower edge (unsigned) does
 // not exceed vfofreq; NO_BANDPLAN when there is none. Entries whose edge is
 // FF FF FF FF never match, an edge of 0 matches everything.

@@ -32,6 +32,38 @@ void channel_name(char* buf, int chan)
     std::snprintf(buf, 8, "%c%d:%02d", bank_letter(chan), bank_digit(chan), chan % CHANNELS_PER_BANK);
 }
 
+int channel_of_name(const char* text)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char letter = static_cast<char>(text[0] & ~0x20);
+    if (letter < 'A' || letter > 'C' || !digit(text[1]) || (text[2] != ':' && text[2] != '-') || !digit(text[3]) ||
+        !digit(text[4]) || text[5] != '\0')
+        return -1;
+    const int place = (text[3] - '0') * 10 + (text[4] - '0');
+    if (place >= CHANNELS_PER_BANK)
+        return -1;
+    return ((letter - 'A') * 10 + (text[1] - '0')) * CHANNELS_PER_BANK + place;
+}
+
+int channel_of_code(uint8_t code, uint8_t place)
+{
+    const int bank = (code >> 4) * 10 + (code & 0x0F);
+    if ((code & 0x0F) > 9 || bank >= NUM_BANKS || place >= CHANNELS_PER_BANK)
+        return -1;
+    return bank * CHANNELS_PER_BANK + place;
+}
+
+code_name_text channel_code_name(uint8_t code, uint8_t place)
+{
+    code_name_text t;
+    const int chan = channel_of_code(code, place);
+    if (chan >= 0)
+        channel_name(t.s, chan);
+    else
+        std::snprintf(t.s, sizeof t.s, "%02X %02X", code, place);
+    return t;
+}
+
 int16_t get_hex_bank(int chan)
 {
     return static_cast<int16_t>((chan / 10) * 16 + chan % 10);

@@ -20,6 +20,23 @@ char pms_letter(int b);
 // "%c%d:%02d": "A0:00" .. "C9:39". buf holds at least 8 bytes.
 void channel_name(char* buf, int chan);
 
+// The channel a name typed as the channel screen shows it ("B3:17", or
+// "B3-17" as the PMR list writes it) stands for: 0..1199, -1 for any other
+// text (letters in either case).
+int channel_of_name(const char* text);
+
+// The channel a bank code and a place in the bank name, as the PMR list and
+// the priority record hold them; -1 when they name none (an empty entry, a
+// code beyond C9 or with a digit above 9, a place beyond 39).
+int channel_of_code(uint8_t code, uint8_t place);
+
+// The name of the channel a bank code and a place name ("B3:17"), or the
+// two bytes in hexadecimal ("3F 07") when they name none.
+struct code_name_text {
+    char s[8];
+};
+code_name_text channel_code_name(uint8_t code, uint8_t place);
+
 // The bank code of bank number chan (callers pass channel / 40): its two
 // decimal digits packed into the two nibbles.
 int16_t get_hex_bank(int chan);

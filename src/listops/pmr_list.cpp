@@ -135,20 +135,6 @@ void make_pmr_data(const char* pmrstr, uint8_t* bank, uint8_t* chan)
     *chan = static_cast<uint8_t>(place);
 }
 
-namespace {
-
-// The channel a used slot names, -1 for a bank code or place of no channel.
-int channel_of_slot(const pmr_entry& e)
-{
-    const int code = e.bank[0], place = e.bank[1];
-    const int bank = (code >> 4) * 10 + (code & 0x0F);
-    if ((code & 0x0F) > 9 || bank >= NUM_BANKS || place >= CHANNELS_PER_BANK)
-        return -1;
-    return bank * CHANNELS_PER_BANK + place;
-}
-
-}  // namespace
-
 int apply_pmr_plan(const pmr_plan& plan)
 {
     bool listed[NUM_CHANNELS] = {};
@@ -156,7 +142,7 @@ int apply_pmr_plan(const pmr_plan& plan)
     for (int s = 1; s <= NUM_PMR; s++) {
         if (slot_empty(s))
             continue;
-        const int chan = channel_of_slot(x10.pmrdata[s]);
+        const int chan = channel_of_code(x10.pmrdata[s].bank[0], x10.pmrdata[s].bank[1]);
         if (chan < 0)
             continue;
         if (plan.want[chan] < 0) {

@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include "ui/help_lines.h"
 #include "ui/info.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
@@ -25,9 +26,9 @@ const char lowfreqhelp[] = "Enter a frequency between .1 and 2000MHz for the LOW
 const char highfreqhelp[] = "Enter a frequency between .1 and 2000MHz for the HIGH Scan Edge.";
 const char pmsskiphelp[] = "Press ENTER to edit the PMS Scan Pass List for this bank.";
 const char passbankhelp[] = "PGUP/PGDN";
-const char priobankhelp[] = "Enter the priority bank as two hexadecimal digits.";
-const char priochanhelp[] = "Enter the priority channel as two hexadecimal digits.";
-const char pmrhelp[] = "Enter a CHANNEL-BANK combination. A0-00 to C9-39.";
+const char priochanhelp[] = "Enter the priority channel as bank and channel: B3:17. A0:00 to C9:39.";
+const char pmrhelp[] = "Enter a BANK-CHANNEL combination: B3-17. A0-00 to C9-39. SPACE empties.";
+const char bandedgehelp[] = "Enter the band's lower edge, .1 to 2000MHz, or SPACE for an unused entry.";
 const char systemontimerhelp[] = "Enter a time from 0000 to 2359 for turn on timer. 2400 to disable.";
 const char systemofftimerhelp[] = "Enter a time from 0000 to 2359 for turn off timer. 2400 to disable.";
 const char systempriomodehelp[] = "Space to cycle through Busy, Stop, Timer.";
@@ -49,18 +50,6 @@ const char systemlanguagehelp[] = "Space to toggle between Japanese/English.";
 const char unusedhelp[] = "Unused field.";
 
 namespace {
-
-struct help_line {
-    int row;
-    const char* text;
-};
-
-template <int N>
-void write_lines(const help_line (&lines)[N])
-{
-    for (const help_line& l : lines)
-        w_puts_xy(2, l.row, l.text);
-}
 
 const help_line freq_lines[] = {
     {1, "Enter a frequency between .1 and 2000 MHz."},
@@ -234,11 +223,14 @@ void help_highfreq()
 void help_pmr()
 {
     static const help_line lines[] = {
-        {1, "Entries displaying **-** are empty."},
-        {2, "Fields are displayed as BANK-CHANNEL."},
-        {4, "A note on empty entries:"},
-        {5, "The list will remove blanks after the edit screen,"},
-        {6, "is closed."},
+        {1, "The channels the receiver's PMR scan watches, in order."},
+        {2, "Type each as BANK-CHANNEL, bank first: B3-17 (or"},
+        {3, "B3:17, as the channel screen names it), A0-00 to C9-39."},
+        {4, "Entries displaying **-** are empty; SPACE empties one."},
+        {5, "An entry that names no channel empties its position,"},
+        {6, "and the help line says so."},
+        {8, "The list will remove blanks after the edit screen"},
+        {9, "is closed."},
     };
     write_lines(lines);
 }

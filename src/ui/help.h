@@ -24,9 +24,9 @@ extern const char lowfreqhelp[];
 extern const char highfreqhelp[];
 extern const char pmsskiphelp[];
 extern const char passbankhelp[];
-extern const char priobankhelp[];
 extern const char priochanhelp[];
 extern const char pmrhelp[];
+extern const char bandedgehelp[];
 extern const char systemontimerhelp[];
 extern const char systemofftimerhelp[];
 extern const char systempriomodehelp[];
@@ -66,3 +66,25 @@ void help_pmr();
 // A slot of a PMS scan pass list: the frequency help, then SPACE, paging
 // and the sort on closing.
 void help_pass();
+
+// The section editors' field help beyond the channel columns': what each
+// value does on the receiver and the values it takes.
+void help_priochan();
+void help_scanpass();
+void help_band_edge();
+void help_system_ontimer();
+void help_system_offtimer();
+void help_system_clock();
+void help_system_beep();
+void help_system_battery();
+void help_system_memsel();
+void help_system_scanskip();
+void help_system_smeter();
+void help_system_lcd();
+void help_system_optionlevel();
+void help_system_userlevel();
+void help_system_chanscope();
+void help_system_scopemag();
+void help_system_language();
+void help_system_priomode();
+void help_system_scanmode();

@@ -77,7 +77,7 @@ TEST_F(menu_actions_test, every_menu_path_ends_where_it_should)
         {"SYSTEM", 2, {"S"}, INT_MIN, "35 24", -1, nullptr},
         {"BANDPLAN", 2, {"N"}, INT_MIN, "35 12", -1, nullptr},
         {"PMR", 2, {"M"}, INT_MIN, "35 25", -1, nullptr},
-        {"PRIORITY", 2, {"R"}, INT_MIN, "35 27", 1, "  FREQUENCY  MODE  STEP      BANK  CHAN"},
+        {"PRIORITY", 2, {"R"}, INT_MIN, "35 27", 1, "  FREQUENCY  MODE  STEP      CHANNEL"},
         {"MR LINK", 2, {"L"}, INT_MIN, "35 26", 0, "    0 1 2 3 4 5 6 7 8 9"},
         {"PMS LINK", 2, {"I", "x"}, INT_MIN, "35 31", -1, nullptr},
         {"LOAD", 1, {"L"}, INT_MIN, "35 7", -1, nullptr},

@@ -78,7 +78,8 @@ TEST_F(pms_editor_test, the_view_row_follows_and_the_help_names_the_scan_edge)
     EXPECT_EQ(wtext(W, 57, 1, 9), "2MZ      ");
     restart();
     EXPECT_FALSE(edit(edit_pms, "Left F1"));
-    EXPECT_EQ(window_stack(), "35 36");     // no field help for the ScanPass text
+    EXPECT_EQ(window_stack(), "35 36 16");     // the ScanPass text tells what ENTER opens
+    EXPECT_EQ(wrow(WIN_HELP, 1), "  Each PMS range has a scan pass list: up to 50");
     for (const char* help : {"F1", "ALT-K"}) {
         restart();
         EXPECT_FALSE(edit(edit_pms, help));

@@ -87,7 +87,7 @@ TEST_F(vfo_editor_test, an_out_of_range_entry_keeps_the_frequency_before_it)
 {
     set_vfo(0, 14550000, 1, 9, 0);
     EXPECT_FALSE(edit("3000"));
-    EXPECT_EQ(vfo_freq(0), 30000000u);     // 300 MHz, the last value in range
+    EXPECT_EQ(vfo_freq(0), 14550000u);     // not 300 MHz, its first digits
     EXPECT_EQ(x10.vfo[0].flags & FLAG_INUSE, FLAG_INUSE);
     cleanup();
     open_window(main_window_def());
