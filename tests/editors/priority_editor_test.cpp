@@ -39,8 +39,7 @@ TEST_F(priority_editor_test, edits_land_in_the_record_and_keep_the_steps_high_bi
     } cases[] = {
         {"'433.5 Right", [](radio_image& x) { insert_freq(x.prio.freq, 43350000); },
          "   433.5000  NFM   12.5 KHz   B2:07"},
-        // Refused whole, not taken as its first digits (which raised the flag).
-        {"'3000", [](radio_image&) {}, nullptr},
+        {"'3000", nullptr, nullptr},     // refused whole, not taken as its first digits
         {"Right Space", [](radio_image& x) { x.prio.mode = 3; }, "   145.5000  WFM   12.5 KHz   B2:07"},
         {"Right 'c", [](radio_image& x) { x.prio.mode = 6; }, nullptr},
         {"Right Right Space", [](radio_image& x) { x.prio.step = 0xAA; }, "   145.5000  NFM   15 KHz     B2:07"},
