@@ -32,6 +32,7 @@ void usage()
         "                 [--fault drop:CC:II[:N] | corrupt:CC:II[:N]\n"
         "                          | delay:CC:II:MS[:N]]...\n"
         "                 [--log FILE] [--replay TRACE]\n"
+        "                 [--turnaround MS [--early ignore|garble|late] [--slow-after N]]\n"
         "Plays the DJ-X10 on a pseudo-terminal and prints its device path.\n"
         "  --link PATH   also make PATH a symbolic link to it\n"
         "  --data FILE   memory from FILE (a 25,656-byte data file), saved back after\n"
@@ -50,6 +51,11 @@ void usage()
         "  --replay TRACE  answer as the receiver in a line trace of rir10 did\n"
         "                ([TRACE] or RIR10_TRACE): each packet gets what came back\n"
         "                after it there, as late as it came\n"
+        "  --turnaround MS  a receiver slow to take the next request: one that comes\n"
+        "                sooner than MS after the last acknowledge is ignored, or with\n"
+        "                --early garble answered garbled, with --early late answered\n"
+        "                once MS have passed; a data packet so early is not stored\n"
+        "  --slow-after N  the turnaround holds from the Nth record request on\n"
         "After CLONE / CMD ERR the next start packet stands for switching the\n"
         "receiver off and on: it initialises its memory first.\n",
         stderr);
@@ -94,6 +100,27 @@ int main(int argc, char** argv)
                 return 2;
             }
             rx.answer_records = int(n);
+        } else if (a == "--turnaround" || a == "--slow-after") {
+            const std::string v = value();
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < 0 || n > 100000) {
+                std::fprintf(stderr, "rir10-sim: %s takes a count, not \"%s\"\n", a.c_str(), v.c_str());
+                return 2;
+            }
+            (a == "--turnaround" ? rx.turnaround_ms : rx.slow_after) = int(n);
+        } else if (a == "--early") {
+            const std::string v = value();
+            if (v == "ignore")
+                rx.early = sim_receiver::early_ignore;
+            else if (v == "garble")
+                rx.early = sim_receiver::early_garble;
+            else if (v == "late")
+                rx.early = sim_receiver::early_late;
+            else {
+                std::fprintf(stderr, "rir10-sim: --early takes ignore, garble or late, not \"%s\"\n", v.c_str());
+                return 2;
+            }
         } else if (a == "--fault") {
             sim_fault f;
             const std::string v = value();

@@ -12,6 +12,12 @@ const uint8_t start_answer[16] = {0x02, 0x0C, 0x01, 'X', 'H', '6', '0', '5', ' '
 // A gap this long inside a packet means the rest is not coming.
 constexpr int64_t PACKET_GAP_US = 50000;
 
+// A request within 3 ms of the turnaround counts as in time: the simulator
+// stamps each byte as it reads it off the pseudo-terminal, at times a
+// little late, and an acknowledge read late would make the next request
+// look early.
+constexpr int64_t TURNAROUND_GRACE_US = 3000;
+
 uint8_t sum_of(const uint8_t* p, int n)
 {
     unsigned s = 0;
@@ -98,8 +104,11 @@ void sim_receiver::on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answe
     last_us_ = t_us;
     if (rx_.empty() && b == 0x01) {
         acks++;          // the PC's acknowledge; nothing follows it
+        ack_us_ = t_us;
         return;
     }
+    if (rx_.empty())
+        packet_start_us_ = t_us;
     rx_.push_back(b);
     if (rx_.size() >= 2 && int(rx_.size()) == rx_[1] + 4)
         packet_done(echo, answer);
@@ -158,6 +167,11 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
     }
     if (answer_records >= 0 && records_answered >= answer_records)
         return;
+    // Too soon: a request is ignored, garbled or answered late; a data
+    // packet is never stored (the receiver is still busy with the last).
+    const int64_t early_by = too_soon_us();
+    if (early_by > 0 && (early == early_ignore || write))
+        return;
     records_answered++;
     sim_fault* f = fault_for(cmd, index);
     if (write) {
@@ -183,8 +197,22 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
     a.push_back(index);
     a.insert(a.end(), mem + place.offset, mem + place.offset + place.size);
     a.push_back(sum_of(a.data(), int(a.size())));
-    if (f && f->kind == sim_fault::corrupt)
+    if ((f && f->kind == sim_fault::corrupt) || (early_by > 0 && early == early_garble))
         a[3] ^= 0xFF;                  // a payload byte spoilt, checksum kept
     if (f && f->kind == sim_fault::delay)
         answer->delay_us = int64_t(f->delay_ms) * 1000;
+    if (early_by > 0 && early == early_late)
+        answer->delay_us += early_by;
+}
+
+int64_t sim_receiver::too_soon_us()
+{
+    const int request = record_requests++;
+    if (turnaround_ms <= 0 || request < slow_after || ack_us_ < 0)
+        return 0;
+    const int64_t ready = ack_us_ + int64_t(turnaround_ms) * 1000;
+    if (packet_start_us_ + TURNAROUND_GRACE_US >= ready)
+        return 0;
+    early_requests++;
+    return ready - packet_start_us_;
 }

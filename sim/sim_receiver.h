@@ -51,6 +51,16 @@ public:
     bool no_echo_when_silent = false;
     int records_answered = 0;
     std::vector<sim_fault> faults;
+    // A receiver that needs time after each acknowledge: a record request
+    // that starts sooner than turnaround_ms after the last acknowledge is
+    // ignored, answered garbled or answered late (once the time is up),
+    // from the slow_after-th record request of the run on (0: from the
+    // first). 0 ms: it keeps up with anything.
+    enum early_t { early_ignore, early_garble, early_late } early = early_ignore;
+    int turnaround_ms = 0;
+    int slow_after = 0;
+    int record_requests = 0;          // record requests of the run so far
+    int early_requests = 0;           // of them, those that came too soon
 
     // What happened, for tests and the log.
     std::vector<std::vector<uint8_t>> packets;   // every complete packet received
@@ -79,9 +89,14 @@ public:
 
 private:
     void packet_done(int* echo, sim_answer* answer);
+    // How long before the receiver is ready for the record request just
+    // received, in microseconds; 0 when it is.
+    int64_t too_soon_us();
     void show(const std::string& text);
     sim_fault* fault_for(uint8_t cmd, uint8_t index);
 
     std::vector<uint8_t> rx_;
     int64_t last_us_ = 0;
+    int64_t packet_start_us_ = 0;    // the first byte of the packet being received
+    int64_t ack_us_ = -1;            // the last acknowledge (-1: none yet)
 };

@@ -22,7 +22,8 @@ const batch_verb batch_verbs[] = {
      "write DATAFILE into the receiver (--fast: only the changed records; --since: what the receiver holds, "
      "a complete backup or last; --force: also an image of zero bytes only)",
      batch_write},
-    {"--probe", "[--trace FILE]", "test the connection: handshake and one read, nothing written",
+    {"--probe", "[--pace] [--trace FILE]",
+     "test the connection: handshake and one read, nothing written (--pace: then find the receiver's pace)",
      batch_probe},
     {"--ports", "", "list the COM slots, USB serial adapters and chips, whether each can be opened, "
      "and what stops the cable, with its fix",

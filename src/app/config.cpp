@@ -163,6 +163,18 @@ void apply_datafile(value_line& v) { set_file_name(infspc, v, "[DATAFILE] file")
 void apply_textout(value_line& v) { set_file_name(textoutfspc, v, "[TEXTOUT] file"); }
 void apply_writedelay(value_line& v) { cut_value(v); wrdelayfactor = delay_value(v.text, 40); }
 void apply_readdelay(value_line& v) { cut_value(v); rddelayfactor = delay_value(v.text, 50); }
+void apply_pace(value_line& v)
+{
+    cut_value(v);
+    if (ascii_caseeq(v.text, "ANSWER")) {
+        paceanswer = 1;
+    } else {
+        if (!ascii_caseeq(v.text, "PARTS"))
+            tell_problem("%s: [PACE] is PARTS or ANSWER, not \"%.40s\"; PARTS is used.", config_name, v.text);
+        paceanswer = 0;
+    }
+}
+void apply_ackdelay(value_line& v) { cut_value(v); ackdelay = delay_value(v.text, ACKDELAY_READDELAY); }
 void apply_fastclone(value_line& v) { cut_value(v); option_value(v.text, fastclone); }
 void apply_autobandplan(value_line& v) { cut_value(v); option_value(v.text, autobandplan); }
 void apply_rir10t(value_line& v) { cut_value(v); option_value(v.text, rir10t); }
@@ -218,6 +230,8 @@ const config_key keys[] = {
     {"[TEXTOUT]", apply_textout},
     {"[WRITEDELAY]", apply_writedelay},
     {"[READDELAY]", apply_readdelay},
+    {"[PACE]", apply_pace},
+    {"[ACKDELAY]", apply_ackdelay},
     {"[FASTCLONE]", apply_fastclone},
     {"[AUTOBANDPLAN]", apply_autobandplan},
     {"[RIR10T]", apply_rir10t},

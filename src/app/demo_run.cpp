@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -35,6 +36,12 @@ void put_receiver_in_slots()
         std::snprintf(backupdir, sizeof backupdir, "%s", demo_backups);
     else
         backups = 0;   // none rather than the simulated receiver's among the user's
+    // The simulated receiver keeps up with reads that wait for its answers:
+    // unless RIR10.INI says otherwise, a demo read takes about a minute.
+    if (paceanswer == PACE_UNSET)
+        paceanswer = 1;
+    if (ackdelay == ACKDELAY_UNSET)
+        ackdelay = 10;
 }
 
 // Makes the folder for this run's backups.
@@ -71,7 +78,10 @@ int batch_demo(int argc, char** argv)
 {
     if (argc > 1)
         return batch_fail("--demo takes at most one word (LCD, MONO, INFO, 50 or 25)");
-    sim_server sim;
+    // Its bytes take their time on the wire, as a receiver's do; the tests
+    // of the editor's dialogs ask for them at once.
+    const char* wire = std::getenv("RIR10_DEMO_WIRE");
+    sim_server sim(!(wire && std::strcmp(wire, "instant") == 0));
     std::string error;
     if (!sim.start(&error))
         return batch_fail("the simulated receiver cannot start: %s", error.c_str());

@@ -10,6 +10,8 @@ char tracefspc[FSPC_SIZE] = "";
 int16_t sort_top = 0, sort_bottom = 39;
 int16_t csvfirst = 0;
 int16_t rddelayfactor = 75, wrdelayfactor = 55;
+uint8_t paceanswer = PACE_UNSET;
+int16_t ackdelay = ACKDELAY_UNSET;
 uint8_t fastclone = 0, autobandplan = 0, noisy = 1, rir10t = 0;
 uint8_t backups = 1;
 char backupdir[FSPC_SIZE] = "";
@@ -40,6 +42,8 @@ void set_default_settings()
     portnum = 1;
     rddelayfactor = 75;
     wrdelayfactor = 55;
+    paceanswer = PACE_UNSET;
+    ackdelay = ACKDELAY_UNSET;
     fastclone = 0;
     autobandplan = 0;
     noisy = 1;

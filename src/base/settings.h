@@ -17,6 +17,14 @@ extern char tracefspc[FSPC_SIZE];
 extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV export
 extern int16_t csvfirst;                  // channel of Location 0 in a CSV channel list
 extern int16_t rddelayfactor, wrdelayfactor;
+// [PACE]: ANSWER (1) ends a read's wait after a request when the whole
+// answer is in and waits [ACKDELAY] after the acknowledge; PARTS (0) keeps
+// the fixed waits. PACE_UNSET and ACKDELAY_UNSET: RIR10.INI did not say
+// (PARTS and [READDELAY]); ACKDELAY_READDELAY: it named no usable value.
+inline constexpr uint8_t PACE_UNSET = 0xFF;
+inline constexpr int16_t ACKDELAY_UNSET = -1, ACKDELAY_READDELAY = -2;
+extern uint8_t paceanswer;
+extern int16_t ackdelay;
 extern uint8_t fastclone, autobandplan, noisy, rir10t;
 // Copies of the image at every read and write: on (1) or off; the folder,
 // "" for "backups" beside the data file.

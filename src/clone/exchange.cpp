@@ -125,6 +125,30 @@ int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[
     return n + 1;
 }
 
+bool read_answer_checks_out(const uint8_t* request, int r, const uint8_t header[3], const uint8_t* response,
+                            int payload_len, std::string* why)
+{
+    if (r < 0)
+        return false;
+    const int n = r - 1;
+    unsigned sum = header[0] + header[1] + header[2];
+    for (int i = 0; i < n; i++)
+        sum += response[i];
+    char text[96];
+    if (header[0] != request[0] || header[2] != request[2])
+        std::snprintf(text, sizeof text, "answer for %02x %02x, expected %02x %02x", header[0], header[2],
+                      request[0], request[2]);
+    else if (n != payload_len)
+        std::snprintf(text, sizeof text, "%d payload bytes, expected %d", n, payload_len);
+    else if (uint8_t(sum) != response[n])
+        std::snprintf(text, sizeof text, "checksum %02x, expected %02x", response[n], uint8_t(sum));
+    else
+        return true;
+    if (why)
+        *why = text;
+    return false;
+}
+
 int get_write_response(const uint8_t* packet, uint8_t* response, std::string* why)
 {
     const int len = packet[1] + 4;

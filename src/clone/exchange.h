@@ -32,6 +32,12 @@ void send_ack(int delayfactor);
 int get_read_response(const uint8_t* request, uint8_t* response, uint8_t header[3], std::string* why,
                       int expect_payload = -1);
 
+// Whether an answer of get_read_response (its result r, header and
+// response) is the record request asked for, payload_len bytes with the
+// right checksum; why says what is wrong when it is not.
+bool read_answer_checks_out(const uint8_t* request, int r, const uint8_t header[3], const uint8_t* response,
+                            int payload_len, std::string* why);
+
 // Collects what comes back after a data packet and compares it with the
 // packet (bytes in front of it are skipped). Returns packet[1] + 4 when the
 // packet came back unchanged, -1 otherwise; why says what came instead.

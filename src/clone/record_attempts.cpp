@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "clone/exchange.h"
 #include "clone/packet.h"
+#include "clone/read_pace.h"
 #include "clone/session.h"
 
 #include <csignal>
@@ -79,29 +80,17 @@ int read_record(uint8_t* request, uint8_t* dest, int payload_len, image_area are
 {
     return attempt_record(area, what, [&](std::string& why) {
         uint8_t header[3] = {};
-        transmit_cmd(request, rddelayfactor);
+        send_read_request(request, payload_len, pace_by_answer());
         const int r = get_read_response(request, rawdata, header, &why, payload_len);
-        send_ack(rddelayfactor);
-        if (r < 0)
+        const bool ok = read_answer_checks_out(request, r, header, rawdata, payload_len, &why);
+        // A record that failed gets the fixed waits from its acknowledge on.
+        if (!ok)
+            pace_fall_back(what);
+        send_ack(read_ack_wait_ms());
+        if (!ok)
             return -1;
-        const int n = r - 1;
-        unsigned sum = header[0] + header[1] + header[2];
-        for (int i = 0; i < n; i++)
-            sum += rawdata[i];
-        char text[96];
-        if (header[0] != request[0] || header[2] != request[2]) {
-            std::snprintf(text, sizeof text, "answer for %02x %02x, expected %02x %02x", header[0],
-                          header[2], request[0], request[2]);
-        } else if (n != payload_len) {
-            std::snprintf(text, sizeof text, "%d payload bytes, expected %d", n, payload_len);
-        } else if (uint8_t(sum) != rawdata[n]) {
-            std::snprintf(text, sizeof text, "checksum %02x, expected %02x", rawdata[n], uint8_t(sum));
-        } else {
-            std::memcpy(dest, rawdata, size_t(payload_len));
-            return 0;
-        }
-        why = text;
-        return -1;
+        std::memcpy(dest, rawdata, size_t(payload_len));
+        return 0;
     });
 }
 

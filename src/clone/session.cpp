@@ -70,6 +70,14 @@ std::string failure_summary()
     return s;
 }
 
+std::string pace_summary()
+{
+    if (!session.pace_fell_back)
+        return {};
+    return "The receiver did not keep up with [PACE] ANSWER at " + session.pace_fell_back_at +
+           ": the rest of the read went at the fixed waits of [PACE] PARTS.";
+}
+
 void report_session()
 {
     const std::string summary = failure_summary();
@@ -94,5 +102,7 @@ void report_session()
     } else if (session.writing) {
         ui.write_done(session.done);
     }
+    if (session.pace_fell_back && !session.line_lost && session.stopped_at.empty())
+        ui.message(pace_summary());
     session.active = false;
 }

@@ -23,6 +23,9 @@ struct clone_session {
     std::string first_failure;    // what went wrong with the first failed record
     std::string stopped_at;       // the first record a stop left out ("" when none)
     std::string last_section_text;
+    // A record failed under [PACE] ANSWER: the rest went at the fixed waits.
+    bool pace_fell_back = false;
+    std::string pace_fell_back_at;   // that record ("channel B3:17")
 };
 
 extern clone_session session;
@@ -51,7 +54,11 @@ int session_failures();
 // B3:17; 1,726 records were not read."), empty when everything went through.
 std::string failure_summary();
 
+// The note on a read that fell back from [PACE] ANSWER to the fixed waits;
+// empty when it did not.
+std::string pace_summary();
+
 // After a session that passed the handshake: tells the user about failures
 // and a lost line; when everything of a write went through, how many
-// records were written.
+// records were written; and when a read fell back to the fixed waits.
 void report_session();

@@ -1,6 +1,7 @@
 #include "editors/connection_window.h"
 
 #include "base/settings.h"
+#include "clone/pace_probe.h"
 #include "clone/probe.h"
 #include "editors/channel_screen.h"
 #include "ui/info.h"
@@ -45,6 +46,29 @@ std::vector<std::string> wrapped(const std::string& text)
     return rows;
 }
 
+// The second page: the pace test and its advice, in the same window.
+void show_pace()
+{
+    w_cls();
+    w_puts_xy(TEXT_X, 1, "Finding the receiver's pace: VFO A read again and again, nothing written ...");
+    const pace_report p = probe_pace();
+    discard_typed_keys();
+    w_cls();
+    int y = 0;
+    for (size_t i = 0; i < p.lines.size() && y < TEXT_ROWS; i++) {
+        const bool verdict = i + 1 == p.lines.size();
+        if (verdict) {
+            y++;
+            setwcolor(p.ok ? 1 : 2);
+        }
+        for (const std::string& row : wrapped(p.lines[i]))
+            if (y < TEXT_ROWS)
+                w_puts_xy(TEXT_X, y++, row.c_str());
+    }
+    setwcolor(0);
+    io_prompt("");
+}
+
 }  // namespace
 
 void test_connection()
@@ -75,7 +99,14 @@ void test_connection()
     for (const std::string& row : verdict)
         w_puts_xy(TEXT_X, y++, row.c_str());
     setwcolor(0);
-    io_prompt("");
+    if (r.ok) {
+        w_puts_xy(TEXT_X, TEXT_ROWS, "P finds the receiver's pace (about 100 reads, nothing written).");
+        const int key = io_prompt("");
+        if (key == 'p' || key == 'P')
+            show_pace();
+    } else {
+        io_prompt("");
+    }
     close_window();
     show_interface_status();
 }

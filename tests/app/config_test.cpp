@@ -139,6 +139,31 @@ TEST_F(Config, KeysAndValues)
     }
 }
 
+TEST_F(Config, PaceAndAckDelay)
+{
+    const struct {
+        const char* content;
+        int pace, ack;         // what they are after reading
+        bool told;             // a problem is told
+    } cases[] = {
+        {"", PACE_UNSET, ACKDELAY_UNSET, false},
+        {"[PACE]\nANSWER\n[ACKDELAY]\n20\n", 1, 20, false},
+        {"[pace]\nparts\r\n", 0, ACKDELAY_UNSET, false},
+        {"[PACE]\nFAST\n", 0, ACKDELAY_UNSET, true},
+        {"[ACKDELAY]\n0\n", PACE_UNSET, 0, false},
+        {"[ACKDELAY]\n301\n", PACE_UNSET, ACKDELAY_READDELAY, false},
+        {"[ACKDELAY]\nsoon\n", PACE_UNSET, 0, false},
+    };
+    for (const auto& c : cases) {
+        read_ini_here(c.content);
+        EXPECT_EQ(int(paceanswer), c.pace) << c.content;
+        EXPECT_EQ(ackdelay, c.ack) << c.content;
+        EXPECT_EQ(config_problem()[0] != '\0', c.told) << c.content << config_problem();
+        if (c.told)
+            EXPECT_NE(std::string(config_problem()).find("[PACE] is PARTS or ANSWER"), std::string::npos);
+    }
+}
+
 TEST_F(Config, MissingFileKeepsDefaultsAndNameIsFoundInAnyCase)
 {
     const config_settings defaults = config_settings::current();

@@ -78,9 +78,11 @@ struct recording_ui final : clone_ui {
 // The simulated receiver on the in-process line, the virtual clock and the
 // recording ui, put in place by attach() and taken away by detach().
 struct sim_hookup {
+    // With pace, the line takes each byte's time at 9600 baud.
+    explicit sim_hookup(bool pace = false) : line{rx, clk, pace} {}
     sim_receiver rx;
     virtual_clock clk;
-    sim_line line{rx, clk};
+    sim_line line;
     recording_ui ui;
     clock_source* old_clock = nullptr;
     clone_ui* old_ui = nullptr;
@@ -100,6 +102,7 @@ struct sim_hookup {
 };
 
 struct CloneOnSimLine : ::testing::Test, sim_hookup {
+    explicit CloneOnSimLine(bool pace = false) : sim_hookup(pace) {}
     void SetUp() override
     {
         set_default_settings();

@@ -41,7 +41,7 @@ protected:
         std::filesystem::create_directory(dir / "tmp");
         std::string program = std::string(RIR10_BINARY_DIR) + "/rir10";
         std::string script = "cd " + shell_quote(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
-                             "RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) +
+                             "RIR10_DEMO_WIRE=instant RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) +
                              " TMPDIR=" + shell_quote((dir / "tmp").string()) + " " + shell_quote(program) +
                              " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
         open(script);
