@@ -4,6 +4,7 @@
 // rest of the read on the fixed waits; writes keep the fixed waits.
 #include "clone/read_pace.h"
 #include "clone/read_radio.h"
+#include "clone/sections.h"
 #include "clone/session.h"
 #include "clone/write_radio.h"
 #include "clone_fixture.h"
