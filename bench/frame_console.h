@@ -13,6 +13,7 @@
 #include <time.h>
 #include <vector>
 
+#include "winlib/screen_setup.h"
 #include "base/settings.h"
 #include "editors/main_loop.h"
 #include "image/radio_image.h"

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "editors/channel_screen.h"
 #include "bench/frame_console.h"
 #include "editors/find_dialog.h"
 #include "editors/list_dialogs.h"

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "base/settings.h"
+#include "editors/channel_screen.h"
+#include "winlib/screen_setup.h"
 #include "platform/glyph_set.h"
 #include "platform/screen_writer.h"
 #include "winlib/screen.h"
@@ -31,7 +32,7 @@ size_t present()
 
 int main()
 {
-    set_screen_geometry(0);
+    set_channel_screen_lines(0);
     set_video_mode();
     present();                   // the cleared screen the program starts from
 

@@ -1,9 +1,14 @@
 #include "app/command_words.h"
 
-#include "base/settings.h"
 #include "base/ascii.h"
+#include "base/settings.h"
+#include "winlib/screen_setup.h"
 
 #include <cstdio>
+
+uint8_t norun = 0;
+char program[2][20];
+uint8_t optioncount = 0;
 
 namespace {
 

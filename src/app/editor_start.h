@@ -3,6 +3,11 @@
 // channel list screen and the shutdown. Returns the program's exit status.
 #pragma once
 
+#include <cstdint>
+
+// What start-up found behind COM1..COM4 (check_comport of serial/uart.h).
+extern int16_t c1, c2, c3, c4;
+
 using settings_hook = void (*)();
 
 // Opens the terminal as the console, then runs run_screen_program on it.

@@ -5,6 +5,7 @@
 #include "base/atomic_file.h"
 #include "base/notice.h"
 #include "base/settings.h"
+#include "editors/channel_screen.h"
 #include "editors/main_loop.h"
 #include "editors/transfer_dialogs.h"
 #include "editors/unsaved_exit.h"
@@ -23,6 +24,8 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+int16_t c1, c2, c3, c4;
 
 namespace {
 
@@ -58,7 +61,7 @@ bool choose_line_mode()
     bool refused = fiftylines && !the_console().can_show(50);
     if (refused)
         fiftylines = 0;
-    set_screen_geometry(fiftylines);
+    set_channel_screen_lines(fiftylines);
     set_video_mode();
     if (fiftylines)
         set_50lines();

@@ -7,7 +7,6 @@ int16_t portnum = 1;
 char infspc[FSPC_SIZE] = "RIR10.DAT";
 char textoutfspc[FSPC_SIZE] = "RIR10.OUT";
 char tracefspc[FSPC_SIZE] = "";
-int16_t sort_top = 0, sort_bottom = 39;
 int16_t csvfirst = 0;
 int16_t rddelayfactor = 75, wrdelayfactor = 55;
 uint8_t paceanswer = PACE_UNSET;
@@ -18,14 +17,7 @@ char backupdir[FSPC_SIZE] = "";
 uint8_t verifywrite = 0;
 uint8_t dtrline = 1, rtsline = 1;
 int16_t rollover = 0;
-int16_t fiftylines = 0, lcdscreen = 0, monoscreen = 0;
-uint8_t norun = 0;
-char program[2][20];
-uint8_t optioncount = 0;
-int16_t c1, c2, c3, c4;
-int16_t maxdispx = 79, maxdispy = 24;
-uint8_t radio_status_x = 40, radio_status_y = 20;
-int16_t ch_winsize = 15;
+int16_t fiftylines = 0;
 char com_device[NUM_COMSLOTS][DEVICE_SIZE] = {
     "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
 char config_read[CONFIG_PATH_SIZE];
@@ -36,8 +28,6 @@ void set_default_settings()
     std::snprintf(textoutfspc, sizeof textoutfspc, "%s", "RIR10.OUT");
     const char* trace = std::getenv("RIR10_TRACE");
     std::snprintf(tracefspc, sizeof tracefspc, "%s", trace ? trace : "");
-    sort_top = 0;
-    sort_bottom = 39;
     csvfirst = 0;
     portnum = 1;
     rddelayfactor = 75;
@@ -56,13 +46,4 @@ void set_default_settings()
     rollover = 0;
     for (int i = 0; i < NUM_COMSLOTS; i++)
         std::snprintf(com_device[i], sizeof com_device[i], "/dev/ttyS%d", i);
-}
-
-void set_screen_geometry(int fifty)
-{
-    maxdispx = 79;
-    radio_status_x = 40;
-    maxdispy = fifty ? 49 : 24;
-    radio_status_y = fifty ? 45 : 20;
-    ch_winsize = maxdispy - 9;
 }

@@ -1,5 +1,7 @@
-// The run-time settings: plain globals that live for the whole run. Start-up
-// gives them their defaults; the configuration file overrides some of them.
+// What the configuration file RIR10.INI sets: plain globals that live for
+// the whole run. Start-up gives them their defaults, the file overrides
+// them. (What the screen looks like belongs to winlib/screen_setup.h and the
+// channel screen, what the command line says to app/command_words.h.)
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,6 @@ extern char textoutfspc[FSPC_SIZE];       // text report file name
 // The trace of the clone line (serial/line_trace.h); "" for none. The
 // environment variable RIR10_TRACE gives it, else [TRACE] of RIR10.INI.
 extern char tracefspc[FSPC_SIZE];
-extern int16_t sort_top, sort_bottom;     // channel range of sort and CSV export
 extern int16_t csvfirst;                  // channel of Location 0 in a CSV channel list
 extern int16_t rddelayfactor, wrdelayfactor;
 // [PACE]: ANSWER (1) ends a read's wait after a request when the whole
@@ -36,14 +37,7 @@ extern uint8_t verifywrite;
 // cables powered or keyed from those lines.
 extern uint8_t dtrline, rtsline;
 extern int16_t rollover;
-extern int16_t fiftylines, lcdscreen, monoscreen;
-extern uint8_t norun;
-extern char program[2][20];               // argument vector entries 0 and 1 as examined
-extern uint8_t optioncount;
-extern int16_t c1, c2, c3, c4;            // probe results of COM1..COM4
-extern int16_t maxdispx, maxdispy;        // last screen column and row
-extern uint8_t radio_status_x, radio_status_y;
-extern int16_t ch_winsize;                // channel rows in the channel table
+extern int16_t fiftylines;                // [50LINES]: 50-line mode asked for
 
 // The device behind each COM slot; "[COM1]".."[COM4]" of the configuration
 // file replace them. Defaults /dev/ttyS0../dev/ttyS3.
@@ -54,11 +48,6 @@ extern char com_device[NUM_COMSLOTS][DEVICE_SIZE];
 inline constexpr int CONFIG_PATH_SIZE = 4096;
 extern char config_read[CONFIG_PATH_SIZE];
 
-// The defaults of start-up: file names, sort range, port, delays, options and
-// the COM slot devices. Does not touch the change flags, the probe results or
-// the port; start-up clears the change flags itself.
+// The defaults of start-up: file names, port, delays, options and the COM
+// slot devices.
 void set_default_settings();
-
-// Screen geometry for 25 (fifty = 0) or 50 lines: maxdispx, maxdispy,
-// radio_status_x/y and ch_winsize.
-void set_screen_geometry(int fifty);

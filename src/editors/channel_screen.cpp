@@ -1,5 +1,7 @@
 #include "editors/channel_screen.h"
 
+#include "winlib/screen_setup.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +13,15 @@
 #include "serial/cable_finder.h"
 #include "winlib/windows.h"
 #include "winlib/wtext.h"
+
+int16_t ch_winsize = 15;
+int16_t sort_top = 0, sort_bottom = 39;
+
+void set_channel_screen_lines(int fifty)
+{
+    set_screen_geometry(fifty);
+    ch_winsize = int16_t(maxdispy - 9);
+}
 
 int16_t ch_offset = 0;
 

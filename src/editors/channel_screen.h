@@ -7,6 +7,17 @@
 
 #include <cstdint>
 
+// Table rows of the channel table: 15 in 25-line mode, 40 in 50-line mode.
+extern int16_t ch_winsize;
+
+// The screen in 25 (fifty = 0) or 50 lines (winlib/screen_setup.h), and the
+// channel table's rows with it.
+void set_channel_screen_lines(int fifty);
+
+// The channel range of the sort and the CSV export (ALT-T, ALT-B): 0 to 39
+// at start-up.
+extern int16_t sort_top, sort_bottom;
+
 // Scroll position inside the current bank: the place in the bank of the
 // channel on the first table row, 0 to 40 - ch_winsize.
 extern int16_t ch_offset;

@@ -1,8 +1,8 @@
 #include "editors/hot_keys.h"
 
 #include "editors/key_table.h"
+#include "winlib/screen_setup.h"
 
-#include "base/settings.h"
 #include "clone/radio_areas.h"
 #include "clone/write_radio.h"
 #include "editors/channel_screen.h"
@@ -107,7 +107,7 @@ void switch_screen_lines(term_state& t)
         return;
     }
     pad_channel_label(current_channel(t));
-    set_screen_geometry(to_fifty ? 1 : 0);
+    set_channel_screen_lines(to_fifty ? 1 : 0);
     set_video_mode();
     if (to_fifty)
         set_50lines();

@@ -1,6 +1,5 @@
 #include "editors/list_dialogs.h"
 
-#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/cursor_moves.h"
 #include "editors/duplicate_lines.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "editors/channel_screen.h"
 #include "editors/csv_questions.h"
 #include "image/channel_use.h"
 #include "image/codecs.h"

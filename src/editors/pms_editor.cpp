@@ -1,10 +1,10 @@
 // The 20 PMS ranges as rows of the view's columns, and each range's scan
 // pass list in a window of its own.
+#include "winlib/screen_setup.h"
 #include "editors/section_editors.h"
 
 #include <cstring>
 
-#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/grid_editor.h"
 #include "editors/section_views.h"

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/settings.h"
 #include "editors/channel_screen.h"
 #include "editors/hot_keys.h"
 #include "image/radio_image.h"
 #include "platform/console.h"
 #include "winlib/screen.h"
+#include "winlib/screen_setup.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "editors/compare_dialog.h"
 
-#include "base/settings.h"
 #include "base/digit_groups.h"
 #include "base/text_wrap.h"
 #include "clone/session.h"
 #include "editors/channel_screen.h"
 #include "platform/clock.h"
 #include "ui/info.h"
+#include "winlib/screen_setup.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
 #include "winlib/windows.h"
@@ -18,6 +18,21 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+namespace {
+
+// Where the radio status shows: under the channel table, in 25 or 50 lines.
+int status_x()
+{
+    return 40;
+}
+
+int status_y()
+{
+    return maxdispy - 4;
+}
+
+}  // namespace
 
 const char* const reset_instruction_lines[RESET_INSTRUCTION_LINES] = {
     "Power off your DJ-X10 after the display shows:",
@@ -226,13 +241,13 @@ void window_clone_ui::progress(const clone_progress& p)
     last_draw_us_ = now;
     if (p.section_start) {
         setwcolor(0);
-        w_xy(radio_status_x, radio_status_y);
+        w_xy(status_x(), status_y());
         w_cleol();
         setwcolor(2);
     }
-    w_puts_xy(radio_status_x, radio_status_y, p.text);
+    w_puts_xy(status_x(), status_y(), p.text);
     const window_frame& w = frame[num_onscreen];
-    const int room = w.endx - w.startx - 1 - radio_status_x - int(std::strlen(p.text));
+    const int room = w.endx - w.startx - 1 - status_x() - int(std::strlen(p.text));
     const std::string note = progress_note(p, progress_left(clock_, p, now), room);
     setwcolor(0);
     w_puts(note.c_str());

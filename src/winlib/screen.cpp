@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "platform/clock.h"
+#include "winlib/screen_setup.h"
 
 namespace {
 

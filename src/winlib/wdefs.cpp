@@ -1,6 +1,8 @@
 #include "winlib/wdefs.h"
 
 #include "base/settings.h"
+#include "winlib/screen_setup.h"
+
 
 // colour 0, colour 1, colour 2, border, header, x, y, width, height
 int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {

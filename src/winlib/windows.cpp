@@ -7,6 +7,7 @@
 #include "winlib/errors.h"
 #include "winlib/mouse.h"
 #include "winlib/screen.h"
+#include "winlib/screen_setup.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
 

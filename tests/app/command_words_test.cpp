@@ -1,6 +1,7 @@
-#include "app/command_words.h"
 
+#include "app/command_words.h"
 #include "base/settings.h"
+#include "winlib/screen_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The start-up and shutdown of a screen run on a headless console: the
 // command-line words, the configuration file's moment, the line mode, the
 // title, the INFO run and the exit question.
+#include "editors/channel_screen.h"
+#include "app/command_words.h"
 #include "app/editor_start.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ protected:
         set_console(nullptr);
         std::memcpy(window_data, saved_defs, sizeof saved_defs);
         set_default_settings();
-        set_screen_geometry(0);
+        set_channel_screen_lines(0);
     }
 
     // Every COM slot names a device that does not exist, so no test touches

@@ -1,5 +1,5 @@
-#include "editors/channel_screen.h"
 
+#include "editors/channel_screen.h"
 #include "listops/pmr_list.h"
 #include "tests/editors/editor_fixture.h"
 
@@ -15,7 +15,7 @@ TEST_F(channel_screen_test, frame_and_panels_sit_where_each_line_count_puts_them
 {
     for (int fifty : {0, 1}) {
         cleanup();
-        set_screen_geometry(fifty);
+        set_channel_screen_lines(fifty);
         set_video_mode();
         open_window(main_window_def());
         setup_screen();

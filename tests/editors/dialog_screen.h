@@ -36,7 +36,7 @@ protected:
     void reopen_in_line_mode(bool fifty)
     {
         cleanup();
-        set_screen_geometry(fifty);
+        set_channel_screen_lines(fifty);
         set_video_mode();
         if (fifty)
             set_50lines();

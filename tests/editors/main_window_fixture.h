@@ -26,6 +26,9 @@ protected:
     {
         headless_screen_test::SetUp();
         set_default_settings();
+        set_channel_screen_lines(0);
+        sort_top = 0;
+        sort_bottom = 39;
         std::memset(&x10, 0, sizeof x10);
         forget_changes();
         forget_image_filled();

@@ -1,5 +1,8 @@
-#include "image/change_record.h"
 #include "editors/transfer_dialogs.h"
+
+#include "base/settings.h"
+#include "image/change_record.h"
+#include "winlib/screen_setup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,7 +37,7 @@ protected:
     }
 
     // The interface status line of the main screen from its label on.
-    static std::string status_line() { return mtext(22, radio_status_y, 40); }
+    static std::string status_line() { return mtext(22, (maxdispy - 4), 40); }
     static std::string idle() { return std::string("Interface Status: Idle") + std::string(18, ' '); }
 
     // Points the COM slot in use at a simulated receiver.
@@ -133,8 +136,8 @@ TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_show
     ui.progress({"Reading Bank A0:00  (0000)", 1, 1200, true});
     // The share done beside the text; in fewer words where the full ones
     // would run off an 80-column screen.
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading Bank A0:00  (0000)  0 %" + std::string(7, ' '));
-    EXPECT_EQ(attr(radio_status_x + 1, radio_status_y + 1), wcolor(35, WD_COLOR2));
+    EXPECT_EQ(mtext(40, (maxdispy - 4), 38), "Reading Bank A0:00  (0000)  0 %" + std::string(7, ' '));
+    EXPECT_EQ(attr(40 + 1, (maxdispy - 4) + 1), wcolor(35, WD_COLOR2));
     // The time left once five records have gone, from the time they took.
     for (int i = 2; i <= 7; i++) {
         clk.t += 1000000;
@@ -142,14 +145,14 @@ TEST_F(transfer_dialogs_test, progress_lands_on_the_status_line_and_the_end_show
         std::snprintf(text, sizeof text, "Reading Bank A0:%02d  (%04d)", i, i);
         ui.progress({text, i, 1200, false});
     }
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading Bank A0:07  (0007) 0% 19:54   ");
+    EXPECT_EQ(mtext(40, (maxdispy - 4), 38), "Reading Bank A0:07  (0007) 0% 19:54   ");
     // Records that come faster than the screen needs are not all drawn.
     clk.t += 10000;
     ui.progress({"Reading Bank A0:08  (0008)", 8, 1200, false});
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 26), "Reading Bank A0:07  (0007)");
+    EXPECT_EQ(mtext(40, (maxdispy - 4), 26), "Reading Bank A0:07  (0007)");
     // A new section clears what the last one left.
     ui.progress({"Reading PMS bank P0", 9, 1200, true});
-    EXPECT_EQ(mtext(radio_status_x, radio_status_y, 38), "Reading PMS bank P0  0 %  14:56 left  ");
+    EXPECT_EQ(mtext(40, (maxdispy - 4), 38), "Reading PMS bank P0  0 %  14:56 left  ");
     set_clock(old);
 
     std::memcpy(x10.bannerdata, "HELLO", 5);
@@ -180,7 +183,7 @@ TEST_F(transfer_dialogs_test, the_status_line_after_a_failure_says_what_happened
         c.set(session);
         ui.progress({"Reading Bank A0:00  (0000)", 1, 1200, true});
         ui.transfer_done(false);
-        EXPECT_EQ(mtext(22, radio_status_y, 56), "Interface Status: Idle  " + std::string(c.said) +
+        EXPECT_EQ(mtext(22, (maxdispy - 4), 56), "Interface Status: Idle  " + std::string(c.said) +
                                                      std::string(size_t(32) - std::strlen(c.said), ' '));
     }
     session = clone_session{};

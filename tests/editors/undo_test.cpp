@@ -3,7 +3,6 @@
 #include "image/change_record.h"
 #include "editors/undo.h"
 
-#include "base/settings.h"
 #include "tests/editors/editor_fixture.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/settings.h"
+#include "winlib/screen_setup.h"
 #include "platform/headless_console.h"
 #include "winlib/errors.h"
 #include "winlib/screen.h"

@@ -1,3 +1,4 @@
+#include "base/settings.h"
 #include "ui/file_requester.h"
 
 #include <fcntl.h>

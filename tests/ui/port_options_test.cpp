@@ -1,3 +1,4 @@
+#include "base/settings.h"
 #include "ui/port_options.h"
 
 #include "serial/cable_finder.h"

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "winlib/screen_setup.h"
 #include "tests/winlib/screen_fixture.h"
 #include "winlib/mouse.h"
 #include "winlib/wdefs.h"

@@ -1,10 +1,10 @@
 #include "winlib/screen.h"
+#include "winlib/screen_setup.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "base/settings.h"
 #include "platform/headless_console.h"
 
 namespace {

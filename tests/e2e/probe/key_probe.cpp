@@ -17,7 +17,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/settings.h"
+#include "editors/channel_screen.h"
+#include "winlib/screen_setup.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"
 #include "winlib/screen.h"
