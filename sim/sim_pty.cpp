@@ -216,6 +216,9 @@ pid_t start_sim_child(const sim_child_options& opt, std::string* path, std::stri
         }
     }
     auto* rx = new sim_receiver;   // the child's own: it never returns
+    rx->turnaround_ms = opt.turnaround_ms;
+    rx->slow_after = opt.slow_after;
+    rx->early = opt.early;
     if (!opt.data_file.empty()) {
         load_memory(opt.data_file, rx->mem);
         const std::string file = opt.data_file;

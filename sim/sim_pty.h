@@ -64,6 +64,10 @@ struct sim_child_options {
     bool pace = true;
     std::string data_file;     // loaded at start when it exists, saved after each session
     std::string link_path;     // a symbolic link to the pty, when given
+    // A receiver slow to take the next request (sim_receiver's fields).
+    int turnaround_ms = 0;
+    int slow_after = 0;
+    sim_receiver::early_t early = sim_receiver::early_ignore;
 };
 
 // Starts the child; *path receives the pty's device path. Returns the

@@ -37,7 +37,10 @@ bool all_digits(std::string_view t)
 
 std::string quoted(std::string_view t)
 {
-    return "\"" + std::string(t) + "\"";
+    std::string q(1, '"');
+    q += t;
+    q += '"';
+    return q;
 }
 
 // The number of a bank name "B3" (0..29), -1 when t is no bank name.

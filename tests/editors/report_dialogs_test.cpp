@@ -272,7 +272,7 @@ TEST_F(report_dialogs_test, a_channel_list_replaces_the_sort_limits_after_asking
         if (c < 40 || c > 79) {
             EXPECT_EQ(std::memcmp(&x10.channel[c], &before.channel[c], sizeof(channel_rec)), 0) << c;
         } else if (c < 54) {
-            EXPECT_EQ(std::string(x10.channel[c].label, 3), "N" + std::to_string(c - 40) + (c - 40 < 10 ? " " : ""))
+            EXPECT_EQ(std::string(x10.channel[c].label, 3), std::string("N") + std::to_string(c - 40) + (c - 40 < 10 ? " " : ""))
                 << c;
         } else {
             EXPECT_EQ(x10.channel[c].flags & FLAG_INUSE, 0) << c;
