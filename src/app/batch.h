@@ -44,5 +44,6 @@ int batch_help(int argc, char** argv);
 int batch_diff(int argc, char** argv);
 int batch_find(int argc, char** argv);
 int batch_duplicates(int argc, char** argv);
+int batch_check(int argc, char** argv);
 int batch_backups(int argc, char** argv);
 int batch_version(int argc, char** argv);

@@ -33,6 +33,10 @@ const batch_verb batch_verbs[] = {
     {"--find", "DATAFILE QUERY", "list the channels matching a frequency, a range (144-146) or a text",
      batch_find},
     {"--duplicates", "DATAFILE", "list the channels in use that share a frequency with another", batch_duplicates},
+    {"--check", "DATAFILE",
+     "list values that look wrong together (PMS edges, pass slots, bandplan order, PMR list, priority channel) "
+     "and channels off their step's grid",
+     batch_check},
     {"--backups", "[DATAFILE]", "list the backups in DATAFILE's backup folder, newest first", batch_backups},
     {"--demo", "[WORD]", "run the editor with a simulated receiver behind every COM slot", batch_demo},
     {"--help", "", "show this text", batch_help},

@@ -44,6 +44,17 @@ void bandplan_draw(int top)
     display_bandplan(top);
 }
 
+std::vector<check_problem> bandplan_check()
+{
+    return bandplan_problems(x10);
+}
+
+void bandplan_place(const check_problem& p, int& row, int& column)
+{
+    row = p.index;
+    column = 0;
+}
+
 }  // namespace
 
 void edit_bandplan()
@@ -54,5 +65,7 @@ void edit_bandplan()
               .page_rows = PAGE,
               .cell = bandplan_cell,
               .draw = bandplan_draw,
-              .redraw = bandplan_redraw});
+              .redraw = bandplan_redraw,
+              .check = bandplan_check,
+              .place = bandplan_place});
 }

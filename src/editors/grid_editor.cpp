@@ -8,6 +8,7 @@
 #include "base/text_pad.h"
 #include "editors/cell_edits.h"
 #include "editors/cell_loop.h"
+#include "editors/check_question.h"
 #include "editors/grid_entries.h"
 #include "editors/grid_moves.h"
 #include "editors/channel_screen.h"
@@ -412,9 +413,28 @@ void run_grid(const grid& g)
     grid_state s;
     highlight(g, s);
     grid_cells cells(g, s);
-    while (!s.quit) {
-        s.key = next_key();
-        run_cell_key(cells, s.key);
+    for (;;) {
+        while (!s.quit) {
+            s.key = next_key();
+            run_cell_key(cells, s.key);
+        }
+        if (!g.check)
+            break;
+        const std::vector<check_problem> problems = g.check();
+        if (problems_kept(problems))
+            break;
+        // Back to the first problem, on its page.
+        s.quit = false;
+        const grid_cell old = cell_at(g, s);
+        normalize_cell(old.x, old.y, old.width);
+        g.place(problems.front(), s.row, s.column);
+        const int rows = page_rows(g);
+        const int top = s.row - s.row % rows;
+        if (top != s.top) {
+            s.top = top;
+            g.draw(top);
+        }
+        highlight(g, s);
     }
     if (g.leave)
         g.leave(s.edited);

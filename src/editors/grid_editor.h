@@ -12,6 +12,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "image/section_checks.h"
 
 enum class cell_kind : uint8_t {
     frequency,   // 4 packed bytes, typed in MHz (0.1 to 2000)
@@ -74,6 +77,11 @@ struct grid {
     int (*enter)(int row, int column) = nullptr;
     // Before the window closes; edited: a cell changed the image.
     void (*leave)(bool edited) = nullptr;
+    // On ESC or F10: what looks wrong across the grid's fields; when the
+    // user does not keep it, place gives the row and column of a problem
+    // and the editor goes on there.
+    std::vector<check_problem> (*check)() = nullptr;
+    void (*place)(const check_problem& p, int& row, int& column) = nullptr;
 };
 
 // Opens the grid's window, draws the first page with the cursor on row 0,

@@ -36,6 +36,17 @@ void pmr_draw(int /*top*/)
     display_all_pmrdata();
 }
 
+std::vector<check_problem> pmr_check()
+{
+    return pmr_problems(x10);
+}
+
+void pmr_place(const check_problem& p, int& row, int& column)
+{
+    row = (p.index - 1) % PMR_ROWS;
+    column = (p.index - 1) / PMR_ROWS;
+}
+
 // The blanks an edit left go when the edit screen closes: the list is packed
 // and its header counts the used positions.
 void pmr_leave(bool edited)
@@ -55,5 +66,7 @@ void edit_pmr()
               .cell = pmr_cell,
               .draw = pmr_draw,
               .redraw = pmr_redraw,
-              .leave = pmr_leave});
+              .leave = pmr_leave,
+              .check = pmr_check,
+              .place = pmr_place});
 }

@@ -58,6 +58,23 @@ void pms_draw(int /*top*/)
     display_all_pms();
 }
 
+std::vector<check_problem> pms_check()
+{
+    return pms_problems(x10);
+}
+
+// An edge problem at its edge, a pass slot at its range's ScanPass text.
+void pms_place(const check_problem& p, int& row, int& column)
+{
+    if (p.area == check_area::pass) {
+        row = p.index / PASS_PER_BANK;
+        column = COLUMNS - 1;
+    } else {
+        row = p.index;
+        column = p.field;
+    }
+}
+
 int pms_enter(int row, int /*column*/)
 {
     edit_pass_list(row);
@@ -100,6 +117,21 @@ void pass_draw(int top)
     display_pmspass_bank(pass_bank * PASS_PER_BANK + top, shown - 1);
 }
 
+// The slots of this list outside its range's edges.
+std::vector<check_problem> pass_check()
+{
+    std::vector<check_problem> out;
+    for (const check_problem& p : pms_problems(x10))
+        if (p.area == check_area::pass && p.index / PASS_PER_BANK == pass_bank)
+            out.push_back(p);
+    return out;
+}
+
+void pass_place(const check_problem& p, int& row, int& /*column*/)
+{
+    row = p.index % PASS_PER_BANK;
+}
+
 // An edited list is sorted and compacted; its count of used slots is the
 // range's lastpointer.
 void pass_leave(bool edited)
@@ -122,7 +154,9 @@ void edit_pass_list(int bank)
               .cell = pass_cell,
               .draw = pass_draw,
               .redraw = pass_redraw,
-              .leave = pass_leave});
+              .leave = pass_leave,
+              .check = pass_check,
+              .place = pass_place});
 }
 
 void edit_pms()
@@ -133,6 +167,8 @@ void edit_pms()
               .cell = pms_cell,
               .draw = pms_draw,
               .redraw = pms_redraw,
-              .enter = pms_enter});
+              .enter = pms_enter,
+              .check = pms_check,
+              .place = pms_place});
     show_pmsskip();
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int COLUMNS = 4;
 constexpr int ROW = 2;                   // the values' window row, under their titles
-constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2;
+constexpr int FREQ_COL = 0, MODE_COL = 1, STEP_COL = 2, CHANNEL_COL = 3;
 // Only the low four bits of the step byte hold the step code.
 constexpr uint8_t STEP_BITS = 0x0F;
 
@@ -57,6 +57,16 @@ void priority_draw(int /*top*/)
     display_priority();
 }
 
+std::vector<check_problem> priority_check()
+{
+    return priority_problems(x10);
+}
+
+void priority_place(const check_problem&, int& /*row*/, int& column)
+{
+    column = CHANNEL_COL;
+}
+
 }  // namespace
 
 void display_priority()
@@ -75,5 +85,7 @@ void edit_priority()
               .columns = COLUMNS,
               .cell = priority_cell,
               .draw = priority_draw,
-              .redraw = priority_redraw});
+              .redraw = priority_redraw,
+              .check = priority_check,
+              .place = priority_place});
 }

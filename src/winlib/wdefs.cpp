@@ -21,7 +21,7 @@ int16_t window_data[NUM_WINDOW_DEFS * WDEF_SIZE + 1] = {
     113, 126, 12,  127, 120, 10, 1, 50, 22,    // 12 BANDPLAN
     113, 14,  124, 127, 120, 0,  1, 12, 11,    // 13 FILE menu
     113, 126, 12,  127, 120, 10, 6, 60, 7,     // 14 VFO INFORMATION
-    0,   0,   0,   0,   0,   0,  0, 0,  0,     // 15 not used
+    78,  75,  73,  76,  75,  3,  4, 74, 16,    // 15 CHECK: what an editor found odd
     30,  28,  26,  31,  31,  10, 4, 60, 18,    // 16 HELP
     113, 14,  124, 127, 120, 7,  1, 12, 12,    // 17 EDIT menu
     78,  75,  73,  75,  75,  6,  7, 66, 8,     // 18 READ THIS
@@ -70,7 +70,7 @@ char header_text[NUM_WINDOW_DEFS][HEADER_SIZE] = {
     "BANDPLAN   PGUP/PGDN TO DISPLAY MORE",
     "",
     "VFO INFORMATION",
-    "",
+    "CHECK",
     "HELP",
     "",
     "READ THIS",

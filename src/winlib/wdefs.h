@@ -25,6 +25,7 @@ inline constexpr int WIN_MAIN50 = 1;
 inline constexpr int WIN_EXIT = 2;
 inline constexpr int WIN_CREDITS = 3;
 inline constexpr int WIN_VERSION = 10;
+inline constexpr int WIN_CHECK = 15;             // what a section editor found odd
 inline constexpr int WIN_HELP = 16;
 inline constexpr int WIN_PORT = 21;
 inline constexpr int WIN_RESULT = 30;

@@ -33,14 +33,23 @@ protected:
     }
 
     // Opens an editor with key, waits for its header, types, and leaves it
-    // with ESC.
-    void edit(const char* key, const char* header, const char* typing)
+    // with ESC, keeping what its checks find odd when it asks.
+    void edit(const char* key, const char* header, const char* typing, bool asks = false)
     {
         keys(key);
         ASSERT_TRUE(wait_for(header)) << key << "\n" << screen();
         keys(typing);
-        keys("Escape");
+        leave(asks);
         ASSERT_TRUE(wait_gone(header)) << key << "\n" << screen();
+    }
+
+    void leave(bool asks)
+    {
+        keys("Escape");
+        if (asks) {
+            ASSERT_TRUE(wait_for("Keep them anyway? (Y/N)")) << screen();
+            keys("y");
+        }
     }
 
     static std::string be32(uint32_t v)
@@ -55,14 +64,14 @@ TEST_F(section_editors_in_tmux, every_section_editor_edits_and_the_edits_are_sav
         SetUp();
         start(rows);
         edit("F3", "RADIO SET DATA", "1 7 3 0 Right Space");
-        edit("F4", "PRIORITY", "4 3 3 Tab Tab Space");
+        edit("F4", "PRIORITY", "4 3 3 Tab Tab Space", true);    // A0:00 is empty
         keys("F5");
         ASSERT_TRUE(wait_for("PMS DATA")) << screen();
         keys("1 1 8 Enter");
         ASSERT_TRUE(wait_for("PGUP/PGDN")) << screen();
         keys("1 2 0 Escape");
         ASSERT_TRUE(wait_gone("PGUP/PGDN")) << screen();
-        keys("Escape");
+        leave(true);    // the low edge above the high one
         ASSERT_TRUE(wait_gone("PMS DATA")) << screen();
         // The list's count of used pass slots on the channel screen.
         ASSERT_TRUE(wait_for("0001 PMS Scan Pass Slots Used")) << screen();
@@ -70,11 +79,12 @@ TEST_F(section_editors_in_tmux, every_section_editor_edits_and_the_edits_are_sav
         ASSERT_TRUE(wait_for("BANDPLAN")) << screen();
         keys("PageDown");
         ASSERT_TRUE(wait_for("020     0.0000")) << screen();
-        keys("1 0 8 Escape");
+        keys("1 0 8");
+        leave(true);    // the zero edges after it
         ASSERT_TRUE(wait_gone("BANDPLAN")) << screen();
         keys("M-e");
         ASSERT_TRUE(wait_for("PMR")) << screen();
-        edit("M", "P.MR SCAN DATA", "B 2 - 0 5");
+        edit("M", "P.MR SCAN DATA", "B 2 - 0 5", true);    // A0-00 listed 99 times
 
         keys("F8");
         ASSERT_TRUE(wait_for("RIR10.DAT written.")) << screen();
@@ -93,6 +103,23 @@ TEST_F(section_editors_in_tmux, every_section_editor_edits_and_the_edits_are_sav
         EXPECT_EQ(saved.substr(14, 2), std::string("\x64\x64", 2)) << rows;           // an all-zero list: 100 listed
         TearDown();
     }
+}
+
+TEST_F(section_editors_in_tmux, leaving_the_pms_editor_with_a_low_edge_above_the_high_edge_asks_and_n_goes_back)
+{
+    start(25);
+    keys("F5");
+    ASSERT_TRUE(wait_for("PMS DATA")) << screen();
+    keys("Down 1 4 6 Right 1 4 4 Escape");
+    ASSERT_TRUE(wait_for("Keep them anyway? (Y/N)")) << screen();
+    EXPECT_TRUE(wait_for("P1 low edge: 146.0000, above the high edge 144.0000")) << screen();
+    keys("n");
+    ASSERT_TRUE(wait_gone("Keep them anyway?")) << screen();
+    // Back in the editor, on P1's low edge.
+    ASSERT_TRUE(wait_for("for the LOW Scan Edge.")) << screen();
+    keys("1 4 2 Escape");
+    ASSERT_TRUE(wait_gone("PMS DATA")) << screen();
+    EXPECT_EQ(screen().find("Keep them anyway?"), std::string::npos) << screen();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(pmr_editor_test, opens_on_position_1_and_leaves_an_untouched_list_alone)
     EXPECT_EQ(wbottom(W, 71), "Enter a BANK-CHANNEL combination: B3-17. A0-00 to C9-39. SPACE empties.");
     // An all-zero list names A0-00 a hundred times; looking at it packs nothing.
     std::memset(x10.pmrdata, 0, sizeof x10.pmrdata);
-    expect_edit(edit_pmr, "Down Right PageDn End Esc", nullptr, true, NONE);
+    expect_edit(edit_pmr, "Down Right PageDn End Esc 'y", nullptr, true, NONE);
     restart();
     EXPECT_FALSE(edit(edit_pmr, "F1"));
     EXPECT_EQ(wrow(WIN_HELP, 2), "  Type each as BANK-CHANNEL, bank first: B3-17 (or");

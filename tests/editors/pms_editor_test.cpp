@@ -115,7 +115,7 @@ TEST_F(pms_editor_test, enter_opens_the_pass_list_which_is_sorted_and_counted_on
     EXPECT_EQ(pass(2, 2), 0u);
     EXPECT_EQ(pass(2, 17), 5000000u);
     restart();
-    EXPECT_FALSE(edit(edit_pms, std::string(typing) + " '50 Esc"));
+    EXPECT_FALSE(edit(edit_pms, std::string(typing) + " '50 Esc 'y"));    // 433 MHz lies outside P2
     EXPECT_EQ(window_stack(), "35 36");
     EXPECT_EQ(pass(2, 0), 5000000u);
     EXPECT_EQ(pass(2, 1), 43300000u);
@@ -124,13 +124,13 @@ TEST_F(pms_editor_test, enter_opens_the_pass_list_which_is_sorted_and_counted_on
     EXPECT_EQ(x10.pms[2].lastpointer, 2);
     EXPECT_EQ(flags(), PMS);
     restart();
-    EXPECT_TRUE(edit(edit_pms, std::string(typing) + " '50 Esc Esc"));
+    EXPECT_TRUE(edit(edit_pms, std::string(typing) + " '50 Esc 'y Esc 'y"));
     EXPECT_EQ(mtext(23, maxdispy - 2, 4), "0002");
 }
 
 TEST_F(pms_editor_test, an_unedited_pass_list_is_left_as_it_was)
 {
-    expect_edit(edit_pms, "Down Down Enter Down PageDn Esc Esc", nullptr, true, NONE);
+    expect_edit(edit_pms, "Down Down Enter Down PageDn Esc 'y Esc 'y", nullptr, true, NONE);
 }
 
 TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
@@ -152,7 +152,7 @@ TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
         EXPECT_EQ(wattr(w, 6, 49 - top + 1), wcolor(w, WD_COLOR2));
         cleanup();
         open_window(main_window_def());
-        EXPECT_TRUE(edit(edit_pms, "Enter End PageUp Home Up '1 Esc Esc"));    // Up from slot 0 is slot 49
+        EXPECT_TRUE(edit(edit_pms, "Enter End PageUp Home Up '1 Esc 'y Esc 'y"));    // Up from slot 0 is slot 49
         EXPECT_EQ(get_long_freq(x10.pmspass[0].freq), 100000u);
         EXPECT_EQ(x10.pms[0].lastpointer, 1);
     }
