@@ -47,6 +47,9 @@ TEST_F(hot_keys_test, section_keys_open_their_window_and_esc_closes_it)
         const char* header;
     } cases[] = {{"F3", "RADIO SET DATA"}, {"F5", "PMS DATA"}, {"F6", "BANDPLAN"}};
     x10.pms[3].lastpointer = 7;
+    // Bandplan edges that rise: leaving asks nothing.
+    for (int i = 0; i < NUM_BANDPLAN; i++)
+        insert_freq(x10.bandplan[i].lowfreq, uint32_t(10000 + i));
     for (auto& c : cases) {
         start();
         keys({"Down"});

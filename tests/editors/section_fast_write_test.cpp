@@ -20,13 +20,14 @@ TEST_F(section_fast_write_test, a_fast_write_carries_the_edit_and_nothing_outsid
         const char* keys;
         int from, to;           // the section's bytes in the image
     } cases[] = {
+        // 'y keeps what the filled image's checks find odd.
         {"VFO", edit_vfo, "'145 Esc", 0, 13},
-        {"PMR", edit_pmr, "'B2-05 Esc", 14, 215},
-        {"priority", edit_priority, "'433 Esc", 216, 229},
+        {"PMR", edit_pmr, "'B2-05 Esc 'y", 14, 215},
+        {"priority", edit_priority, "'433 Esc 'y", 216, 229},
         {"system", edit_system, "'2400 Esc", 230, 251},
-        {"PMS range", edit_pms, "'118 Esc", 19452, 23891},
-        {"pass list", edit_pms, "Enter '118 Esc Esc", 19452, 23891},
-        {"bandplan", edit_bandplan, "PageDn '108 Esc", 23892, 25491},
+        {"PMS range", edit_pms, "'118 Esc 'y", 19452, 23891},
+        {"pass list", edit_pms, "Enter '118 Esc 'y Esc 'y", 19452, 23891},
+        {"bandplan", edit_bandplan, "PageDn '108 Esc 'y", 23892, 25491},
     };
     for (auto& c : cases) {
         restart();
