@@ -9,6 +9,7 @@
 #include "base/file_lock.h"
 #include "base/settings.h"
 #include "base/stop_signals.h"
+#include "clone/read_again.h"
 #include "image/change_record.h"
 #include "clone/read_radio.h"
 #include "clone/record_attempts.h"
@@ -86,10 +87,68 @@ struct fifo_output {
 
 }  // namespace
 
+namespace {
+
+// rir10 --read DATAFILE --again: the records the newest read backup lists
+// as failed, read in one session and merged into DATAFILE. After a read
+// that lost the receiver DATAFILE was left as it was, older than that
+// backup: the backup, which holds what came, is then the base.
+int batch_read_again(const char* file)
+{
+    file_lock lock;
+    if (batch_lock(file, lock) != 0)
+        return 1;
+    std::snprintf(infspc, sizeof infspc, "%s", file);
+    std::vector<failed_record> list;
+    std::string backup;
+    if (failed_in_last_read(file, list, &backup) != 0 || list.empty())
+        return batch_fail("%s", NOTHING_TO_READ_AGAIN);
+    struct stat file_st, backup_st;
+    const bool file_newer = stat(file, &file_st) == 0 && stat(backup.c_str(), &backup_st) == 0 &&
+                            (file_st.st_mtim.tv_sec > backup_st.st_mtim.tv_sec ||
+                             (file_st.st_mtim.tv_sec == backup_st.st_mtim.tv_sec &&
+                              file_st.st_mtim.tv_nsec >= backup_st.st_mtim.tv_nsec));
+    static radio_image base;
+    long long size = 0;
+    const char* from = file_newer && read_image_file(file, base, &size) == 0 && size == IMAGE_SIZE ? file
+                                                                                                  : backup.c_str();
+    if (read_image_file(from, base, &size) != 0)
+        return batch_fail("can't read data file %s: %s", from, file_error_text(errno));
+    if (size != IMAGE_SIZE)
+        return batch_fail("%s is no whole image: nothing was read", from);
+    read_struct(from);
+    const input_role data = input_role::data_file;
+    if (const int err = atomic_check(file, &data, true))
+        return batch_fail("can't write data file %s: %s; nothing was read", file, file_error_text(err));
+    read_again_result r;
+    const int16_t found = read_again(list, r);
+    closeport();
+    if (found != 0)
+        return 1;
+    const std::string not_saved = std::string(file) + " was not saved";
+    if (stopped(not_saved.c_str()))
+        return 1;
+    the_clone_ui().message(read_again_text(r));
+    if (session.receiver_lost || session.line_lost)
+        return batch_fail("%s was not saved: the read did not get to the end; the records that came are in a "
+                          "backup in %s",
+                          file, backup_folder(file).c_str());
+    if (save_image(file) != 0)
+        return batch_fail("can't write data file %s: %s", file, file_error_text(errno));
+    batch_closing_line(records_moved("Read") + " again", std::string("; saved ") + file + ".");
+    return r.missing.empty() ? 0 : 1;
+}
+
+}  // namespace
+
 int batch_read(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--again") == 0)
+        return batch_read_again(argv[0]);
+    if (argc == 2 && std::strcmp(argv[0], "--again") == 0)
+        return batch_read_again(argv[1]);
     if (argc != 1)
-        return batch_fail("--read takes DATAFILE");
+        return batch_fail("--read takes DATAFILE [--again]");
     // An existing data file is the image the read starts from, as the
     // editor's image is: a record that fails keeps the file's contents
     // instead of zeros, and the sections a read does not touch (the link

@@ -17,7 +17,10 @@ const batch_verb batch_verbs[] = {
      batch_merge},
     {"--html", "DATAFILE HTMLFILE",
      "write the channel list of DATAFILE as one web page to print or read on a phone", batch_html},
-    {"--read", "DATAFILE", "read the receiver on the configured port and save its image as DATAFILE", batch_read},
+    {"--read", "DATAFILE [--again]",
+     "read the receiver on the configured port and save its image as DATAFILE (--again: only the records "
+     "the last read missed, merged into DATAFILE)",
+     batch_read},
     {"--write", "DATAFILE [--fast [--since OLDFILE]] [--force]",
      "write DATAFILE into the receiver (--fast: only the changed records; --since: what the receiver holds, "
      "a complete backup or last; --force: also an image of zero bytes only)",

@@ -768,3 +768,58 @@ TEST_F(BatchRadio, ProgressOnATerminalIsOneBarLineAndAClosingLine)
     const std::string last = bar.substr(bar.rfind('\r'));
     EXPECT_EQ(last.rfind("\r[####################] 2,426/2,426  100 %  ", 0), 0u) << last;
 }
+
+// --again reads only what the last read missed and merges it: after
+// dropped records into the data file the read saved, after a receiver that
+// fell silent into the read's backup (the data file was left as it was);
+// either way the file ends up holding what the receiver holds.
+TEST_F(BatchRadio, AgainReadsWhatTheLastReadMissedIntoTheFile)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--read", "got.dat", "--again"}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rir10: Nothing to read again: no read backup lists records that failed.\n");
+
+    const std::string old(25656, 'O');
+    struct {
+        const char* name;
+        void (*fault)(sim_receiver&);
+        const char* asked;
+    } const cases[] = {
+        {"dropped", [](sim_receiver& r) { r.faults = {{sim_fault::drop, 0x16, 0x01, 0}, {sim_fault::drop, 0x21, 0x03, 0}}; }, "2"},
+        {"silent", [](sim_receiver& r) { r.answer_records = 50; }, "2,376"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = std::string(c.name) + ".dat";
+        {
+            std::ofstream f(data, std::ios::binary);
+            f << old;
+        }
+        sim.locked(c.fault);
+        EXPECT_EQ(run({"--read", data}), 1);
+        sim.locked([](sim_receiver& r) {
+            r.faults.clear();
+            r.answer_records = -1;
+            r.packets.clear();
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--read", data, "--again"}), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("rir10: All ") + c.asked + " records came.\n"), std::string::npos) << err;
+        EXPECT_NE(err.find("; saved " + data + ".\n"), std::string::npos) << err;
+        const std::string got = file(data.c_str());
+        ASSERT_EQ(got.size(), 25656u);
+        sim.locked([&](sim_receiver& r) {
+            EXPECT_EQ(0, std::memcmp(got.data(), r.mem, 25528));
+            // Two start packets, the records asked for, the end packet.
+            if (std::strcmp(c.asked, "2") == 0)
+                EXPECT_EQ(r.packets.size(), 5u);
+        });
+        EXPECT_EQ(got.substr(25528), old.substr(25528));   // the link table is not read
+        // The read again left nothing missing.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--read", data, "--again"}), 1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Nothing to read again"), std::string::npos);
+    }
+}
