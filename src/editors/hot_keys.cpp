@@ -321,6 +321,7 @@ const key_entry keys[] = {
     {"F9", P::channel_screen, 1, 8, "F9", 8, "Read data from radio.", read_radio, true},
     {"F10", P::channel_screen, 1, 9, "F10", 8, "Write data to radio.", write_radio, true},
     {"ALT-R T", P::channel_screen, 1, 11, "ALT-R T", 10, "Test the radio connection; nothing is written."},
+    {"ALT-R A", P::channel_screen, 1, 12, "ALT-R A", 10, "Read again what the last read missed."},
     {nullptr, P::help_text, 1, 13, "COMPARE, VERIFY", 19, "T takes a record, A its section."},
     {nullptr, P::help_text, 1, 14, "FILE, MERGE", 19, "Channels or a section of a file."},
     // Page 2.

@@ -3,6 +3,7 @@
 #include "editors/menu_actions.h"
 
 #include "clone/radio_areas.h"
+#include "clone/read_again.h"
 #include "clone/write_radio.h"
 #include "editors/banner_editor.h"
 #include "editors/channel_screen.h"
@@ -149,6 +150,9 @@ int set_radio_options()
         break;
     case 4:
         test_connection();
+        break;
+    case 5:
+        ask_read_again();
         break;
     default:
         break;

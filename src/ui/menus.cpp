@@ -19,8 +19,9 @@ const char edit_items[11][ITEM_SIZE] = {
     " DUPLICATES",
 };
 
-const char radio_items[5][ITEM_SIZE] = {
-    " READ FROM RADIO ", " WRITE TO RADIO  ", " VERIFY          ", " FACTORY RESET   ", " TEST CONNECTION ",
+const char radio_items[6][ITEM_SIZE] = {
+    " READ FROM RADIO        ", " WRITE TO RADIO         ", " VERIFY                 ",
+    " FACTORY RESET          ", " TEST CONNECTION        ", " READ AGAIN WHAT FAILED ",
 };
 
 // Ten entries each; the link table's is not shown, its letter L still picks
@@ -52,7 +53,7 @@ struct menu_def {
 
 const menu_def file_menu{WIN_FILE_MENU, file_items, 10, 10, "FILE", "LSAODRPCMX", " FILE ", 0};
 const menu_def edit_menu{WIN_EDIT_MENU, edit_items, 11, 11, "EDIT", "VPBSNRMLIAD", " EDIT ", 7};
-const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 5, 5, "RADIO", "RWVFT", " RADIO ", 14};
+const menu_def radio_menu{WIN_RADIO_MENU, radio_items, 6, 6, "RADIO", "RWVFTA", " RADIO ", 14};
 const menu_def read_menu{WIN_READ_MENU, read_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
 const menu_def write_menu{WIN_WRITE_MENU, write_items, SUB_MENU_SHOWN, 10, "RADIO", "ACVPBSNRMLD", nullptr, 0};
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "clone/radio_areas.h"
+#include "clone/read_again.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "sim/sim_line.h"
@@ -302,6 +303,43 @@ TEST_F(transfer_dialogs_test, factory_reset_warns_resets_and_tells_how_to_finish
     sim.locked([&](sim_receiver& r) { sent = r.packets.size(); });
     EXPECT_TRUE(run(ask_factory_reset, {"n"}));
     sim.locked([&](sim_receiver& r) { EXPECT_EQ(r.packets.size(), sent); });
+}
+
+}  // namespace
+
+namespace {
+
+// A read of the VFOs that loses VFO B, then RADIO, READ AGAIN WHAT FAILED:
+// only that record goes out, it comes, and the image is the receiver's.
+TEST_F(transfer_dialogs_test, read_again_fetches_only_what_the_read_missed)
+{
+    std::snprintf(infspc, sizeof infspc, "%s", dir.file("RIR10.DAT").c_str());
+    EXPECT_FALSE(run(ask_read_again, {}));
+    EXPECT_EQ(window_stack(), "35 0");
+    EXPECT_NE(wrow(WIN_ERROR, 0).find("Nothing to read again"), std::string::npos) << wrow(WIN_ERROR, 0);
+    cleanup();
+    open_window(main_window_def());
+
+    sim_server sim;
+    sim.receiver.faults.push_back({sim_fault::drop, 0x11, 0x01, 0});
+    connect(sim);
+    EXPECT_TRUE(run([] { ask_read_radio_section(2); }, {"y", " "}));
+    sim.locked([](sim_receiver& r) {
+        r.faults.clear();
+        r.packets.clear();
+        r.mem[7 + 4] ^= 1;   // VFO B changed meanwhile: the image must take it
+    });
+    EXPECT_FALSE(run(ask_read_again, {"y"}));
+    EXPECT_NE(wrow(WIN_ERROR, 0).find("The record came."), std::string::npos) << wrow(WIN_ERROR, 0);
+    cleanup();
+    open_window(main_window_def());
+    sim.locked([](sim_receiver& r) {
+        EXPECT_EQ(0, std::memcmp(reinterpret_cast<uint8_t*>(x10.vfo), r.mem, 14));
+        ASSERT_EQ(r.packets.size(), 4u);   // two start packets, VFO B, the end
+        EXPECT_EQ(r.packets[2][0], 0x11);
+        EXPECT_EQ(r.packets[2][2], 0x01);
+    });
+    EXPECT_EQ(delta_vfo, 0);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(menu_bar_test, an_open_menu_has_its_title_highlighted_and_its_window_unde
     } menus[] = {
         {"FILE", get_file_options, WIN_FILE_MENU, 0, 6, " LOAD", " EXIT", 10},
         {"EDIT", get_edit_options, WIN_EDIT_MENU, 7, 6, " VFO", " DUPLICATES", 11},
-        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " TEST CONNECTION", 5},
+        {"RADIO", get_radio_options, WIN_RADIO_MENU, 14, 7, " READ FROM RADIO", " READ AGAIN WHAT FAILED", 6},
         {"READ", get_individual_radio_rd_options, WIN_READ_MENU, -1, 0, " READ ALL", " READ PMR", 9},
         {"WRITE", get_individual_radio_wr_options, WIN_WRITE_MENU, -1, 0, " WRITE ALL", " WRITE PMR", 9},
     };
@@ -121,8 +121,9 @@ TEST_F(menu_bar_test, results_of_keys_and_hot_letters)
         {"EDIT F1 then Enter", get_edit_options, {"F1", "Enter"}, 0},
         {"RADIO v", get_radio_options, {"v"}, 2},
         {"RADIO f", get_radio_options, {"f"}, 3},
-        {"RADIO Down x5 Enter", get_radio_options, {"Down", "Down", "Down", "Down", "Down", "Enter"}, 0},
+        {"RADIO Down x6 Enter", get_radio_options, {"Down", "Down", "Down", "Down", "Down", "Down", "Enter"}, 0},
         {"RADIO t", get_radio_options, {"t"}, 4},
+        {"RADIO a", get_radio_options, {"a"}, 5},
         {"READ Enter", get_individual_radio_rd_options, {"Enter"}, 0},
         {"READ l", get_individual_radio_rd_options, {"l"}, 9},
         {"READ D", get_individual_radio_rd_options, {"D"}, 10},
