@@ -3,7 +3,6 @@
 #include "editors/menu_actions.h"
 
 #include "clone/radio_areas.h"
-#include "clone/read_again.h"
 #include "clone/write_radio.h"
 #include "editors/banner_editor.h"
 #include "editors/channel_screen.h"
@@ -152,7 +151,7 @@ int set_radio_options()
         test_connection();
         break;
     case 5:
-        ask_read_again();
+        read_again_what_failed();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "editors/unsaved.h"
 
 #include "clone/radio_areas.h"
+#include "clone/read_again.h"
 #include "clone/sections.h"
 #include "editors/undo.h"
 #include "image/change_record.h"
@@ -38,6 +39,21 @@ bool discard_changes_ok(const char* verb)
     return key == 'y' || key == 'Y';
 }
 
+namespace {
+
+// A read that changed the image ends the undo history: what it brought is
+// the receiver's, no edit to take back.
+void read_ending_history(void (*read)(int), int arg)
+{
+    static radio_image before;
+    before = x10;
+    read(arg);
+    if (std::memcmp(&before, &x10, sizeof x10) != 0)
+        undo_forget();
+}
+
+}  // namespace
+
 void read_asking_first(int area)
 {
     // A hot letter of the READ menu without an entry reads nothing.
@@ -45,9 +61,11 @@ void read_asking_first(int area)
         return;
     if (!discard_changes_ok("Read"))
         return;
-    static radio_image before;
-    before = x10;
-    ask_read_radio_section(area);
-    if (std::memcmp(&before, &x10, sizeof x10) != 0)
-        undo_forget();
+    read_ending_history(ask_read_radio_section, area);
+}
+
+void read_again_what_failed()
+{
+    // Only the records that failed are read: the edits of the others stay.
+    read_ending_history([](int) { ask_read_again(); }, 0);
 }

@@ -16,3 +16,8 @@ bool discard_changes_ok(const char* verb);
 // whole receiver) after that question; a read that changed the image ends
 // the undo history.
 void read_asking_first(int area);
+
+// RADIO, READ AGAIN WHAT FAILED: the records the last read missed, merged
+// into the image without asking about unsaved edits (the others keep
+// theirs); a read that changed the image ends the undo history.
+void read_again_what_failed();

@@ -9,6 +9,7 @@
 
 #include "clone/radio_areas.h"
 #include "clone/read_again.h"
+#include "editors/unsaved.h"
 #include "clone/read_radio.h"
 #include "clone/session.h"
 #include "sim/sim_line.h"
@@ -329,7 +330,7 @@ TEST_F(transfer_dialogs_test, read_again_fetches_only_what_the_read_missed)
         r.packets.clear();
         r.mem[7 + 4] ^= 1;   // VFO B changed meanwhile: the image must take it
     });
-    EXPECT_FALSE(run(ask_read_again, {"y"}));
+    EXPECT_FALSE(run(read_again_what_failed, {"y"}));
     EXPECT_NE(wrow(WIN_ERROR, 0).find("The record came."), std::string::npos) << wrow(WIN_ERROR, 0);
     cleanup();
     open_window(main_window_def());
@@ -339,7 +340,9 @@ TEST_F(transfer_dialogs_test, read_again_fetches_only_what_the_read_missed)
         EXPECT_EQ(r.packets[2][0], 0x11);
         EXPECT_EQ(r.packets[2][2], 0x01);
     });
-    EXPECT_EQ(delta_vfo, 0);
+    // Both VFOs are now known to be what the receiver holds.
+    EXPECT_FALSE(differs_from_receiver(sec_vfo, 0));
+    EXPECT_FALSE(differs_from_receiver(sec_vfo, 1));
 }
 
 }  // namespace
