@@ -1,5 +1,6 @@
 #include "sim/sim_receiver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -12,11 +13,8 @@ const uint8_t start_answer[16] = {0x02, 0x0C, 0x01, 'X', 'H', '6', '0', '5', ' '
 // A gap this long inside a packet means the rest is not coming.
 constexpr int64_t PACKET_GAP_US = 50000;
 
-// A request within 3 ms of the turnaround counts as in time: the simulator
-// stamps each byte as it reads it off the pseudo-terminal, at times a
-// little late, and an acknowledge read late would make the next request
-// look early.
-constexpr int64_t TURNAROUND_GRACE_US = 3000;
+// The time of one byte on the wire at 9600 baud (10 bits).
+constexpr int64_t BYTE_US = 1042;
 
 uint8_t sum_of(const uint8_t* p, int n)
 {
@@ -205,13 +203,23 @@ void sim_receiver::packet_done(int* echo, sim_answer* answer)
         answer->delay_us += early_by;
 }
 
+void sim_receiver::answer_ends(int64_t t_us)
+{
+    answer_end_us_ = t_us;
+}
+
 int64_t sim_receiver::too_soon_us()
 {
     const int request = record_requests++;
     if (turnaround_ms <= 0 || request < slow_after || ack_us_ < 0)
         return 0;
-    const int64_t ready = ack_us_ + int64_t(turnaround_ms) * 1000;
-    if (packet_start_us_ + TURNAROUND_GRACE_US >= ready)
+    // The acknowledge came no sooner than its byte after the answer's last;
+    // the simulator stamps each byte as it reads it off the pseudo-terminal,
+    // at times late, and an acknowledge read late would make the request
+    // after it look early.
+    const int64_t ack = answer_end_us_ >= 0 ? std::min(ack_us_, answer_end_us_ + BYTE_US) : ack_us_;
+    const int64_t ready = ack + int64_t(turnaround_ms) * 1000;
+    if (packet_start_us_ >= ready)
         return 0;
     early_requests++;
     return ready - packet_start_us_;

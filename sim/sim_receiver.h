@@ -87,6 +87,9 @@ public:
     // the receiver sends in reply, if anything.
     void on_byte(uint8_t b, int64_t t_us, int* echo, sim_answer* answer);
 
+    // The wire tells when the answer just given has gone out whole.
+    void answer_ends(int64_t t_us);
+
 private:
     void packet_done(int* echo, sim_answer* answer);
     // How long before the receiver is ready for the record request just
@@ -99,4 +102,5 @@ private:
     int64_t last_us_ = 0;
     int64_t packet_start_us_ = 0;    // the first byte of the packet being received
     int64_t ack_us_ = -1;            // the last acknowledge (-1: none yet)
+    int64_t answer_end_us_ = -1;     // when the last answer's last byte was sent
 };

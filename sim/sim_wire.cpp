@@ -24,6 +24,7 @@ void sim_wire::input(const uint8_t* d, int n, int64_t now_us)
             out_.emplace(t, b);
         }
         tx_free_ns_ = t;
+        rx_.answer_ends(t / 1000);
     }
 }
 

@@ -35,8 +35,9 @@ TEST_F(PaceProbe, FindsTheShortestWaitThatHoldsAndAdvisesOneLonger)
         EXPECT_TRUE(r.ok) << c.turnaround_ms << "\n" << all;
         EXPECT_EQ(r.shortest_ms, c.shortest) << c.turnaround_ms << "\n" << all;
         EXPECT_EQ(r.advice_ms, c.advice) << c.turnaround_ms << "\n" << all;
-        if (*c.failed)
+        if (*c.failed) {
             EXPECT_NE(all.find(c.failed), std::string::npos) << all;
+        }
         EXPECT_NE(all.find("[ACKDELAY]\n           " + std::to_string(c.advice) + "\n"), std::string::npos) << all;
         EXPECT_NE(r.lines.back().find("A read would take about "), std::string::npos) << all;
         // Nothing is ever written: every packet is a start, a read or the end.
