@@ -813,8 +813,9 @@ TEST_F(BatchRadio, AgainReadsWhatTheLastReadMissedIntoTheFile)
         sim.locked([&](sim_receiver& r) {
             EXPECT_EQ(0, std::memcmp(got.data(), r.mem, 25528));
             // Two start packets, the records asked for, the end packet.
-            if (std::strcmp(c.asked, "2") == 0)
+            if (std::strcmp(c.asked, "2") == 0) {
                 EXPECT_EQ(r.packets.size(), 5u);
+            }
         });
         EXPECT_EQ(got.substr(25528), old.substr(25528));   // the link table is not read
         // The read again left nothing missing.
