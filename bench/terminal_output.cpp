@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/frame_console.h"
+#include "bench/pty_program.h"
 #include "platform/console.h"
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
@@ -37,13 +38,6 @@
 #include "winlib/wtext.h"
 
 namespace {
-
-int64_t now_us()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-}
 
 void in_process()
 {
@@ -104,59 +98,34 @@ start_up start_once(const char* program)
         for (int i = 1; i <= 4; i++)
             ini << "[COM" << i << "]\n" << dir << "/no-such-com" << i << "\n";
     }
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-        return {};
-    const char* slave_name = ptsname(master);
-    winsize ws{};
-    ws.ws_col = 80;
-    ws.ws_row = 25;
-
-    int64_t start = now_us();
-    pid_t pid = fork();
-    if (pid == 0) {
-        setsid();
-        int slave = open(slave_name, O_RDWR);
-        ioctl(slave, TIOCSCTTY, 0);
-        ioctl(slave, TIOCSWINSZ, &ws);
-        dup2(slave, 0);
-        dup2(slave, 1);
-        dup2(slave, 2);
-        if (slave > 2)
-            close(slave);
-        if (chdir(dir) != 0)
-            _exit(127);
-        setenv("TERM", "xterm-256color", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
     std::string got;
     int64_t set_up = -1, first_screen = -1;
     long rss = -1;
-    for (;;) {
-        pollfd fd = {master, POLLIN, 0};
-        // Once the title is there, 100 ms without output: the screen is
-        // complete and the program waits for its key.
-        int wait = got.find("CREDITS") == std::string::npos ? 5000 : 100;
-        if (poll(&fd, 1, wait) <= 0)
-            break;
-        char buf[8192];
-        ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        got.append(buf, size_t(n));
-        if (set_up < 0)
-            set_up = now_us() - start;
-        if (first_screen < 0 && got.find("Press a key to continue") != std::string::npos)
-            first_screen = now_us() - start;
+    {
+        pty_program p({program}, dir, "xterm-256color");
+        if (!p.started())
+            return {};
+        const int64_t start = p.start_us();
+        for (;;) {
+            pollfd fd = {p.master(), POLLIN, 0};
+            // Once the title is there, 100 ms without output: the screen is
+            // complete and the program waits for its key.
+            int wait = got.find("CREDITS") == std::string::npos ? 5000 : 100;
+            if (poll(&fd, 1, wait) <= 0)
+                break;
+            char buf[8192];
+            ssize_t n = read(p.master(), buf, sizeof buf);
+            if (n <= 0)
+                break;
+            got.append(buf, size_t(n));
+            if (set_up < 0)
+                set_up = pty_now_us() - start;
+            if (first_screen < 0 && got.find("Press a key to continue") != std::string::npos)
+                first_screen = pty_now_us() - start;
+        }
+        if (first_screen >= 0)
+            rss = rss_kb(p.pid());
     }
-    if (first_screen >= 0)
-        rss = rss_kb(pid);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(master);
     std::string cleanup_cmd = std::string("rm -rf ") + dir;
     if (std::system(cleanup_cmd.c_str()) != 0) {
     }

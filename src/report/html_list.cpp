@@ -5,7 +5,7 @@
 #include "report/append_format.h"
 #include "report/c_numbers.h"
 #include "report/common_csv.h"
-#include "report/spectrum_chart.h"
+#include "report/band_chart.h"
 #include "report/text_file.h"
 
 #include <cstdio>

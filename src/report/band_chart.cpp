@@ -1,4 +1,4 @@
-#include "report/spectrum_chart.h"
+#include "report/band_chart.h"
 
 #include "image/codecs.h"
 #include "image/radio_image.h"
