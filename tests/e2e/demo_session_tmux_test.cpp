@@ -93,7 +93,7 @@ protected:
 
 TEST_F(demo_session, edit_save_write_read_export_import_and_quit)
 {
-    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n");
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[ACKDELAY]\n0\n");
     start();
     past_title();
 
@@ -225,7 +225,7 @@ TEST_F(demo_session, a_common_channel_list_imports_and_exports)
 // reads it too, instead of the device RIR10.INI names for that slot.
 TEST_F(demo_session, another_slot_chosen_with_f2_still_reaches_the_simulated_receiver)
 {
-    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n");
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[ACKDELAY]\n0\n");
     start();
     past_title();
     keys("F2");
@@ -282,7 +282,7 @@ namespace {
 // undone and done again, and the image saved with it.
 TEST_F(demo_session, find_copy_a_bank_paste_undo_and_save)
 {
-    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n");
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[ACKDELAY]\n0\n");
     start();
     past_title();
     transfer("F9");
@@ -361,7 +361,7 @@ protected:
 
 TEST_F(take_session, a_take_from_a_compare_goes_out_with_a_fast_write)
 {
-    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[FASTCLONE]\nYES\n");
+    config("[READDELAY]\n0\n[WRITEDELAY]\n0\n[ACKDELAY]\n0\n[FASTCLONE]\nYES\n");
     start();
     past_title();
     transfer("F9");
