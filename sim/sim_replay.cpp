@@ -1,6 +1,6 @@
 #include "sim/sim_replay.h"
 
-#include "sim/sim_wire.h"
+#include "sim/sim_byte_time.h"
 
 #include <algorithm>
 #include <cstdio>

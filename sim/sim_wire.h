@@ -3,12 +3,11 @@
 // pacing every byte takes its time on the wire at 9600 baud (10 bits).
 #pragma once
 
+#include "sim/sim_byte_time.h"
 #include "sim/sim_receiver.h"
 
 #include <cstdint>
 #include <map>
-
-inline constexpr int64_t SIM_BYTE_NS = 1041667;   // 10 bits at 9600 baud
 
 class sim_wire {
 public:
