@@ -3,7 +3,7 @@
 #include "platform/port_probe.h"
 #include "platform/processes.h"
 #include "platform/sys_root.h"
-#include "platform/usb_adapters.h"
+#include "platform/tty_names.h"
 #include "platform/usb_devices.h"
 
 #include <cctype>

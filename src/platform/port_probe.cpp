@@ -2,11 +2,10 @@
 
 #include "platform/processes.h"
 #include "platform/sys_root.h"
+#include "platform/tty_names.h"
 #include "platform/usb_adapters.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <grp.h>
 #include <sys/stat.h>
@@ -96,15 +95,6 @@ int tty_class_presence(const std::string& class_dir)
     if (type > 0)
         return type >= PORT_16550A && read_number(class_dir + "/xmit_fifo_size") > 1 ? 2 : 1;
     return exists(class_dir + "/device") ? 1 : 0;
-}
-
-std::string tty_name(const char* path)
-{
-    char real[PATH_MAX];
-    if (!realpath(sys_path(path).c_str(), real))
-        return {};
-    const std::string r = real;
-    return r.substr(r.rfind('/') + 1);
 }
 
 int probe_serial_device(const char* path)

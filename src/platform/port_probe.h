@@ -23,10 +23,6 @@ int probe_serial_device(const char* path);
 // 1, and opening the device for a transfer will tell.
 int tty_class_presence(const std::string& class_dir);
 
-// The kernel's name of the device behind path (ttyUSB0 for a by-id link to
-// it), "" when path does not exist.
-std::string tty_name(const char* path);
-
 // Who holds the node st (the kernel's name of its device is name), and how
 // it is known: a flock() in the kernel's lock table (/proc/locks), a UUCP
 // lock file (/run/lock/LCK..NAME, the pid in it) of a process that still

@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/serial_errors.h"
-#include "platform/port_probe.h"
 #include "platform/sys_root.h"
+#include "platform/tty_names.h"
 
 #include <cerrno>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "platform/usb_adapters.h"
 
-#include "platform/port_probe.h"
 #include "platform/sys_root.h"
+#include "platform/tty_names.h"
 #include "platform/usb_devices.h"
 
 #include <algorithm>
@@ -21,27 +21,7 @@ std::string basename_of(const std::string& path)
     return path.substr(path.rfind('/') + 1);
 }
 
-// "1.0" of "1-1.2:1.0": udev's by-id name holds the interface number.
-std::string interface_number(const std::string& iface)
-{
-    return iface.substr(iface.find(':') + 1);
-}
-
 }  // namespace
-
-bool is_usb_tty_name(const std::string& kernel)
-{
-    return kernel.rfind("ttyUSB", 0) == 0 || kernel.rfind("ttyACM", 0) == 0;
-}
-
-bool shares_by_id_name(const usb_serial_device& d, const std::vector<usb_serial_device>& all)
-{
-    for (const usb_serial_device& o : all)
-        if (o.interface != d.interface && !o.tty.empty() && o.vendor == d.vendor && o.product == d.product &&
-            o.serial == d.serial && interface_number(o.interface) == interface_number(d.interface))
-            return true;
-    return false;
-}
 
 std::vector<usb_adapter> find_usb_adapters()
 {

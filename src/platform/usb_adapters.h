@@ -17,10 +17,6 @@ struct usb_adapter {
     std::string node;     // the node in /dev the path leads to, e.g. ttyUSB0
 };
 
-// Whether kernel (a node's name, e.g. ttyUSB0) is one the kernel gives USB
-// serial adapters: ttyUSB* and ttyACM*.
-bool is_usb_tty_name(const std::string& kernel);
-
 // The adapters present, one for each device, sorted by path; empty when
 // there are none.
 std::vector<usb_adapter> find_usb_adapters();
@@ -28,8 +24,3 @@ std::vector<usb_adapter> find_usb_adapters();
 // The by-id name ("usb-FTDI_FT232R_USB_UART_A1-if00-port0") of the adapter
 // behind path, whichever name path gives it; "" when it has none.
 std::string adapter_by_id_name(const char* path);
-
-// Whether the USB device with these ids and serial number (its interface,
-// "1-1.2:1.0") shares its by-id name with another one plugged in.
-struct usb_serial_device;
-bool shares_by_id_name(const usb_serial_device& d, const std::vector<usb_serial_device>& all);

@@ -1,7 +1,7 @@
 #include "platform/usb_devices.h"
 
 #include "platform/sys_root.h"
-#include "platform/usb_adapters.h"
+#include "platform/tty_names.h"
 
 namespace {
 
@@ -62,6 +62,12 @@ std::vector<std::string> links_to(const std::string& folder, const std::string& 
         if (basename_of(sys_read_link(folder + "/" + name)) == kernel)
             out.push_back(folder + "/" + name);
     return out;
+}
+
+// "1.0" of "1-1.2:1.0": udev's by-id name holds the interface number.
+std::string interface_number(const std::string& iface)
+{
+    return iface.substr(iface.find(':') + 1);
 }
 
 }  // namespace
@@ -127,6 +133,15 @@ std::vector<usb_serial_device> find_usb_serial_devices()
         }
     }
     return out;
+}
+
+bool shares_by_id_name(const usb_serial_device& d, const std::vector<usb_serial_device>& all)
+{
+    for (const usb_serial_device& o : all)
+        if (o.interface != d.interface && !o.tty.empty() && o.vendor == d.vendor && o.product == d.product &&
+            o.serial == d.serial && interface_number(o.interface) == interface_number(d.interface))
+            return true;
+    return false;
 }
 
 const usb_serial_device* device_of_tty(const std::vector<usb_serial_device>& devices, const std::string& kernel)

@@ -42,5 +42,10 @@ std::vector<usb_serial_device> find_usb_serial_devices();
 // none made it.
 const usb_serial_device* device_of_tty(const std::vector<usb_serial_device>& devices, const std::string& kernel);
 
+// Whether d shares its by-id name with another device of all that made a
+// tty: udev names a link by the ids, the serial number and the interface
+// number, so two chips of one make without serial numbers get one name.
+bool shares_by_id_name(const usb_serial_device& d, const std::vector<usb_serial_device>& all);
+
 // Whether driver is one of the kernel's USB serial drivers.
 bool is_usb_serial_driver(const std::string& driver);

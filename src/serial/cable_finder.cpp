@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "platform/port_probe.h"
 #include "platform/sys_root.h"
+#include "platform/tty_names.h"
 #include "platform/usb_adapters.h"
 
 #include <cstdio>

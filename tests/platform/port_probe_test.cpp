@@ -3,6 +3,7 @@
 // entries. Nothing here opens a serial port.
 #include "platform/port_probe.h"
 #include "platform/sys_root.h"
+#include "platform/tty_names.h"
 #include "tests/support/fake_root.h"
 
 #include <cstdlib>
