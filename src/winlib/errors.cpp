@@ -6,7 +6,6 @@
 
 #include "platform/console.h"
 #include "winlib/screen.h"
-#include "winlib/windows.h"
 
 namespace {
 
@@ -131,13 +130,4 @@ void fault_exit(int code)
     if (program_exit)
         program_exit(code);
     std::exit(code);
-}
-
-void c_break()
-{
-    cleanup();
-    cls();
-    console_text("Tarnwick control-break handler activated.\n"
-                 "Program terminated by operator.\n");
-    fault_exit(1);
 }

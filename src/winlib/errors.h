@@ -6,10 +6,6 @@
 void doerror(int num);
 // Beeps and prints the three-line fatal notice; does not end the program.
 void fatal_error();
-// The control-break handler: closes every window, prints the two break
-// lines and ends as fault_exit(1) does.
-[[noreturn]] void c_break();
-
 // Ends the program after a fault: runs the clean-up hooks, gives the
 // terminal back, then prints what the faults left for the user to read.
 [[noreturn]] void fault_exit(int code);

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "winlib/control_break.h"
 #include "winlib/errors.h"
 #include "winlib/mouse.h"
 #include "winlib/screen.h"

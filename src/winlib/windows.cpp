@@ -11,12 +11,6 @@
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
 
-window_frame frame[MAX_FRAME];
-int16_t wstack[MAX_FRAME];
-uint8_t* goob[MAX_FRAME];
-int16_t num_onscreen = 0;
-int16_t tcolor = 7;
-
 namespace {
 
 uint8_t* cell(int x, int y)

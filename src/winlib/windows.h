@@ -2,29 +2,8 @@
 // its shadow, closing puts it back. At most five windows are open at once.
 #pragma once
 
-#include <cstdint>
-
-#include "winlib/wdefs.h"      // the definition numbers open_window takes
-
-inline constexpr int MAX_FRAME = 6;      // slot 0 is "no window" and stays empty
-
-struct window_frame {
-    int16_t startx;          // column of the left border
-    int16_t endx;            // column of the right border
-    int16_t starty;          // row of the top border
-    int16_t endy;            // row of the bottom border
-    int16_t curx;            // output column, 0 = first interior column
-    int16_t cury;            // output row, 0 = first interior row
-    uint8_t* p;              // save area: the screen beneath window and shadow
-    const char* header;      // points into header_text
-    int16_t active;          // 1 while the save area holds the screen beneath
-};
-
-extern window_frame frame[MAX_FRAME];
-extern int16_t wstack[MAX_FRAME];        // definition number of each slot
-extern uint8_t* goob[MAX_FRAME];         // the save area released on close
-extern int16_t num_onscreen;             // current slot, 0 when none is open
-extern int16_t tcolor;                   // attribute every drawing writes
+#include "winlib/wdefs.h"           // the definition numbers open_window takes
+#include "winlib/window_frames.h"   // the slots it fills
 
 // Opens definition window_name (0..37) as the current window, draws it and
 // selects its colour 0. Any failure prints its fault and ends the program.

@@ -4,7 +4,7 @@
 
 #include "winlib/screen.h"
 #include "winlib/wdefs.h"
-#include "winlib/windows.h"
+#include "winlib/window_frames.h"
 
 namespace {
 

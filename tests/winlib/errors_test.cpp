@@ -1,6 +1,7 @@
 #include "winlib/errors.h"
 
 #include "tests/winlib/screen_fixture.h"
+#include "winlib/control_break.h"
 #include "winlib/wdefs.h"
 #include "winlib/wtext.h"
 
