@@ -1,7 +1,6 @@
-// What every editor of a cell does with a typed key, in one place: the
-// frequency entry, the mode and step choice by SPACE or first character, and
-// the Yes/No switches. The channel table's column editors and the grid
-// editor both build on these.
+// The small steps every cell's keys are made of: the frequency entry's
+// text, the mode and step choice by SPACE or first character, and the
+// Yes/No switches. cell_keys builds a typed key on any cell from them.
 #pragma once
 
 #include <cstdint>

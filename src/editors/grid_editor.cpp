@@ -1,21 +1,16 @@
 #include "editors/grid_editor.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "base/ascii.h"
 #include "base/text_pad.h"
-#include "editors/cell_edits.h"
+#include "editors/cell_keys.h"
 #include "editors/cell_loop.h"
 #include "editors/check_question.h"
 #include "editors/grid_entries.h"
 #include "editors/grid_moves.h"
 #include "editors/channel_screen.h"
-#include "image/channel_clear.h"
-#include "image/codecs.h"
 #include "image/radio_image.h"
-#include "listops/pmr_list.h"
 #include "platform/pc_keys.h"
 #include "ui/info.h"
 #include "winlib/screen.h"
@@ -25,74 +20,14 @@
 
 namespace {
 
-constexpr int ENTRY_MAX = 10;
-
 struct grid_state : grid_cursor {
     key_press key;
-    char entry[ENTRY_MAX + 1] = {};
-    uint8_t entry_before[4] = {};   // the cell's bytes when its entry began
-    bool reset = true;       // the next typed key starts a new entry
+    cell_entry entry;        // the cursor's entry cell, while it is typed into
     bool editing = false;    // a typed key reached the cell since the cursor came
     bool edited = false;     // some cell changed the image
     bool quit = false;
     std::string note;        // shown on the help line in place of the cell's help, once
 };
-
-// The typed entry of a cell kind: its longest text, 0 for cells that take
-// keys one at a time.
-int entry_length(cell_kind k)
-{
-    switch (k) {
-    case cell_kind::frequency:
-        return 10;
-    case cell_kind::timer:
-        return 4;
-    case cell_kind::channel:
-    case cell_kind::pmr:
-        return 5;
-    default:
-        return 0;
-    }
-}
-
-int field_size(cell_kind k)
-{
-    switch (k) {
-    case cell_kind::frequency:
-        return 4;
-    case cell_kind::label:
-        return LABEL_SIZE;
-    case cell_kind::timer:
-    case cell_kind::channel:
-    case cell_kind::pmr:
-        return 2;
-    case cell_kind::reserved:
-        return 0;
-    default:
-        return 1;
-    }
-}
-
-bool is_digit(int ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
-bool entry_accepts(cell_kind k, int ch)
-{
-    switch (k) {
-    case cell_kind::frequency:
-        return is_digit(ch) || ch == '.';
-    case cell_kind::timer:
-        return is_digit(ch);
-    case cell_kind::channel:
-    case cell_kind::pmr:
-        return is_digit(ch) || ch == '-' || ch == ':' || (k == cell_kind::pmr && ch == '*') ||
-               (ascii_upper(static_cast<char>(ch)) >= 'A' && ascii_upper(static_cast<char>(ch)) <= 'Z');
-    default:
-        return false;
-    }
-}
 
 grid_cell cell_at(const grid& g, const grid_state& s)
 {
@@ -112,89 +47,6 @@ void show_entry(const grid_cell& c, const char* text)
     w_putchar(LABEL_MARK);
 }
 
-// A typed key in an entry cell. Returns true when the cell is to be drawn
-// again from the image (the key cleared it).
-bool edit_entry(grid_state& s, const grid_cell& c)
-{
-    if (s.reset) {
-        s.entry[0] = '\0';
-        std::memcpy(s.entry_before, c.field, static_cast<size_t>(field_size(c.kind)));
-        blank_entry(c);
-        s.reset = false;
-    }
-    // SPACE empties a pass slot or a PMR position at once.
-    if (s.key.code == KEY_SPACE && ((c.kind == cell_kind::frequency && c.clearable) || c.kind == cell_kind::pmr)) {
-        if (c.kind == cell_kind::pmr) {
-            store_entry(c, "", s.entry_before);
-        } else {
-            insert_freq(c.field, c.cleared_value);
-            if (c.cleared)
-                s.note = c.cleared;
-        }
-        s.entry[0] = '\0';
-        s.reset = true;
-        return true;
-    }
-    bool shown = false;
-    if (entry_accepts(c.kind, s.key.code)) {
-        char typed = static_cast<char>(s.key.code);
-        if (c.kind == cell_kind::channel || c.kind == cell_kind::pmr)
-            typed = ascii_upper(typed);
-        // "B105" is taken as B1-05 (B1:05 for a channel).
-        if ((c.kind == cell_kind::channel || c.kind == cell_kind::pmr) && std::strlen(s.entry) == 2 && is_digit(typed))
-            entry_append(s.entry, entry_length(c.kind), c.kind == cell_kind::pmr ? '-' : ':');
-        entry_append(s.entry, entry_length(c.kind), typed);
-        shown = true;
-    } else if (s.key.code == KEY_BACKSPACE) {
-        shown = entry_backspace(s.entry);
-    }
-    if (shown)
-        show_entry(c, s.entry);
-    store_entry(c, s.entry, s.entry_before);
-    s.note = entry_refusal(c, s.entry, false);
-    return false;
-}
-
-void edit_choice(const grid_cell& c)
-{
-    const uint8_t current = c.field[0] & c.mask;
-    int next = 0;
-    for (int i = 0; i < c.count; i++)
-        if (c.values[i] == current)
-            next = (i + 1) % c.count;
-    c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | c.values[next]);
-}
-
-void edit_label(const grid_state& s, const grid_cell& c)
-{
-    char* label = reinterpret_cast<char*>(c.field);
-    const size_t len = strnlen(label, LABEL_SIZE);
-    if (s.key.code == KEY_BACKSPACE) {
-        if (len > 0)
-            label[len - 1] = '\0';
-    } else if (std::memcmp(label, EMPTY_LABEL, LABEL_SIZE) == 0) {
-        std::memset(label, 0, LABEL_SIZE);
-        label[0] = static_cast<char>(s.key.code);
-    } else if (len < LABEL_SIZE) {
-        label[len] = static_cast<char>(s.key.code);
-    }
-}
-
-// SPACE on a mode or step with an automatic switch turns the switch off.
-void space_clears_automatic(const grid_state& s, const grid_cell& c)
-{
-    if (s.key.code == KEY_SPACE && c.flags)
-        *c.flags = static_cast<uint8_t>(*c.flags & ~c.bit);
-}
-
-void edit_step(const grid_state& s, const grid_cell& c)
-{
-    uint8_t code = c.field[0] & c.mask;
-    space_clears_automatic(s, c);
-    step_key(code, s.key.code, c.mask + 1);
-    c.field[0] = static_cast<uint8_t>((c.field[0] & ~c.mask) | (code & c.mask));
-}
-
 // The mark after a label's text while the cursor is on it.
 void draw_label_mark(const grid_cell& c)
 {
@@ -204,57 +56,30 @@ void draw_label_mark(const grid_cell& c)
                  LABEL_MARK);
 }
 
-// A typed key on the cursor's cell; its change lands in x10 at once.
+// A typed key on the cursor's cell; its change lands in x10 at once. An
+// entry shows its text as typed (and its refusal on the help line); every
+// other cell is drawn again from the image.
 void edit_cell(const grid& g, grid_state& s)
 {
     const grid_cell c = cell_at(g, s);
-    uint8_t before[LABEL_SIZE] = {};
-    const int size = field_size(c.kind);
-    if (size > 0)
-        std::memcpy(before, c.field, static_cast<size_t>(size));
-    const uint8_t flags_before = c.flags ? *c.flags : 0;
     s.editing = true;
-
-    bool redraw = true;
-    switch (c.kind) {
-    case cell_kind::frequency:
-    case cell_kind::timer:
-    case cell_kind::channel:
-    case cell_kind::pmr:
-        redraw = edit_entry(s, c);
-        if (redraw)
-            blank_entry(c);
-        break;
-    case cell_kind::mode:
-        space_clears_automatic(s, c);
-        mode_key(c.field[0], s.key.code);
-        break;
-    case cell_kind::step:
-        edit_step(s, c);
-        break;
-    case cell_kind::toggle:
-        if (c.yes_no)
-            switch_key(c.field[0], c.bit, s.key.code);
-        else if (s.key.code == KEY_SPACE)
-            c.field[0] ^= c.bit;
-        break;
-    case cell_kind::choice:
-        if (s.key.code == KEY_SPACE)
-            edit_choice(c);
-        break;
-    case cell_kind::label:
-        edit_label(s, c);
-        break;
-    case cell_kind::reserved:
-        redraw = false;
-        break;
-    }
-
-    const bool changed = (size > 0 && std::memcmp(before, c.field, static_cast<size_t>(size)) != 0) ||
-                         (c.flags && *c.flags != flags_before);
-    if (changed)
+    const cell_change r = type_into_cell(c, s.entry, s.key.code);
+    if (r.changed)
         s.edited = true;
-    if (redraw)
+    if (entry_length(c.kind) > 0) {
+        if (r.entry_begun)
+            blank_entry(c);
+        if (!r.emptied) {
+            if (r.entry_shown)
+                show_entry(c, s.entry.text);
+            s.note = entry_refusal(c, s.entry.text, false);
+            return;
+        }
+        if (c.cleared)
+            s.note = c.cleared;
+        blank_entry(c);
+    }
+    if (c.kind != cell_kind::reserved)
         g.redraw(s.row, s.column, s.row - s.top);
 }
 
@@ -266,8 +91,8 @@ void finish_cell(const grid& g, grid_state& s, int row, int column, int top, boo
     const grid_cell c = g.cell(row, column, row - top);
     const bool entry = entry_length(c.kind) > 0;
     // An entry that stored nothing says so on the help line.
-    if (entry && s.editing && !s.reset)
-        s.note = entry_refusal(c, s.entry, true);
+    if (entry && s.editing && !s.entry.fresh)
+        s.note = entry_refusal(c, s.entry.text, true);
     if ((entry || c.kind == cell_kind::label) && (moved || s.editing)) {
         if (c.kind == cell_kind::label && s.editing) {
             char* label = reinterpret_cast<char*>(c.field);
@@ -281,7 +106,7 @@ void finish_cell(const grid& g, grid_state& s, int row, int column, int top, boo
         g.redraw(row, column, row - top);
     }
     s.editing = false;
-    s.reset = true;
+    s.entry.fresh = true;
 }
 
 void show_field_help(const grid_cell& c)

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "base/settings.h"
 #include "editors/cell_edits.h"
+#include "image/bandplan_lookup.h"
 #include "image/bank_names.h"
 #include "image/bit_fields.h"
 #include "image/freq.h"
@@ -42,6 +44,17 @@ void store_timer(uint8_t* timer, const char* text, const uint8_t* before)
     }
 }
 
+// A channel's frequency entry: in range, the channel is in use with it (and
+// with its band's mode and step when [AUTOBANDPLAN] is on); out of range,
+// out of use until an entry is, the bytes keeping the last valid value.
+void store_channel_freq(channel_rec& ch, uint32_t f)
+{
+    if (freq_in_range(f))
+        set_channel_freq(ch, f, autobandplan);
+    else
+        ch.flags = static_cast<uint8_t>(ch.flags & ~FLAG_INUSE);
+}
+
 // A channel cell's two bytes: the bank code, then the place in the bank.
 void store_channel(uint8_t* bytes, int chan)
 {
@@ -56,6 +69,10 @@ void store_entry(const grid_cell& c, const char* text, const uint8_t* before)
     switch (c.kind) {
     case cell_kind::frequency: {
         const uint32_t f = entry_freq(text);
+        if (c.channel) {
+            store_channel_freq(*c.channel, f);
+            break;
+        }
         if (c.flags)
             *c.flags = static_cast<uint8_t>((*c.flags | FLAG_INUSE) & ~FLAG_BIT1);
         if (freq_in_range(f))

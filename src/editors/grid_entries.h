@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "editors/grid_editor.h"
+#include "editors/grid_cell.h"
 
 // Stores text into the cell's bytes where it is a value the cell can hold;
 // otherwise the bytes are put back to before, what they held when the entry
-// began, except a PMR slot, which an invalid entry empties.
+// began, except a PMR slot, which an invalid entry empties, and a channel's
+// frequency, which keeps its last value with the channel out of use.
 void store_entry(const grid_cell& c, const char* text, const uint8_t* before);
 
 // Why text cannot be stored in the cell, "" when it can. While the entry is

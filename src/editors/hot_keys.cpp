@@ -130,7 +130,7 @@ namespace {
 void move(term_state& t, key_press k)
 {
     if (k.is_char(KEY_ENTER)) {
-        t.reset_freq = 1;
+        t.entry.fresh = true;
         table_enter(t);
     } else {
         move_table_cursor(t, k);
@@ -252,13 +252,13 @@ void undo(term_state& t, key_press)
 
 void find(term_state& t, key_press)
 {
-    t.reset_freq = 1;
+    t.entry.fresh = true;
     find_channel(t);
 }
 
 void find_next(term_state& t, key_press)
 {
-    t.reset_freq = 1;
+    t.entry.fresh = true;
     find_again(t);
 }
 

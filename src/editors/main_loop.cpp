@@ -3,7 +3,7 @@
 #include "base/settings.h"
 #include "editors/cell_loop.h"
 #include "editors/channel_screen.h"
-#include "editors/field_editors.h"
+#include "editors/channel_cells.h"
 #include "editors/hot_keys.h"
 #include "editors/key_table.h"
 #include "editors/load_save.h"
@@ -84,7 +84,7 @@ public:
     {
         // Every key without a character ends a frequency entry.
         if (k.extended())
-            t_.reset_freq = 1;
+            t_.entry.fresh = true;
         run_channel_key(t_, k);
         if (t_.retval == MENU_EXIT)
             t_.retval = ask_exit(changes_at_risk());
@@ -93,7 +93,7 @@ public:
 
     // The column's editor runs after every key: its help line and entry
     // work, and the key when it is the cell's.
-    void cell_key(key_press k) override { run_field_editor(t_, k); }
+    void cell_key(key_press k) override { run_channel_cell(t_, k); }
 
     void show_cursor() override { highlight_cell(t_); }
 
@@ -117,7 +117,7 @@ void term_start(term_state& t)
     setup_screen();
     show_banner();
     show_channel_bank(0);
-    t.reset_freq = 1;
+    t.entry.fresh = true;
     highlight_cell(t);
     help_bottom(1, chanfreqhelp);
     // A missing data file leaves the image as it is, without a word (the

@@ -1,9 +1,9 @@
 // What the main loop of the channel screen keeps from one key to the next:
 // the cell cursor, the scroll and bank position, the last menu result and the
-// entry state of the field editors, which run as part of every turn.
+// entry of the cursor's cell, which works in every turn.
 #pragma once
 
-#include <cstdint>
+#include "editors/cell_keys.h"
 
 struct term_state {
     int bookmark = 0;          // first channel of the current bank: 0, 40 .. 1160
@@ -14,12 +14,8 @@ struct term_state {
     int oldx = 0, oldy = 0, oldbook = 0;   // the cursor before the key now handled
     int retval = 0;            // last menu or exit answer; -1 ends the loop
 
-    // Frequency entry: the text typed in this visit of the cell.
-    char freqstr[11] = {};
-    int reset_freq = 1;        // the next accepted character starts a new entry
-    uint32_t vfofreq = 0;
-    int bandplan_index = 0;
-    char labelstr[9] = {};     // the label text as drawn in the cell
+    // The frequency entry: the text typed in this visit of the cell.
+    cell_entry entry;
 };
 
 // The current channel: bank start + scroll position + cursor row.

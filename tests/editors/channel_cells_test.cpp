@@ -1,11 +1,11 @@
 #include "image/change_record.h"
-#include "editors/field_editors.h"
+#include "editors/channel_cells.h"
 
 #include "tests/editors/editor_fixture.h"
 
 namespace {
 
-class field_editors_test : public editor_test {
+class channel_cells_test : public editor_test {
 protected:
     // A fresh start on A0:00 with an empty image, the cursor in column col.
     void restart(int col = 0)
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(field_editors_test, frequency_follows_the_typed_text_and_checks_its_range)
+TEST_F(channel_cells_test, frequency_follows_the_typed_text_and_checks_its_range)
 {
     struct {
         const char* typed;
@@ -57,7 +57,7 @@ TEST_F(field_editors_test, frequency_follows_the_typed_text_and_checks_its_range
     EXPECT_EQ(help_line(59), "Enter a frequency between .1 and 2000MHz or SPACE to clear.");
 }
 
-TEST_F(field_editors_test, frequency_is_stored_with_every_key)
+TEST_F(channel_cells_test, frequency_is_stored_with_every_key)
 {
     restart();
     x10.channel[0].flags = FLAG_BIT1 | FLAG_SKIP;
@@ -74,7 +74,7 @@ TEST_F(field_editors_test, frequency_is_stored_with_every_key)
     EXPECT_EQ(x10.channel[0].flags, FLAG_INUSE | FLAG_SKIP);
 }
 
-TEST_F(field_editors_test, leaving_the_cell_starts_a_new_entry)
+TEST_F(channel_cells_test, leaving_the_cell_starts_a_new_entry)
 {
     restart();
     text("14");
@@ -86,7 +86,7 @@ TEST_F(field_editors_test, leaving_the_cell_starts_a_new_entry)
     EXPECT_EQ(freq_of(0), 700000u);
 }
 
-TEST_F(field_editors_test, the_x10t_variant_refuses_its_blocked_bands)
+TEST_F(channel_cells_test, the_x10t_variant_refuses_its_blocked_bands)
 {
     struct {
         const char* typed;
@@ -105,7 +105,7 @@ TEST_F(field_editors_test, the_x10t_variant_refuses_its_blocked_bands)
     rir10t = 0;
 }
 
-TEST_F(field_editors_test, autobandplan_gives_a_new_frequency_its_band_mode_and_step)
+TEST_F(channel_cells_test, autobandplan_gives_a_new_frequency_its_band_mode_and_step)
 {
     struct {
         const char* typed;
@@ -130,7 +130,7 @@ TEST_F(field_editors_test, autobandplan_gives_a_new_frequency_its_band_mode_and_
     autobandplan = 0;
 }
 
-TEST_F(field_editors_test, space_clears_the_channel_and_moves_down_inside_the_window)
+TEST_F(channel_cells_test, space_clears_the_channel_and_moves_down_inside_the_window)
 {
     restart();
     set_channel(0, 14550000, 1, 5, FLAG_INUSE | FLAG_BIT1 | FLAG_SKIP | FLAG_ATT, "ABC");
@@ -166,7 +166,7 @@ TEST_F(field_editors_test, space_clears_the_channel_and_moves_down_inside_the_wi
     EXPECT_EQ(current(), 0);
 }
 
-TEST_F(field_editors_test, mode_picks_by_first_letter_and_space_cycles)
+TEST_F(channel_cells_test, mode_picks_by_first_letter_and_space_cycles)
 {
     struct {
         uint8_t mode;
@@ -191,7 +191,7 @@ TEST_F(field_editors_test, mode_picks_by_first_letter_and_space_cycles)
     EXPECT_EQ(help_line(49), "Space to cycle modes or first letter to set mode.");
 }
 
-TEST_F(field_editors_test, step_picks_by_first_digit_and_space_cycles)
+TEST_F(channel_cells_test, step_picks_by_first_digit_and_space_cycles)
 {
     struct {
         uint8_t step;
@@ -215,7 +215,7 @@ TEST_F(field_editors_test, step_picks_by_first_digit_and_space_cycles)
     }
 }
 
-TEST_F(field_editors_test, switches_toggle_set_and_clear_their_bit)
+TEST_F(channel_cells_test, switches_toggle_set_and_clear_their_bit)
 {
     struct {
         int col;
@@ -253,7 +253,7 @@ TEST_F(field_editors_test, switches_toggle_set_and_clear_their_bit)
     }
 }
 
-TEST_F(field_editors_test, auto_switches_fill_from_the_bandplan_on_space_only)
+TEST_F(channel_cells_test, auto_switches_fill_from_the_bandplan_on_space_only)
 {
     struct {
         int col;
@@ -286,7 +286,7 @@ TEST_F(field_editors_test, auto_switches_fill_from_the_bandplan_on_space_only)
     }
 }
 
-TEST_F(field_editors_test, label_is_typed_after_its_text_and_backspaced)
+TEST_F(channel_cells_test, label_is_typed_after_its_text_and_backspaced)
 {
     struct {
         const char* label;     // before
@@ -334,7 +334,7 @@ TEST_F(field_editors_test, label_is_typed_after_its_text_and_backspaced)
     EXPECT_EQ(help_line(32), "Backspace to edit channel label.");
 }
 
-TEST_F(field_editors_test, label_mark_goes_when_the_cursor_leaves_and_the_label_is_padded)
+TEST_F(channel_cells_test, label_mark_goes_when_the_cursor_leaves_and_the_label_is_padded)
 {
     restart(COL_LABEL);
     set_channel(0, 14550000, 1, 5, FLAG_INUSE, "ABCDEFGH");
