@@ -72,15 +72,23 @@ bool run(void (*editor)(), const script& s, figures& f, size_t* closed)
         }
         con.keys.push_back(ks);
     }
+    // ESC closes the editor; where the entries left a problem across its
+    // fields (a range typed lower above upper), Y keeps them.
+    key_stroke esc{}, yes{};
+    key_by_name("Esc", &esc);
+    key_by_name("y", &yes);
+    con.keys.push_back(esc);
+    con.keys.push_back(yes);
     con.frame_bytes.clear();
     con.frame_ns.clear();
     con.logging = true;
-    editor();   // the empty queue gives ESC: the editor closes
+    editor();
     con.logging = false;
+    con.keys.clear();
     const size_t before = con.sent;
     present_video();
     *closed = con.sent - before;
-    if (con.frame_bytes.size() != s.size() + 1) {
+    if (con.frame_bytes.size() < s.size() + 1) {
         std::fprintf(stderr, "bench_section_keys: %zu frames for %zu keys\n", con.frame_bytes.size(),
                      s.size());
         return false;
