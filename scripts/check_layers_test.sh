@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_layers.sh on copies of the tree: the tree as it is passes; an upward
-# include, an upward link, a folder outside the layer order and a README
-# Layout list that differs from the code are refused with a message naming
-# them.
+# include, an upward link, a folder outside the layer order, modules that
+# include each other round a circle and a README Layout list that differs
+# from the code are refused with a message naming them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -42,6 +42,16 @@ refused "an upward link" "rir10_report links rir10_editors, a layer above it"
 fresh
 mkdir "$tmp/t/src/extra"
 refused "an unknown folder" "src/extra/ is not in the layer order"
+# Three modules in a circle, through a header of the same folder, another's
+# source and a folder/ include.
+fresh
+printf '#pragma once\n#include "ring_b.h"\n' >"$tmp/t/src/base/ring_a.h"
+printf '#pragma once\n' >"$tmp/t/src/base/ring_b.h"
+printf '#include "base/ring_b.h"\n#include "base/ring_c.h"\n' >"$tmp/t/src/base/ring_b.cpp"
+printf '#pragma once\n#include "ring_a.h"\n' >"$tmp/t/src/base/ring_c.h"
+refused "a circle of modules" "modules include each other in a circle: base/ring_a base/ring_b base/ring_c"
+refused "a circle of modules" "src/base/ring_b.cpp:2 includes base/ring_c.h"
+
 fresh
 sed -i -E 's/^( +uses) ui clone report listops/\1 ui clone report/' "$tmp/t/README.md"
 refused "a README that forgets a use" "README.md: editors uses "
