@@ -144,7 +144,7 @@ void run_extended_key(const grid& g, grid_state& s)
 // every other key.
 bool run_loop_key(const grid& g, grid_state& s)
 {
-    if (s.key.extended())
+    if (!s.key.typed())
         return false;
     switch (s.key.code) {
     case KEY_TAB:

@@ -83,7 +83,7 @@ public:
     bool table_key(key_press k) override
     {
         // Every key without a character ends a frequency entry.
-        if (k.extended())
+        if (!k.typed())
             t_.entry.fresh = true;
         run_channel_key(t_, k);
         if (t_.retval == MENU_EXIT)

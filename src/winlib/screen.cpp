@@ -1,6 +1,5 @@
 #include "winlib/screen.h"
 
-#include "base/settings.h"
 #include "platform/clock.h"
 #include "winlib/screen_setup.h"
 

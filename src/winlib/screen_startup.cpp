@@ -1,7 +1,6 @@
 // Start-up of the display: the first clear, the control-break handler, the
 // mouse reset, the text-mode check and the monochrome palette.
 #include "winlib/screen_setup.h"
-#include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "winlib/control_break.h"

@@ -1,6 +1,5 @@
 #include "winlib/wdefs.h"
 
-#include "base/settings.h"
 #include "winlib/screen_setup.h"
 
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/settings.h"
 #include "winlib/errors.h"
 #include "winlib/mouse.h"
 #include "winlib/screen.h"
