@@ -3,6 +3,7 @@
 #include "winlib/screen_setup.h"
 #include "editors/section_editors.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editors/channel_screen.h"
@@ -58,9 +59,18 @@ void pms_draw(int /*top*/)
     display_all_pms();
 }
 
+// The pass slots outside their range that the user kept on leaving a pass
+// list in this visit of the PMS editor: leaving the editor asks about the
+// ranges and about what changed since, not about those again.
+std::vector<check_problem> kept_pass_problems;
+
 std::vector<check_problem> pms_check()
 {
-    return pms_problems(x10);
+    std::vector<check_problem> out;
+    for (const check_problem& p : pms_problems(x10))
+        if (std::find(kept_pass_problems.begin(), kept_pass_problems.end(), p) == kept_pass_problems.end())
+            out.push_back(p);
+    return out;
 }
 
 // An edge problem at its edge, a pass slot at its range's ScanPass text.
@@ -75,11 +85,6 @@ void pms_place(const check_problem& p, int& row, int& column)
     }
 }
 
-int pms_enter(int row, int /*column*/)
-{
-    edit_pass_list(row);
-    return 1;
-}
 
 // The pass list being edited: its bank and the first slot of the page.
 int pass_bank = 0;
@@ -132,6 +137,15 @@ void pass_place(const check_problem& p, int& row, int& /*column*/)
     row = p.index % PASS_PER_BANK;
 }
 
+int pms_enter(int row, int /*column*/)
+{
+    edit_pass_list(row);
+    // What the list still holds outside its range was kept on leaving it.
+    for (const check_problem& p : pass_check())
+        kept_pass_problems.push_back(p);
+    return 1;
+}
+
 // An edited list is sorted and compacted; its count of used slots is the
 // range's lastpointer.
 void pass_leave(bool edited)
@@ -161,6 +175,7 @@ void edit_pass_list(int bank)
 
 void edit_pms()
 {
+    kept_pass_problems.clear();
     run_grid({.window = maxdispy == 49 ? WIN_PMS50 : WIN_PMS25,
               .rows = NUM_PMS,
               .columns = COLUMNS,

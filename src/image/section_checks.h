@@ -23,6 +23,8 @@ struct check_problem {
     std::string name;   // "P3 low edge"
     std::string value;  // "150.0000"
     std::string what;   // "above the high edge 140.0000"
+
+    bool operator==(const check_problem&) const = default;
 };
 
 // The checks of each section, in the order of the image.

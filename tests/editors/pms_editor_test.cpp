@@ -159,3 +159,41 @@ TEST_F(pms_editor_test, pass_list_pages_end_at_slot_49_in_either_line_mode)
 }
 
 }  // namespace
+
+namespace {
+
+// Ranges that are all in order and empty pass lists, but for the one slot
+// the test types outside its range.
+class pms_kept_test : public pms_editor_test {
+protected:
+    void prepare() override
+    {
+        pms_editor_test::prepare();
+        for (pms_rec& p : x10.pms) {
+            insert_freq(p.lowfreq, 10000000);
+            insert_freq(p.highfreq, 20000000);
+        }
+        for (int s = 0; s < NUM_PMS * PASS_PER_BANK; s++)
+            insert_freq(x10.pmspass[s].freq, 0);
+    }
+};
+
+// A pass slot kept outside its range on leaving the pass list is not asked
+// about again on leaving the PMS editor; a range's own problem still is,
+// alone.
+TEST_F(pms_kept_test, a_pass_slot_kept_in_its_list_is_not_asked_about_again)
+{
+    EXPECT_FALSE(edit(edit_pms, "Down Down Enter '433 Esc"));
+    EXPECT_EQ(wrow(WIN_CHECK, 2).substr(0, 39), " P2 pass slot 00: 433.0000, outside the");
+    restart();
+    EXPECT_TRUE(edit(edit_pms, "Down Down Enter '433 Esc 'y Esc"));
+    EXPECT_EQ(window_stack(), "35");
+    EXPECT_EQ(pass(2, 0), 43300000u);
+    // The low edge typed above the high edge afterwards is asked about.
+    restart();
+    EXPECT_FALSE(edit(edit_pms, "Down Down Enter '433 Esc 'y '300 Esc"));
+    EXPECT_EQ(wrow(WIN_CHECK, 0), " This value looks wrong:");
+    EXPECT_EQ(wrow(WIN_CHECK, 2).substr(0, 15), " P2 low edge: 3");
+}
+
+}  // namespace
