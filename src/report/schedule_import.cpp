@@ -87,118 +87,197 @@ std::string nothing_kept(const list_filters& f, int weekday)
     return out;
 }
 
+// The schedule's text: a UTF-8 byte order mark left out; a schedule in
+// Windows-1252 converted into converted, one saved again as UTF-8 taken as it is.
+std::string_view schedule_text(std::string_view raw, std::string& converted)
+{
+    if (raw.substr(0, 3) == "\xEF\xBB\xBF")
+        raw.remove_prefix(3);
+    if (!is_utf8(raw))
+        converted = cp1252_to_utf8(raw);
+    return converted.empty() ? raw : std::string_view(converted);
+}
+
+// The line of text at pos without its line end; pos moves past it.
+std::string_view next_line(std::string_view text, size_t& pos)
+{
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos)
+        end = text.size();
+    std::string_view row = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!row.empty() && row.back() == '\r')
+        row.remove_suffix(1);
+    return row;
+}
+
+// Where the header put each column (-1: not there), and how many columns
+// it names: a row has at least these.
+struct schedule_header {
+    int at[NUM_COLUMNS];
+    int named = 0;
+
+    schedule_header()
+    {
+        for (int& a : at)
+            a = -1;
+    }
+
+    std::string_view get(const std::vector<std::string_view>& fields, column c) const
+    {
+        return at[c] >= 0 ? fields[size_t(at[c])] : std::string_view();
+    }
+};
+
+// Reads the header's fields into header; -1 with out.error when it lacks a
+// column every row needs.
+int read_header(const std::vector<std::string_view>& fields, schedule_header& header, foreign_list& out)
+{
+    for (int i = 0; i < int(fields.size()); i++) {
+        const std::string_view name = trim(fields[size_t(i)].substr(0, fields[size_t(i)].find(':')));
+        header.named += !name.empty();
+        for (int c = 0; c < NUM_COLUMNS; c++)
+            if (header.at[c] < 0 && name == column_names[c])
+                header.at[c] = i;
+    }
+    if (header.at[KHZ] < 0 || header.at[TIME] < 0 || header.at[STATION] < 0) {
+        out.error = "a schedule header without kHz, Time(UTC) and Station";
+        return -1;
+    }
+    return 0;
+}
+
+// A row's fields as the filters and the channel take them.
+struct broadcast {
+    uint32_t f = 0;   // 10 Hz units
+    air_time t;
+    int start = 0, stop = 0;   // dates, 0: open
+};
+
+// Reads row `line`'s fields into b; false, with the problem added to out,
+// for a row that is malformed.
+bool read_broadcast(int line, const std::vector<std::string_view>& fields, const schedule_header& header,
+                    broadcast& b, foreign_list& out)
+{
+    const auto get = [&](column c) { return header.get(fields, c); };
+    if (int(fields.size()) < header.named) {
+        char why[64];
+        std::snprintf(why, sizeof why, "too few fields: %zu of %d", fields.size(), header.named);
+        out.problems.push_back({line, "", "", why});
+        return false;
+    }
+    if (!parse_scaled(get(KHZ), 100, b.f)) {
+        out.problems.push_back({line, "kHz", std::string(get(KHZ)), "no number of kHz where the frequency stands"});
+        return false;
+    }
+    if (!parse_air_time(get(TIME), b.t)) {
+        out.problems.push_back({line, "Time(UTC)", std::string(get(TIME)), "not a time as HHMM-HHMM"});
+        return false;
+    }
+    b.start = parse_ddmm(get(START));
+    b.stop = parse_ddmm(get(STOP));
+    if (b.start < 0 || b.stop < 0) {
+        const bool bad_start = b.start < 0;
+        out.problems.push_back({line, bad_start ? "Start" : "Stop", std::string(get(bad_start ? START : STOP)),
+                                "not a date as DDMM"});
+        return false;
+    }
+    return true;
+}
+
+// The filters as every row is held to them: the weekday asked (that of
+// today when only a time is), today's date in day-of-year order.
+struct schedule_filter {
+    const list_filters& f;
+    int weekday;
+    int today;
+    bool days;   // a weekday to be on the air on
+    bool any;    // some filter at all
+
+    explicit schedule_filter(const list_filters& filters)
+        : f(filters),
+          weekday(f.weekday >= 0 ? f.weekday : f.on >= 0 ? f.today.weekday : -1),
+          today(f.today.month * 32 + f.today.day),
+          days(weekday >= 0),
+          any(days || !f.language.empty() || !f.target.empty() || f.band_high > 0)
+    {
+    }
+
+    // Whether the filters keep b, of days (when days_known) and the row's
+    // fields; a row of days not understood passes the day filter.
+    bool keeps(const broadcast& b, uint8_t row_days, bool days_known, std::string_view language,
+               std::string_view target) const
+    {
+        if (days && days_known &&
+            !(f.on >= 0 ? on_air(b.t, row_days, weekday, f.on) : on_air_on(b.t, row_days, weekday)))
+            return false;
+        return !((f.on >= 0 && !in_dates(today, b.start, b.stop)) ||
+                 (!f.language.empty() && !holds_code(language, f.language)) ||
+                 (!f.target.empty() && !holds_code(target, f.target)) ||
+                 (f.band_high > 0 && (b.f < f.band_low || b.f > f.band_high)));
+    }
+};
+
+// Adds the channel of a kept row at f, unless it cannot be held or a row
+// before took its frequency (counted in out).
+void keep_channel(uint32_t f, std::string_view station, std::unordered_set<uint32_t>& taken, foreign_list& out)
+{
+    if (!can_hold(f, out))
+        return;
+    if (!taken.insert(f).second) {
+        out.not_taken[SAME_FREQUENCY]++;
+        return;
+    }
+    out.channels.push_back(list_channel(f, MODE_AM, trim(station)));
+}
+
 }  // namespace
 
 int read_schedule(std::string_view raw, const list_filters& filters, foreign_list& out)
 {
-    if (raw.substr(0, 3) == "\xEF\xBB\xBF")
-        raw.remove_prefix(3);
-    // The schedule is Windows-1252; one saved again as UTF-8 is taken as it is.
     std::string converted;
-    if (!is_utf8(raw))
-        converted = cp1252_to_utf8(raw);
-    const std::string_view text = converted.empty() ? raw : std::string_view(converted);
-
+    const std::string_view text = schedule_text(raw, converted);
+    const schedule_filter filter(filters);
+    schedule_header header;
     std::vector<std::string_view> fields;
-    int at[NUM_COLUMNS];
-    for (int& a : at)
-        a = -1;
-    int named = 0;   // columns the header names: a row has at least these
-
-    const int weekday = filters.weekday >= 0 ? filters.weekday : filters.on >= 0 ? filters.today.weekday : -1;
-    const int today = filters.today.month * 32 + filters.today.day;
-    const bool days_filter = weekday >= 0;
-    const bool any_filter = days_filter || !filters.language.empty() || !filters.target.empty() ||
-                            filters.band_high > 0;
     std::unordered_set<uint32_t> taken;
     int kept = 0;
 
     size_t pos = 0;
     for (int line = 1; pos < text.size(); line++) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view row = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!row.empty() && row.back() == '\r')
-            row.remove_suffix(1);
+        const std::string_view row = next_line(text, pos);
         split(row, fields);
         if (line == 1) {
-            for (int i = 0; i < int(fields.size()); i++) {
-                const std::string_view name = trim(fields[size_t(i)].substr(0, fields[size_t(i)].find(':')));
-                named += !name.empty();
-                for (int c = 0; c < NUM_COLUMNS; c++)
-                    if (at[c] < 0 && name == column_names[c])
-                        at[c] = i;
-            }
-            if (at[KHZ] < 0 || at[TIME] < 0 || at[STATION] < 0) {
-                out.error = "a schedule header without kHz, Time(UTC) and Station";
+            if (read_header(fields, header, out) < 0)
                 return -1;
-            }
             continue;
         }
         if (trim(row).empty())
             continue;
-        if (int(fields.size()) < named) {
-            char why[64];
-            std::snprintf(why, sizeof why, "too few fields: %zu of %d", fields.size(), named);
-            out.problems.push_back({line, "", "", why});
+        broadcast b;
+        if (!read_broadcast(line, fields, header, b, out))
             continue;
-        }
-        const auto get = [&](column c) { return at[c] >= 0 ? fields[size_t(at[c])] : std::string_view(); };
-
-        uint32_t f = 0;
-        if (!parse_scaled(get(KHZ), 100, f)) {
-            out.problems.push_back({line, "kHz", std::string(get(KHZ)), "no number of kHz where the frequency stands"});
-            continue;
-        }
-        air_time t;
-        if (!parse_air_time(get(TIME), t)) {
-            out.problems.push_back({line, "Time(UTC)", std::string(get(TIME)), "not a time as HHMM-HHMM"});
-            continue;
-        }
-        const int start = parse_ddmm(get(START)), stop = parse_ddmm(get(STOP));
-        if (start < 0 || stop < 0) {
-            const bool bad_start = start < 0;
-            out.problems.push_back({line, bad_start ? "Start" : "Stop", std::string(get(bad_start ? START : STOP)),
-                                    "not a date as DDMM"});
-            continue;
-        }
         if (!out.problems.empty())
             continue;   // checking the rest of the file, nothing more to keep
 
         uint8_t days = EVERY_DAY;
-        const bool days_known = parse_days(get(DAYS), days);
-        if (days_filter && days_known &&
-            !(filters.on >= 0 ? on_air(t, days, weekday, filters.on) : on_air_on(t, days, weekday))) {
-            out.left_by_filters++;
-            continue;
-        }
-        if ((filters.on >= 0 && !in_dates(today, start, stop)) ||
-            (!filters.language.empty() && !holds_code(get(LANGUAGE), filters.language)) ||
-            (!filters.target.empty() && !holds_code(get(TARGET), filters.target)) ||
-            (filters.band_high > 0 && (f < filters.band_low || f > filters.band_high))) {
+        const bool days_known = parse_days(header.get(fields, DAYS), days);
+        if (!filter.keeps(b, days, days_known, header.get(fields, LANGUAGE), header.get(fields, TARGET))) {
             out.left_by_filters++;
             continue;
         }
         kept++;
-        out.unknown_days += days_filter && !days_known;
-        if (!can_hold(f, out))
-            continue;
-        if (!taken.insert(f).second) {
-            out.not_taken[SAME_FREQUENCY]++;
-            continue;
-        }
-        out.channels.push_back(list_channel(f, MODE_AM, trim(get(STATION))));
+        out.unknown_days += filter.days && !days_known;
+        keep_channel(b.f, header.get(fields, STATION), taken, out);
     }
     if (!out.problems.empty())
         return -1;
-    if (named == 0) {
+    if (header.named == 0) {
         out.error = "no schedule header";
         return -1;
     }
-    if (kept == 0 && any_filter) {
-        out.error = nothing_kept(filters, weekday);
+    if (kept == 0 && filter.any) {
+        out.error = nothing_kept(filters, filter.weekday);
         return -1;
     }
     return 0;

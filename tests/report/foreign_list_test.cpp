@@ -184,6 +184,25 @@ TEST(ForeignList, MalformedRowsAreAllListedAndNothingIsKept)
     EXPECT_EQ(problem_text(list.problems[3]), "line 6, Start \"3202\": not a date as DDMM");
 }
 
+TEST(ForeignList, ScheduleWithoutAHeaderIsRefusedWhole)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"", "no schedule header"},
+        {"\xEF\xBB\xBF", "no schedule header"},
+        {"kHz:75;Days:59;Station:201;\n5950;Mo;USA\n", "a schedule header without kHz, Time(UTC) and Station"},
+        {"Time(UTC):93;Station:201;\n", "a schedule header without kHz, Time(UTC) and Station"},
+    };
+    for (const auto& c : cases) {
+        foreign_list list;
+        EXPECT_EQ(read_schedule(c.text, {}, list), -1) << c.text;
+        EXPECT_EQ(list.error, c.error) << c.text;
+        EXPECT_TRUE(list.channels.empty()) << c.text;
+    }
+}
+
 TEST(ForeignList, FrequencyManagerListsInFileOrder)
 {
     bandplan_image();
