@@ -166,17 +166,12 @@ void input_parser::deliver(const decoded& d)
     }
 }
 
-input_parser::result input_parser::parse(const uint8_t* p, size_t n, size_t* used,
-                                         decoded* d) const
+// The longest of the terminal's own sequences that p starts with, into d:
+// its length, 0 for none. *could_grow: p is the start of a longer one.
+size_t input_parser::terminfo_match(const uint8_t* p, size_t n, decoded* d, bool* could_grow) const
 {
-    if (p[0] != ESC)
-        return parse_plain(p, n, used, d);
-    if (n == 1)
-        return result::incomplete;
-
-    // The terminal's own entry first, longest match.
     size_t best = 0;
-    bool could_grow = false;
+    *could_grow = false;
     for (const terminfo_key& t : terminfo_keys) {
         size_t len = t.seq.size();
         if (n >= len && std::memcmp(p, t.seq.data(), len) == 0) {
@@ -187,10 +182,72 @@ input_parser::result input_parser::parse(const uint8_t* p, size_t n, size_t* use
                 d->mods = t.mods;
             }
         } else if (n < len && std::memcmp(p, t.seq.data(), n) == 0) {
-            could_grow = true;
+            *could_grow = true;
         }
     }
-    if (best) {
+    return best;
+}
+
+// p: ESC ESC ...: ALT with the key of the sequence after the first ESC
+// (rxvt, PuTTY).
+input_parser::result input_parser::parse_alt_sequence(const uint8_t* p, size_t n, size_t* used,
+                                                      decoded* d) const
+{
+    if (n == 2)
+        return result::incomplete;
+    // Only a CSI or SS3 sequence takes the second ESC as its ALT.
+    // Before anything else (a third ESC when ESC is held down, a
+    // character) the first ESC is a key of its own.
+    if (p[2] != '[' && p[2] != 'O') {
+        *used = 1;
+        d->special = false;
+        d->stroke = char_stroke(ESC);
+        return result::key;
+    }
+    size_t inner = 0;
+    result r = parse(p + 1, n - 1, &inner, d);
+    *used = inner + 1;
+    if (r == result::key) {
+        if (d->special)
+            d->mods |= MOD_ALT;
+        else if (d->stroke.ch == ESC)
+            d->stroke = {0, pc_scan::ESC, MOD_ALT};
+        else
+            d->stroke.mods |= MOD_ALT;
+    }
+    return r;
+}
+
+// p: ESC and a character: ALT with it; before a control code,
+// Ctrl+Alt+letter.
+input_parser::result input_parser::parse_alt_char(const uint8_t* p, size_t n, size_t* used,
+                                                  decoded* d) const
+{
+    size_t inner = 0;
+    result r = parse_plain(p + 1, n - 1, &inner, d);
+    *used = inner + 1;
+    if (r == result::key || r == result::brk) {
+        uint8_t c = p[1] == 0x7F || p[1] == 0x08 ? p[1] : d->stroke.ch;
+        if (p[1] == CTRL_C)
+            c = CTRL_C;
+        d->special = false;
+        d->stroke = alt_stroke(c);
+        r = result::key;
+    }
+    return r;
+}
+
+input_parser::result input_parser::parse(const uint8_t* p, size_t n, size_t* used,
+                                         decoded* d) const
+{
+    if (p[0] != ESC)
+        return parse_plain(p, n, used, d);
+    if (n == 1)
+        return result::incomplete;
+
+    // The terminal's own entry first, longest match.
+    bool could_grow = false;
+    if (size_t best = terminfo_match(p, n, d, &could_grow)) {
         *used = best;
         return result::key;
     }
@@ -203,48 +260,12 @@ input_parser::result input_parser::parse(const uint8_t* p, size_t n, size_t* use
     case 'O':
         r = parse_ss3(p, n, used, d);
         break;
-    case ESC: {
-        // ESC before a whole sequence: ALT with that key (rxvt, PuTTY).
-        if (n == 2)
-            return result::incomplete;
-        // Only a CSI or SS3 sequence takes the second ESC as its ALT.
-        // Before anything else (a third ESC when ESC is held down, a
-        // character) the first ESC is a key of its own.
-        if (p[2] != '[' && p[2] != 'O') {
-            *used = 1;
-            d->special = false;
-            d->stroke = char_stroke(ESC);
-            return result::key;
-        }
-        size_t inner = 0;
-        r = parse(p + 1, n - 1, &inner, d);
-        *used = inner + 1;
-        if (r == result::key) {
-            if (d->special)
-                d->mods |= MOD_ALT;
-            else if (d->stroke.ch == ESC)
-                d->stroke = {0, pc_scan::ESC, MOD_ALT};
-            else
-                d->stroke.mods |= MOD_ALT;
-        }
+    case ESC:
+        r = parse_alt_sequence(p, n, used, d);
         break;
-    }
-    default: {
-        // ESC before a character: ALT with it; before a control code,
-        // Ctrl+Alt+letter.
-        size_t inner = 0;
-        r = parse_plain(p + 1, n - 1, &inner, d);
-        *used = inner + 1;
-        if (r == result::key || r == result::brk) {
-            uint8_t c = p[1] == 0x7F || p[1] == 0x08 ? p[1] : d->stroke.ch;
-            if (p[1] == CTRL_C)
-                c = CTRL_C;
-            d->special = false;
-            d->stroke = alt_stroke(c);
-            r = result::key;
-        }
+    default:
+        r = parse_alt_char(p, n, used, d);
         break;
-    }
     }
     if (r == result::incomplete)
         return result::incomplete;
@@ -292,6 +313,107 @@ input_parser::result input_parser::parse_plain(const uint8_t* p, size_t n, size_
     return result::key;
 }
 
+// A CSI sequence read up to its final byte: up to four parameters (a ':'
+// sub-parameter is not counted), and whether a private marker or an
+// intermediate byte came, which no key has.
+struct input_parser::csi_sequence {
+    long params[4] = {0, 0, 0, 0};
+    int count = 0;
+    bool private_marker = false;
+    bool intermediate = false;
+    uint8_t final = 0;
+};
+
+// Reads the CSI sequence p (ESC [ ..., n bytes) into s. result::key when
+// its final byte came, result::ignored, *used set, when it broke off or
+// grew too long, result::incomplete while it goes on.
+input_parser::result input_parser::scan_csi(const uint8_t* p, size_t n, size_t* used, csi_sequence* s)
+{
+    bool sub = false;         // inside a ':' sub-parameter: not counted
+    for (size_t i = 2; i < n; i++) {
+        uint8_t c = p[i];
+        if (c >= '0' && c <= '9') {
+            if (s->count == 0)
+                s->count = 1;
+            if (!sub && s->count <= 4 && s->params[s->count - 1] < 1000000)
+                s->params[s->count - 1] = s->params[s->count - 1] * 10 + (c - '0');
+        } else if (c == ';') {
+            if (s->count == 0)
+                s->count = 1;
+            s->count++;
+            sub = false;
+        } else if (c == ':') {
+            sub = true;
+        } else if (c >= 0x3C && c <= 0x3F) {
+            s->private_marker = true;
+        } else if ((c == '$' && i > 2 && p[i - 1] >= '0' && p[i - 1] <= '9') ||   // rxvt's shifted keys
+                   (c >= 0x40 && c <= 0x7E)) {
+            s->final = c;
+            *used = i + 1;
+            return result::key;
+        } else if (c >= 0x20 && c <= 0x2F) {
+            s->intermediate = true;
+        } else {
+            // A control byte inside a sequence: the sequence is broken;
+            // drop what came so far and read the byte afresh.
+            *used = i;
+            return result::ignored;
+        }
+        if (i >= MAX_SEQUENCE) {
+            *used = i + 1;
+            return result::ignored;
+        }
+    }
+    return result::incomplete;
+}
+
+// The key of a whole CSI sequence s, by its final byte.
+input_parser::result input_parser::csi_key(const csi_sequence& s, decoded* d) const
+{
+    long p1 = s.count >= 1 ? s.params[0] : 0;
+    uint8_t mods = s.count >= 2 ? xterm_mods(s.params[1]) : 0;
+    d->special = true;
+    d->mods = mods;
+    switch (s.final) {
+    case '~':
+    case '$':
+    case '^':
+    case '@':
+        if (s.final == '~' && p1 == 27 && s.count >= 3)
+            return other_key(s.params[2], mods, d);     // modifyOtherKeys
+        if (!tilde_key(p1, &d->key))
+            return result::ignored;
+        if (s.final == '$')
+            d->mods |= MOD_SHIFT;
+        else if (s.final == '^')
+            d->mods |= MOD_CTRL;
+        else if (s.final == '@')
+            d->mods |= MOD_CTRL | MOD_SHIFT;
+        return result::key;
+    case 'Z':
+        d->key = pc_key::shift_tab;
+        d->mods |= MOD_SHIFT;
+        return result::key;
+    case 'u':
+        return other_key(s.count >= 1 ? p1 : 0, mods, d);
+    case 'a': case 'b': case 'c': case 'd': {
+        // rxvt's shifted arrows.
+        static const pc_key arrows[] = {pc_key::up, pc_key::down, pc_key::right, pc_key::left};
+        d->key = arrows[s.final - 'a'];
+        d->mods |= MOD_SHIFT;
+        return result::key;
+    }
+    default:
+        // With parameters other than the modifier form, a letter ending is
+        // a report, not a key.
+        if (s.count >= 1 && p1 != 1)
+            return result::ignored;
+        if (!letter_key(s.final, &d->key))
+            return result::ignored;
+        return result::key;
+    }
+}
+
 input_parser::result input_parser::parse_csi(const uint8_t* p, size_t n, size_t* used,
                                              decoded* d) const
 {
@@ -310,95 +432,12 @@ input_parser::result input_parser::parse_csi(const uint8_t* p, size_t n, size_t*
         d->mods = 0;
         return result::key;
     }
-    long params[4] = {0, 0, 0, 0};
-    int count = 0;
-    bool sub = false;         // inside a ':' sub-parameter: not counted
-    bool private_marker = false;
-    bool intermediate = false;
-    size_t i = 2;
-    uint8_t final = 0;
-    for (; i < n; i++) {
-        uint8_t c = p[i];
-        if (c >= '0' && c <= '9') {
-            if (count == 0)
-                count = 1;
-            if (!sub && count <= 4 && params[count - 1] < 1000000)
-                params[count - 1] = params[count - 1] * 10 + (c - '0');
-        } else if (c == ';') {
-            if (count == 0)
-                count = 1;
-            count++;
-            sub = false;
-        } else if (c == ':') {
-            sub = true;
-        } else if (c >= 0x3C && c <= 0x3F) {
-            private_marker = true;
-        } else if (c == '$' && i > 2 && p[i - 1] >= '0' && p[i - 1] <= '9') {
-            final = c;     // rxvt's shifted keys end in '$'
-            break;
-        } else if (c >= 0x20 && c <= 0x2F) {
-            intermediate = true;
-        } else if (c >= 0x40 && c <= 0x7E) {
-            final = c;
-            break;
-        } else {
-            // A control byte inside a sequence: the sequence is broken;
-            // drop what came so far and read the byte afresh.
-            *used = i;
-            return result::ignored;
-        }
-        if (i >= MAX_SEQUENCE) {
-            *used = i + 1;
-            return result::ignored;
-        }
-    }
-    if (!final)
-        return result::incomplete;
-    *used = i + 1;
-    if (private_marker || intermediate || count > 4)
+    csi_sequence s;
+    if (result r = scan_csi(p, n, used, &s); r != result::key)
+        return r;
+    if (s.private_marker || s.intermediate || s.count > 4)
         return result::ignored;
-    long p1 = count >= 1 ? params[0] : 0;
-    uint8_t mods = count >= 2 ? xterm_mods(params[1]) : 0;
-    d->special = true;
-    d->mods = mods;
-    switch (final) {
-    case '~':
-    case '$':
-    case '^':
-    case '@':
-        if (final == '~' && p1 == 27 && count >= 3)
-            return other_key(params[2], mods, d);     // modifyOtherKeys
-        if (!tilde_key(p1, &d->key))
-            return result::ignored;
-        if (final == '$')
-            d->mods |= MOD_SHIFT;
-        else if (final == '^')
-            d->mods |= MOD_CTRL;
-        else if (final == '@')
-            d->mods |= MOD_CTRL | MOD_SHIFT;
-        return result::key;
-    case 'Z':
-        d->key = pc_key::shift_tab;
-        d->mods |= MOD_SHIFT;
-        return result::key;
-    case 'u':
-        return other_key(count >= 1 ? p1 : 0, mods, d);
-    case 'a': case 'b': case 'c': case 'd': {
-        // rxvt's shifted arrows.
-        static const pc_key arrows[] = {pc_key::up, pc_key::down, pc_key::right, pc_key::left};
-        d->key = arrows[final - 'a'];
-        d->mods |= MOD_SHIFT;
-        return result::key;
-    }
-    default:
-        // With parameters other than the modifier form, a letter ending is
-        // a report, not a key.
-        if (count >= 1 && p1 != 1)
-            return result::ignored;
-        if (!letter_key(final, &d->key))
-            return result::ignored;
-        return result::key;
-    }
+    return csi_key(s, d);
 }
 
 input_parser::result input_parser::parse_ss3(const uint8_t* p, size_t n, size_t* used,

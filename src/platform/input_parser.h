@@ -65,7 +65,13 @@ private:
 
     result parse(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
     result parse_plain(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
+    size_t terminfo_match(const uint8_t* p, size_t n, decoded* d, bool* could_grow) const;
+    result parse_alt_sequence(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
+    result parse_alt_char(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
     result parse_csi(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
+    struct csi_sequence;
+    static result scan_csi(const uint8_t* p, size_t n, size_t* used, csi_sequence* s);
+    result csi_key(const csi_sequence& s, decoded* d) const;
     result parse_ss3(const uint8_t* p, size_t n, size_t* used, decoded* d) const;
     result other_key(long code, uint8_t mods, decoded* d) const;
     void deliver(const decoded& d);

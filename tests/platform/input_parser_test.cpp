@@ -257,6 +257,34 @@ TEST(input_parser, unknown_sequences_are_dropped_whole)
     }
 }
 
+TEST(input_parser, broken_and_overlong_sequences_give_back_what_follows)
+{
+    // "1" in 46 and 47 digits: the modifier form of the arrow keys.
+    const std::string digits46 = std::string(45, '0') + "1", digits47 = std::string(46, '0') + "1";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<key_stroke> want;
+    } cases[] = {
+        // A control byte breaks the sequence off; it is read afresh.
+        {"CR inside", "\x1b[1;5\rx", {{13, 28, 0}, {'x', 45, 0}}},
+        {"ESC inside", "\x1b[1;\x1b[Bx", {{0, 80, 0}, {'x', 45, 0}}},
+        {"intermediate byte", "\x1b[1 qx", {{'x', 45, 0}}},
+        {"longest sequence", "\x1b[" + digits46 + "A", {{0, 72, 0}}},
+        {"one byte longer: dropped, its final typed", "\x1b[" + digits47 + "Ax", {{'A', 30, S}, {'x', 45, 0}}},
+    };
+    for (const auto& c : cases) {
+        input_parser p;
+        std::vector<key_stroke> got = decode(p, c.bytes);
+        ASSERT_EQ(got.size(), c.want.size()) << c.what;
+        for (size_t i = 0; i < got.size(); i++) {
+            EXPECT_EQ(got[i].ch, c.want[i].ch) << c.what << " key " << i;
+            EXPECT_EQ(got[i].scan, c.want[i].scan) << c.what << " key " << i;
+            EXPECT_EQ(got[i].mods, c.want[i].mods) << c.what << " key " << i;
+        }
+    }
+}
+
 TEST(input_parser, ctrl_c_is_the_break_not_a_key)
 {
     const char* cases[] = {"\x03", "\x1b[99;5u", "\x1b[27;5;99~"};
