@@ -2,15 +2,27 @@
 // program with the simulated receiver behind its COM slot, keys go in with
 // send-keys and the screen comes back with capture-pane. Each test has its
 // own tmux server (-L) and its own directory; every wait has a deadline.
+// One session reads the rir10-sim program on a pseudo-terminal instead.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
+#include "clone/read_again.h"
+#include "clone/record_attempts.h"
 #include "image/data_file.h"
 #include "image/radio_image.h"
 #include "sim/sim_memory.h"
@@ -21,21 +33,22 @@ class demo_session : public tmux_test {
 protected:
     demo_session() : tmux_test(20) {}
 
-    // The configuration: the slots not in use on devices that do not exist,
-    // and the given extra lines.
-    void config(const std::string& extra)
+    // The configuration: the slots not in use on devices that do not exist
+    // (COM1 on com1 when one is given), and the given extra lines.
+    void config(const std::string& extra, const std::string& com1 = "")
     {
         std::ofstream f(dir / "RIR10.INI");
         for (int i = 1; i <= 4; i++)
-            f << "[COM" << i << "]\n" << (dir / ("no-such-com" + std::to_string(i))).string() << "\n";
+            f << "[COM" << i << "]\n"
+              << (i == 1 && !com1.empty() ? com1 : (dir / ("no-such-com" + std::to_string(i))).string()) << "\n";
         f << extra;
     }
 
-    // The program in an 80 x 25 terminal. A marker line before it shows
+    // The program with words in an 80 x 25 terminal. A marker line before it shows
     // what the terminal showed first; the terminal's modes are kept before
     // and after it, and its exit status is printed. An empty folder stands
     // for the root, so that no USB adapter of the machine is ever found.
-    void start()
+    void start(const std::string& words = "--demo")
     {
         std::filesystem::create_directory(dir / "sysroot");
         std::filesystem::create_directory(dir / "tmp");
@@ -43,7 +56,7 @@ protected:
         std::string script = "cd " + shell_quote(dir.string()) + " && stty -g > modes.before && echo BEFORE-RIR10 && " +
                              "RIR10_DEMO_WIRE=instant RIR10_SYSROOT=" + shell_quote((dir / "sysroot").string()) +
                              " TMPDIR=" + shell_quote((dir / "tmp").string()) + " " + shell_quote(program) +
-                             " --demo; echo \"status=$?\"; stty -g > modes.after; sleep 120";
+                             " " + words + "; echo \"status=$?\"; stty -g > modes.after; sleep 120";
         open(script);
     }
 
@@ -452,3 +465,167 @@ TEST_F(demo_session, a_schedule_imports_from_the_keys_and_the_list_prints)
     keys("y");
     ASSERT_TRUE(wait_for("status=0")) << screen();
 }
+
+namespace {
+
+// RADIO, READ AGAIN WHAT FAILED against the rir10-sim program on a
+// pseudo-terminal, which loses the answers to two records of different
+// areas as often as a read tries one: the full read tells what it missed,
+// READ AGAIN asks the receiver for those two only, and the saved data file
+// then holds them as the receiver does.
+class read_again_session : public demo_session {
+protected:
+    pid_t sim = -1;
+
+    void SetUp() override
+    {
+        demo_session::SetUp();
+        if (!IsSkipped() && access(sim_program, X_OK) != 0)
+            GTEST_SKIP() << "rir10-sim not built";
+    }
+
+    // The simulator goes even when an expectation failed half-way.
+    void TearDown() override
+    {
+        demo_session::TearDown();
+        stop_sim();
+    }
+
+    static constexpr const char* sim_program = RIR10_BINARY_DIR "/rir10-sim";
+
+    // rir10-sim on the link ttyX10 in the test's folder, its memory the
+    // default contents from a data file there, every packet it gets logged,
+    // and the given faults.
+    void start_sim(const std::vector<std::string>& faults)
+    {
+        uint8_t mem[SIM_MEMORY_SIZE];
+        fill_default_memory(mem);
+        ASSERT_TRUE(save_memory((dir / "receiver.dat").string(), mem));
+        std::vector<std::string> words = {sim_program,
+                                          "--link", (dir / "ttyX10").string(),
+                                          "--data", (dir / "receiver.dat").string(),
+                                          "--log", (dir / "packets.log").string()};
+        for (const std::string& f : faults)
+            words.insert(words.end(), {"--fault", f});
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const std::string out = (dir / "sim.out").string(), err = (dir / "sim.err").string();
+        sim = fork();
+        ASSERT_GE(sim, 0);
+        if (sim == 0) {
+            if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+                _exit(126);
+            execv(sim_program, argv.data());
+            _exit(127);
+        }
+        ASSERT_TRUE(wait_until([&] { return std::filesystem::is_symlink(dir / "ttyX10"); }))
+            << read_file((dir / "sim.err").string());
+    }
+
+    // SIGTERM, and SIGKILL for a simulator that does not end within 10 s.
+    void stop_sim()
+    {
+        if (sim <= 0)
+            return;
+        kill(sim, SIGTERM);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitpid(sim, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(sim, SIGKILL);
+                waitpid(sim, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        sim = -1;
+    }
+
+    // The read requests of each session in the packet log (one hexadecimal
+    // line a packet), in order: what came before each end packet, but the
+    // start packets.
+    std::vector<std::vector<std::string>> requests_by_session()
+    {
+        std::vector<std::vector<std::string>> all(1);
+        std::ifstream log(dir / "packets.log");
+        for (std::string line; std::getline(log, line);) {
+            if (line == "00 00 01 01")
+                all.emplace_back();
+            else if (line.rfind("02 ", 0) != 0)
+                all.back().push_back(line);
+        }
+        all.pop_back();   // packets after the last end packet: a session cut off
+        return all;
+    }
+};
+
+// Channel A0:00 and the banner, by the read requests the receiver gets.
+constexpr uint8_t CHANNEL_CMD = 0x20, CHANNEL_INDEX = 0x28, BANNER_CMD = 0x16, BANNER_INDEX = 0x01;
+const std::string CHANNEL_REQUEST = "20 00 28 48", BANNER_REQUEST = "16 00 01 17";
+
+TEST_F(read_again_session, the_records_a_read_lost_come_with_read_again_and_are_saved)
+{
+    const std::string attempts = std::to_string(RECORD_ATTEMPTS);
+    start_sim({"drop:20:28:" + attempts, "drop:16:01:" + attempts});
+    config("[COMPORT]\nCOM1\n[READDELAY]\n0\n[WRITEDELAY]\n0\n[ACKDELAY]\n0\n", (dir / "ttyX10").string());
+    start("");
+    past_title();
+
+    keys("F9");
+    ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("2 records were not read: channels 1, banner 1.", 240)) << screen();
+    EXPECT_NE(screen().find("channel A0:00: no answer"), std::string::npos) << screen();
+    keys("Enter");
+    // The channel after it came; the lost one is still empty.
+    ASSERT_TRUE(wait_line("A0:01", "MW 693")) << screen();
+    EXPECT_EQ(channel_line("A0:00").find("LW 198"), std::string::npos) << screen();
+
+    keys("M-r");
+    keys("a");
+    ASSERT_TRUE(wait_for("This will READ the records that failed of the DJ-X10")) << screen();
+    ASSERT_TRUE(wait_for("Do you want to do this? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("All 2 records came.", 60)) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_line("A0:00", "LW 198")) << screen();
+
+    keys("F8");
+    ASSERT_TRUE(wait_for("RIR10.DAT written.")) << screen();
+    keys("Enter");
+    keys("M-f");
+    keys("x");
+    ASSERT_TRUE(wait_for("Are you sure you want to quit? (Y/N)")) << screen();
+    keys("y");
+    ASSERT_TRUE(wait_for("status=0")) << screen();
+
+    // The data file holds both records as the receiver does.
+    uint8_t mem[SIM_MEMORY_SIZE];
+    ASSERT_TRUE(load_memory((dir / "receiver.dat").string(), mem));
+    const std::string saved = read_file(dir / "RIR10.DAT");
+    ASSERT_EQ(saved.size(), size_t(SIM_MEMORY_SIZE));
+    for (auto [cmd, index] : {std::pair{CHANNEL_CMD, CHANNEL_INDEX}, std::pair{BANNER_CMD, BANNER_INDEX}}) {
+        record_place p;
+        ASSERT_TRUE(locate_record(cmd, index, &p));
+        EXPECT_EQ(saved.substr(size_t(p.offset), size_t(p.size)),
+                  std::string(reinterpret_cast<const char*>(mem) + p.offset, size_t(p.size)))
+            << std::hex << int(cmd) << ":" << int(index);
+    }
+    // The newest read backup, in the folder beside the data file, lists
+    // nothing still missing.
+    std::vector<failed_record> missing(1);
+    EXPECT_EQ(failed_in_last_read((dir / "RIR10.DAT").c_str(), missing), 0);
+    EXPECT_TRUE(missing.empty());
+
+    // The full read asked for each lost record as often as it tries one;
+    // the second session asked for those two only.
+    const auto sessions = requests_by_session();
+    ASSERT_EQ(sessions.size(), 2u) << read_file(dir / "packets.log").substr(0, 2000);
+    for (const std::string& r : {CHANNEL_REQUEST, BANNER_REQUEST})
+        EXPECT_EQ(std::count(sessions[0].begin(), sessions[0].end(), r), RECORD_ATTEMPTS) << r;
+    EXPECT_EQ(sessions[1], (std::vector<std::string>{CHANNEL_REQUEST, BANNER_REQUEST}));
+}
+
+}  // namespace
