@@ -64,6 +64,82 @@ void append_csi(std::string& out, int n, char letter)
     out += letter;
 }
 
+// A block of new rows a..b that the terminal shows d rows lower (d > 0:
+// the block moved up) or higher; saved: the changed rows it spares writing.
+struct moved_block {
+    int d = 0, a = 0, b = -1, saved = 0;
+};
+
+// The block of rows, by their hashes now and as the terminal shows them,
+// that a scroll would spare writing most; a tie goes to the shorter scroll.
+// saved is 0 when no block moved.
+moved_block best_moved_block(const uint64_t* now, const uint64_t* was, int rows)
+{
+    moved_block best;
+    for (int d = 1 - rows; d < rows; d++) {
+        if (d == 0)
+            continue;
+        const int lo = d < 0 ? -d : 0, hi = d > 0 ? rows - d : rows;   // y and y + d on screen
+        int a = -1, saved = 0;
+        for (int y = lo; y <= hi; y++) {
+            if (y < hi && now[y] == was[y + d]) {
+                if (a < 0) {
+                    a = y;
+                    saved = 0;
+                }
+                saved += now[y] != was[y];
+                continue;
+            }
+            if (a >= 0 && (saved > best.saved || (saved == best.saved && saved > 0 && std::abs(d) < std::abs(best.d))))
+                best = {d, a, y - 1, saved};
+            a = -1;
+        }
+    }
+    return best;
+}
+
+// The terminal rows top..bottom that scrolling block m moves.
+void scrolled_region(const moved_block& m, int& top, int& bottom)
+{
+    top = m.d > 0 ? m.a : m.a + m.d;
+    bottom = m.d > 0 ? m.b + m.d : m.b;
+}
+
+// Whether scrolling block m costs less than writing its region's rows
+// again over what shown holds; false too for two rows that only hash alike.
+bool scroll_pays(const uint8_t* cells, const uint8_t* shown, const moved_block& m)
+{
+    for (int y = m.a; y <= m.b; y++)
+        if (std::memcmp(cells + y * ROW_BYTES, shown + (y + m.d) * ROW_BYTES, ROW_BYTES) != 0)
+            return false;
+    int top, bottom;
+    scrolled_region(m, top, bottom);
+    int rewrite = 0;
+    for (int y = top; y <= bottom; y++)
+        rewrite += rewrite_cost(cells + y * ROW_BYTES, shown + y * ROW_BYTES);
+    // The rows the scroll leaves blank are written whole.
+    return SCROLL_OVERHEAD + std::abs(m.d) * (SCREEN_COLS + MOVE_COST) < rewrite;
+}
+
+// Moves shown's rows as the scroll of block m moved the terminal's; the
+// rows it left blank are forgotten, to be written again from cells.
+void scroll_shown(uint8_t* shown, const uint8_t* cells, const moved_block& m)
+{
+    int top, bottom;
+    scrolled_region(m, top, bottom);
+    const int n = std::abs(m.d), kept = bottom - top + 1 - n;
+    if (m.d > 0) {
+        std::memmove(shown + top * ROW_BYTES, shown + (top + n) * ROW_BYTES, size_t(kept) * ROW_BYTES);
+        for (int y = bottom - n + 1; y <= bottom; y++)
+            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
+    } else {
+        std::memmove(shown + (top + n) * ROW_BYTES, shown + top * ROW_BYTES, size_t(kept) * ROW_BYTES);
+        for (int y = top; y < top + n; y++)
+            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
+    }
+}
+
+
 }  // namespace
 
 screen_writer::screen_writer(const glyph_set& g, colour_caps c, writer_strings s)
@@ -99,49 +175,18 @@ void screen_writer::scroll_moved_rows(const uint8_t* cells, int rows, std::strin
         now[y] = row_hash(cells + y * ROW_BYTES);
         was[y] = row_hash(shown + y * ROW_BYTES);
     }
-
-    // The run of new rows a..b that the terminal shows d rows lower (d > 0:
-    // the block moved up) or higher, chosen by the rows it saves writing.
-    int best_d = 0, best_a = 0, best_b = -1, best_saved = 0;
-    for (int d = 1 - rows; d < rows; d++) {
-        if (d == 0)
-            continue;
-        const int lo = d < 0 ? -d : 0, hi = d > 0 ? rows - d : rows;   // y and y + d on screen
-        int a = -1, saved = 0;
-        for (int y = lo; y <= hi; y++) {
-            if (y < hi && now[y] == was[y + d]) {
-                if (a < 0) {
-                    a = y;
-                    saved = 0;
-                }
-                saved += now[y] != was[y];
-                continue;
-            }
-            if (a >= 0 && (saved > best_saved || (saved == best_saved && saved > 0 && std::abs(d) < std::abs(best_d)))) {
-                best_d = d;
-                best_a = a;
-                best_b = y - 1;
-                best_saved = saved;
-            }
-            a = -1;
-        }
-    }
-    if (best_saved == 0)
+    const moved_block m = best_moved_block(now, was, rows);
+    if (m.saved == 0 || !scroll_pays(cells, shown, m))
         return;
+    int top, bottom;
+    scrolled_region(m, top, bottom);
+    write_scroll(top, bottom, m.d, out);
+    scroll_shown(shown, cells, m);
+}
 
-    const int d = best_d, n = std::abs(d);
-    const int top = d > 0 ? best_a : best_a + d;
-    const int bottom = d > 0 ? best_b + d : best_b;
-    for (int y = best_a; y <= best_b; y++)
-        if (std::memcmp(cells + y * ROW_BYTES, shown + (y + d) * ROW_BYTES, ROW_BYTES) != 0)
-            return;   // two rows that only hash alike
-    int rewrite = 0;
-    for (int y = top; y <= bottom; y++)
-        rewrite += ::rewrite_cost(cells + y * ROW_BYTES, shown + y * ROW_BYTES);
-    // The rows the scroll leaves blank are written whole.
-    if (SCROLL_OVERHEAD + n * (SCREEN_COLS + MOVE_COST) >= rewrite)
-        return;
-
+void screen_writer::write_scroll(int top, int bottom, int d, std::string& out)
+{
+    const int n = std::abs(d);
     // The rows a scroll brings in are blank in the current background (on
     // terminals that erase in it): the default one, as the rows are
     // written again anyway.
@@ -166,17 +211,6 @@ void screen_writer::scroll_moved_rows(const uint8_t* cells, int rows, std::strin
     // Setting the region homes the cursor on most terminals, not on all.
     out += "\x1b[r";
     cur_x = cur_y = -1;
-
-    const int kept = bottom - top + 1 - n;
-    if (d > 0) {
-        std::memmove(shown + top * ROW_BYTES, shown + (top + n) * ROW_BYTES, size_t(kept) * ROW_BYTES);
-        for (int y = bottom - n + 1; y <= bottom; y++)
-            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
-    } else {
-        std::memmove(shown + (top + n) * ROW_BYTES, shown + top * ROW_BYTES, size_t(kept) * ROW_BYTES);
-        for (int y = top; y < top + n; y++)
-            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
-    }
 }
 
 void screen_writer::move_to(int x, int y, std::string& out)
@@ -257,69 +291,68 @@ int screen_writer::rewrite_cost(const uint8_t* row, int x0, int x1) const
     return cost;
 }
 
-void screen_writer::frame(const uint8_t* cells, int rows, bool cursor_visible, int cursor_x,
-                          int cursor_y, std::string& out)
+void screen_writer::clear(const uint8_t* cells, int rows, std::string& out)
 {
-    if (rows > SCREEN_ROWS)
-        rows = SCREEN_ROWS;
-    if (!valid || rows != shown_rows) {
-        // Clear in the terminal's default rendition; every cell is then
-        // written, so nothing of the old picture survives.
-        if (line_drawing)
-            out += strings.exit_line_drawing;
-        line_drawing = false;
-        out += "\x1b[0m\x1b[H\x1b[2J";
-        cur_x = cur_y = 0;
-        cur_attr = -1;
-        // Every cell then differs from what the terminal is taken to show.
-        for (int y = 0; y < SCREEN_ROWS; y++)
-            forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
-        valid = true;
-        shown_rows = rows;
-    } else if (strings.scroll_region) {
-        scroll_moved_rows(cells, rows, out);
-    }
-    for (int y = 0; y < rows; y++) {
-        const uint8_t* row = cells + y * ROW_BYTES;
-        uint8_t* old = shown + y * ROW_BYTES;
-        if (std::memcmp(row, old, ROW_BYTES) == 0)
-            continue;
-        int lo = 0, hi = SCREEN_COLS - 1;
-        while (row[lo * 2] == old[lo * 2] && row[lo * 2 + 1] == old[lo * 2 + 1])
-            lo++;
-        while (row[hi * 2] == old[hi * 2] && row[hi * 2 + 1] == old[hi * 2 + 1])
-            hi--;
-        for (int x = lo; x <= hi; x++) {
-            if (row[x * 2] == old[x * 2] && row[x * 2 + 1] == old[x * 2 + 1])
-                continue;
-            if (cur_y == y && cur_x >= 0 && cur_x < x) {
-                // A short gap of unchanged cells is cheaper written again
-                // than jumped over.
-                int cost = rewrite_cost(row, cur_x, x);
-                std::string jump;
-                int save_x = cur_x, save_y = cur_y;
-                move_to(x, y, jump);
-                if (cost >= 0 && cost <= int(jump.size())) {
-                    cur_x = save_x;
-                    cur_y = save_y;
-                    for (int g = save_x; g < x; g++)
-                        put_cell(row + g * 2, g, out);
-                } else {
-                    out += jump;
-                }
-            } else {
-                move_to(x, y, out);
-            }
-            put_cell(row + x * 2, x, out);
-        }
-        std::memcpy(old, row, ROW_BYTES);
-    }
-    if (line_drawing) {
+    // Clear in the terminal's default rendition; every cell is then
+    // written, so nothing of the old picture survives.
+    if (line_drawing)
         out += strings.exit_line_drawing;
-        line_drawing = false;
+    line_drawing = false;
+    out += "\x1b[0m\x1b[H\x1b[2J";
+    cur_x = cur_y = 0;
+    cur_attr = -1;
+    // Every cell then differs from what the terminal is taken to show.
+    for (int y = 0; y < SCREEN_ROWS; y++)
+        forget_row(shown + y * ROW_BYTES, cells + y * ROW_BYTES);
+    valid = true;
+    shown_rows = rows;
+}
+
+void screen_writer::go_to_cell(const uint8_t* row, int x, int y, std::string& out)
+{
+    if (cur_y == y && cur_x >= 0 && cur_x < x) {
+        // A short gap of unchanged cells is cheaper written again
+        // than jumped over.
+        int cost = rewrite_cost(row, cur_x, x);
+        std::string jump;
+        int save_x = cur_x, save_y = cur_y;
+        move_to(x, y, jump);
+        if (cost >= 0 && cost <= int(jump.size())) {
+            cur_x = save_x;
+            cur_y = save_y;
+            for (int g = save_x; g < x; g++)
+                put_cell(row + g * 2, g, out);
+        } else {
+            out += jump;
+        }
+    } else {
+        move_to(x, y, out);
     }
-    if (cursor_visible) {
-        move_to(cursor_x, cursor_y, out);
+}
+
+void screen_writer::write_row(const uint8_t* row, int y, std::string& out)
+{
+    uint8_t* old = shown + y * ROW_BYTES;
+    if (std::memcmp(row, old, ROW_BYTES) == 0)
+        return;
+    int lo = 0, hi = SCREEN_COLS - 1;
+    while (row[lo * 2] == old[lo * 2] && row[lo * 2 + 1] == old[lo * 2 + 1])
+        lo++;
+    while (row[hi * 2] == old[hi * 2] && row[hi * 2 + 1] == old[hi * 2 + 1])
+        hi--;
+    for (int x = lo; x <= hi; x++) {
+        if (row[x * 2] == old[x * 2] && row[x * 2 + 1] == old[x * 2 + 1])
+            continue;
+        go_to_cell(row, x, y, out);
+        put_cell(row + x * 2, x, out);
+    }
+    std::memcpy(old, row, ROW_BYTES);
+}
+
+void screen_writer::place_cursor(bool visible, int x, int y, std::string& out)
+{
+    if (visible) {
+        move_to(x, y, out);
         if (cursor_state != 1)
             out += strings.show_cursor;
         cursor_state = 1;
@@ -327,4 +360,22 @@ void screen_writer::frame(const uint8_t* cells, int rows, bool cursor_visible, i
         out += strings.hide_cursor;
         cursor_state = 0;
     }
+}
+
+void screen_writer::frame(const uint8_t* cells, int rows, bool cursor_visible, int cursor_x,
+                          int cursor_y, std::string& out)
+{
+    if (rows > SCREEN_ROWS)
+        rows = SCREEN_ROWS;
+    if (!valid || rows != shown_rows)
+        clear(cells, rows, out);
+    else if (strings.scroll_region)
+        scroll_moved_rows(cells, rows, out);
+    for (int y = 0; y < rows; y++)
+        write_row(cells + y * ROW_BYTES, y, out);
+    if (line_drawing) {
+        out += strings.exit_line_drawing;
+        line_drawing = false;
+    }
+    place_cursor(cursor_visible, cursor_x, cursor_y, out);
 }

@@ -47,6 +47,17 @@ private:
     // rows higher or lower (a table that scrolled), moves it there with a
     // scroll of a region, when that costs less than writing its rows again.
     void scroll_moved_rows(const uint8_t* cells, int rows, std::string& out);
+    // Sets the region top..bottom, scrolls it by d rows (d > 0: up) and
+    // resets it.
+    void write_scroll(int top, int bottom, int d, std::string& out);
+    // Clears the terminal; every cell of cells is then to be written.
+    void clear(const uint8_t* cells, int rows, std::string& out);
+    // Writes the changed cells of row y and takes them as shown.
+    void write_row(const uint8_t* row, int y, std::string& out);
+    // Brings the cursor to cell x of row y: by a move, or by writing the
+    // unchanged cells between where a gap is cheaper written than jumped.
+    void go_to_cell(const uint8_t* row, int x, int y, std::string& out);
+    void place_cursor(bool visible, int x, int y, std::string& out);
     void move_to(int x, int y, std::string& out);
     void put_cell(const uint8_t* cell, int x, std::string& out);
     // Bytes that rewriting the unchanged cells x0..x1-1 of a row would take,
