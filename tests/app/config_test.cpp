@@ -159,8 +159,9 @@ TEST_F(Config, PaceAndAckDelay)
         EXPECT_EQ(int(paceanswer), c.pace) << c.content;
         EXPECT_EQ(ackdelay, c.ack) << c.content;
         EXPECT_EQ(config_problem()[0] != '\0', c.told) << c.content << config_problem();
-        if (c.told)
+        if (c.told) {
             EXPECT_NE(std::string(config_problem()).find("[PACE] is PARTS or ANSWER"), std::string::npos);
+        }
     }
 }
 
