@@ -147,7 +147,10 @@ void batch_clone_ui::draw_bar(const clone_progress& p, long long now)
     const int percent = progress_percent(p);
     const int finished = p.done > p.total ? p.total : p.done - 1;
     const int filled = p.total > 0 && finished > 0 ? finished * BAR_WIDTH / p.total : 0;
-    std::string line = "[" + std::string(size_t(filled), '#') + std::string(size_t(BAR_WIDTH - filled), '.') + "] ";
+    std::string line = "[";
+    line.append(size_t(filled), '#');
+    line.append(size_t(BAR_WIDTH - filled), '.');
+    line += "] ";
     line += with_commas(finished < 0 ? 0 : finished) + "/" + with_commas(p.total) + "  " +
             std::to_string(percent) + " %  " + minutes_seconds(progress_elapsed(clock_, now));
     const long long left = progress_left(clock_, p, now);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,14 +124,17 @@ int resolve_links(char* path, bool& exists, struct stat& st)
         // A relative link is relative to the folder holding it, which is
         // what has been walked so far.
         if (to[0] == '/')
-            done = "/";
-        rest = std::string("/") + to + rest;
+            done.assign(1, '/');
+        std::string walked = "/";
+        walked += to;
+        walked += rest;
+        rest = std::move(walked);
         if (rest.size() >= PATH_SIZE)
             return ENAMETOOLONG;
         have_last = false;
     }
     if (done.empty())
-        done = ".";
+        done.assign(1, '.');
     if (done.size() >= PATH_SIZE)
         return ENAMETOOLONG;
     std::snprintf(path, PATH_SIZE, "%s", done.c_str());
