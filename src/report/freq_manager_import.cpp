@@ -94,7 +94,7 @@ int read_freq_manager(std::string_view text, const list_filters& filters, foreig
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {   // parse_error, or out_of_range for a number beyond a double
         out.error = "broken JSON: " + library_message(e.what());
         return -1;
     }

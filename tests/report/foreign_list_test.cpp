@@ -241,6 +241,13 @@ TEST(ForeignList, BrokenJsonGivesTheLibrarysPositionAndMessage)
               "list A, bookmark \"x\", frequency \"7\": no number of Hz where the frequency stands");
     EXPECT_EQ(read_foreign_list(R"({"other": 1})", list_kind::freq_manager, {}, list), -1);
     EXPECT_EQ(list.error, "JSON without the frequency manager's \"lists\"");
+
+    // A number too big for a double is refused by the library as it parses.
+    foreign_list huge;
+    EXPECT_EQ(read_foreign_list(R"({"lists": {"A": {"bookmarks": {"x": {"frequency": 1e400, "mode": 1}}}}})",
+                                list_kind::freq_manager, {}, huge),
+              -1);
+    EXPECT_EQ(huge.error, "broken JSON: number overflow parsing '1e400'");
 }
 
 TEST(ScheduleTimes, DayFormsAsTheScheduleWritesThem)
