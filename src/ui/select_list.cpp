@@ -1,5 +1,6 @@
 #include "ui/select_list.h"
 
+#include <climits>
 #include <cstring>
 
 #include "platform/pc_keys.h"
@@ -76,6 +77,62 @@ int sideways(int i, int n, int rows, int step)
     return target < n ? target : n - 1;
 }
 
+// What a key gives when it gives no result: the list reads the next key.
+constexpr int NO_RESULT = INT_MIN;
+
+// The result of a character key: the item under the highlight i for ENTER
+// (none in an empty list), ESC, '+' and '-', the position of a hot letter in
+// charlist in either case; NO_RESULT for another character.
+int char_result(int ch, int i, int n, const char* charlist)
+{
+    if (ch == 13)
+        return n > 0 ? i : NO_RESULT;
+    if (ch == 27)
+        return RESP_ESC;
+    if (ch == '+')
+        return RESP_NEXT;
+    if (ch == '-')
+        return RESP_PREV;
+    const char* at = std::strchr(charlist, upper(ch));
+    if (at && upper(ch) != 0)
+        return int(at - charlist);
+    return NO_RESULT;
+}
+
+// The item a cursor key moves the highlight i to, of n in columns of rows
+// items; *result for a key that leaves the list instead (PageDn, PageUp,
+// Left and Right in one column).
+int cursor_target(int scan, int i, int n, int rows, int* result)
+{
+    const bool one_column = n <= rows;
+    switch (scan) {
+    case pc_scan::PAGEDN:
+        *result = RESP_NEXT;
+        return i;
+    case pc_scan::PAGEUP:
+        *result = RESP_PREV;
+        return i;
+    case pc_scan::UP:
+        return i > 0 ? i - 1 : n - 1;
+    case pc_scan::DOWN:
+        return i < n - 1 ? i + 1 : 0;
+    case pc_scan::HOME:
+        return 0;
+    case pc_scan::END:
+        return n - 1;
+    case pc_scan::LEFT:
+        if (one_column)
+            *result = RESP_LEFT;
+        return one_column ? i : sideways(i, n, rows, -1);
+    case pc_scan::RIGHT:
+        if (one_column)
+            *result = RESP_RIGHT;
+        return one_column ? i : sideways(i, n, rows, +1);
+    default:
+        return i;
+    }
+}
+
 }  // namespace
 
 int get_resp(int xoffset, int yoffset, const char (*item)[ITEM_SIZE], int totalitems, int factor,
@@ -90,7 +147,6 @@ int get_resp(int xoffset, int yoffset, const char (*item)[ITEM_SIZE], int totali
     if (l.rows < 1)
         l.rows = 1;
     const int n = totalitems;
-    const bool one_column = n <= l.rows;
 
     for (int k = 0; k < n; k++)
         draw_plain(l, k);
@@ -101,54 +157,13 @@ int get_resp(int xoffset, int yoffset, const char (*item)[ITEM_SIZE], int totali
     for (;;) {
         int ch, scan;
         read_key(&ch, &scan);
-        int next = i;
-        if (ch == 13) {
-            if (n > 0)
-                return i;
-            continue;
-        }
-        if (ch == 27)
-            return RESP_ESC;
-        if (ch == '+')
-            return RESP_NEXT;
-        if (ch == '-')
-            return RESP_PREV;
-        if (ch != 0) {
-            const char* at = std::strchr(charlist, upper(ch));
-            if (at && upper(ch) != 0)
-                return int(at - charlist);
-            continue;
-        }
-        switch (scan) {
-        case pc_scan::PAGEDN:
-            return RESP_NEXT;
-        case pc_scan::PAGEUP:
-            return RESP_PREV;
-        case pc_scan::UP:
-            next = i > 0 ? i - 1 : n - 1;
-            break;
-        case pc_scan::DOWN:
-            next = i < n - 1 ? i + 1 : 0;
-            break;
-        case pc_scan::HOME:
-            next = 0;
-            break;
-        case pc_scan::END:
-            next = n - 1;
-            break;
-        case pc_scan::LEFT:
-            if (one_column)
-                return RESP_LEFT;
-            next = sideways(i, n, l.rows, -1);
-            break;
-        case pc_scan::RIGHT:
-            if (one_column)
-                return RESP_RIGHT;
-            next = sideways(i, n, l.rows, +1);
-            break;
-        default:
-            continue;
-        }
+        int result = NO_RESULT, next = i;
+        if (ch != 0)
+            result = char_result(ch, i, n, charlist);
+        else
+            next = cursor_target(scan, i, n, l.rows, &result);
+        if (result != NO_RESULT)
+            return result;
         if (n == 0 || next == i)
             continue;
         draw_plain(l, i);
