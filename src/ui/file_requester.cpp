@@ -102,6 +102,53 @@ void mark_row(int y, int colour)
     setwcolor(0);
 }
 
+// The list as the window shows it: shown rows from offset, the bar on row y.
+struct file_view {
+    const dir_entry* list;
+    int n, shown;
+    int offset = 0, y = 0;
+};
+
+// Moves the bar, or the rows under it, by a cursor key.
+void cursor_key(file_view& v, int scan)
+{
+    switch (scan) {
+    case pc_scan::DOWN:
+        if (v.y < v.shown - 1)
+            v.y++;
+        else if (v.offset + v.y < v.n - 1) {
+            v.offset++;
+            draw_rows(v.list, v.offset, v.shown);
+        }
+        break;
+    case pc_scan::UP:
+        if (v.y > 0) {
+            v.y--;
+            draw_rows(v.list, v.offset, v.shown);
+        } else if (v.offset > 0) {
+            v.offset--;
+            draw_rows(v.list, v.offset, v.shown);
+        }
+        break;
+    case pc_scan::PAGEDN:
+        v.offset = v.offset + v.shown > v.n - v.shown ? v.n - v.shown : v.offset + v.shown;
+        draw_rows(v.list, v.offset, v.shown);
+        break;
+    case pc_scan::PAGEUP:
+        v.offset = v.offset - v.shown < 0 ? 0 : v.offset - v.shown;
+        draw_rows(v.list, v.offset, v.shown);
+        break;
+    case pc_scan::HOME:
+        v.y = 0;
+        break;
+    case pc_scan::END:
+        v.y = v.shown > 0 ? v.shown - 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 void insert_day_time(uint16_t fdate, uint16_t ftime, int* day, int* month, int* year, int* min,
@@ -118,66 +165,30 @@ int file_requester()
 {
     dir_entry list[MAX_FILES];
     const int n = read_directory(list);
-    const int shown = n < SHOWN_ROWS ? n : SHOWN_ROWS;
+    file_view v{list, n, n < SHOWN_ROWS ? n : SHOWN_ROWS};
 
     open_window(WIN_FILES);
     setwcolor(0);
-    int offset = 0, y = 0;
-    draw_rows(list, offset, shown);
-    if (shown > 0)
-        mark_row(y, 2);
+    draw_rows(list, v.offset, v.shown);
+    if (v.shown > 0)
+        mark_row(v.y, 2);
 
     key_press k;
     for (;;) {
         k = next_key();
-        int old_y = y;
-        if (k.scan) {
-            switch (k.code) {
-            case pc_scan::DOWN:
-                if (y < shown - 1)
-                    y++;
-                else if (offset + y < n - 1) {
-                    offset++;
-                    draw_rows(list, offset, shown);
-                }
-                break;
-            case pc_scan::UP:
-                if (y > 0) {
-                    y--;
-                    draw_rows(list, offset, shown);
-                } else if (offset > 0) {
-                    offset--;
-                    draw_rows(list, offset, shown);
-                }
-                break;
-            case pc_scan::PAGEDN:
-                offset = offset + shown > n - shown ? n - shown : offset + shown;
-                draw_rows(list, offset, shown);
-                break;
-            case pc_scan::PAGEUP:
-                offset = offset - shown < 0 ? 0 : offset - shown;
-                draw_rows(list, offset, shown);
-                break;
-            case pc_scan::HOME:
-                y = 0;
-                break;
-            case pc_scan::END:
-                y = shown > 0 ? shown - 1 : 0;
-                break;
-            default:
-                break;
-            }
-        } else if (k.is_char(KEY_ENTER) || k.is_char(KEY_ESC)) {
+        int old_y = v.y;
+        if (k.scan)
+            cursor_key(v, k.code);
+        else if (k.is_char(KEY_ENTER) || k.is_char(KEY_ESC))
             break;
-        }
-        if (shown > 0) {
+        if (v.shown > 0) {
             mark_row(old_y, 0);
-            mark_row(y, 2);
+            mark_row(v.y, 2);
         }
     }
     close_window();
     if (k.is_char(KEY_ESC) || n == 0)
         return -1;
-    std::snprintf(infspc, FSPC_SIZE, "%s", list[offset + y].name);
+    std::snprintf(infspc, FSPC_SIZE, "%s", list[v.offset + v.y].name);
     return 0;
 }
