@@ -36,7 +36,7 @@ std::string list_names(const json& lists)
 }
 
 // The name a bookmark had before the list made it unique: "Tower (2)" is
-// "Tower" when the same list holds a "Tower" too.
+// "Tower" when the same list holds a "Tower" too; " (2)" is "" beside a "".
 std::string_view own_name(std::string_view name, const json& bookmarks)
 {
     if (name.size() < 4 || name.back() != ')')
@@ -44,7 +44,7 @@ std::string_view own_name(std::string_view name, const json& bookmarks)
     size_t at = name.size() - 2;
     while (at > 0 && name[at] >= '0' && name[at] <= '9')
         at--;
-    if (at + 2 == name.size() || at < 2 || name[at] != '(' || name[at - 1] != ' ')
+    if (at + 2 == name.size() || at < 1 || name[at] != '(' || name[at - 1] != ' ')
         return name;
     const std::string_view base = name.substr(0, at - 1);
     return bookmarks.contains(std::string(base)) ? base : name;

@@ -109,4 +109,18 @@ TEST(ForeignExport, FrequencyManagerNamesAreUniqueInAList)
                                 list_kind::freq_manager, {}, list),
               0);
     EXPECT_EQ(std::string(list.channels[0].label, LABEL_SIZE), "Radio (2");
+
+    // Channels without a label are named "", " (2)", ...: they come back
+    // without one.
+    empty_list_image();
+    set_list_channel(0, 14550000, 2, "        ");
+    set_list_channel(1, 14560000, 2, "        ");
+    const std::string blank = freq_manager_text(0, 39);
+    ASSERT_NE(blank.find("\" (2)\": {"), std::string::npos) << blank;
+    empty_list_image();
+    foreign_list unnamed;
+    ASSERT_EQ(read_foreign_list(blank, list_kind::freq_manager, {}, unnamed), 0);
+    ASSERT_EQ(unnamed.channels.size(), 2u);
+    for (const channel_rec& c : unnamed.channels)
+        EXPECT_EQ(std::string(c.label, LABEL_SIZE), "        ");
 }
