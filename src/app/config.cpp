@@ -306,7 +306,11 @@ void read_config(const char* str)
     }
     std::snprintf(config_read, sizeof config_read, "%s", found);
     note_input(input_role::config, found, fileno(fp));
+    // An editor that saves UTF-8 may put a byte order mark in front of the
+    // first key; it is no text of the file.
     char keyline[PIECE_SIZE];
+    if (std::fread(keyline, 1, 3, fp) != 3 || std::memcmp(keyline, "\xEF\xBB\xBF", 3) != 0)
+        std::rewind(fp);
     while (std::fgets(keyline, sizeof keyline, fp) != nullptr) {
         if (keyline[0] != '[')
             continue;

@@ -16,7 +16,8 @@
 //
 // Keys are matched ignoring case over their full length; anything after the
 // key on its line is ignored, and so are unknown keys with their value
-// lines and every line not starting with "[". Lines are read in pieces of 79
+// lines and every line not starting with "[" (a UTF-8 byte order mark at
+// the start of the file is skipped first). Lines are read in pieces of 79
 // characters, each piece counting as a line. Values lose their trailing
 // characters that are not letters or digits (line ends, blanks,
 // punctuation); device paths lose only trailing line ends and blanks, and

@@ -112,6 +112,8 @@ TEST_F(Config, KeysAndValues)
         {"key on the last line", "[COMPORT]\nCOM3\n[WRITEDELAY]", [](config_settings& s) { s.port = 2; }},
         {"no final line feed", "[WRITEDELAY]\n123", [](config_settings& s) { s.wr = 123; }},
         {"key not in the first column", " [COMPORT]\nCOM3\n", [](config_settings&) {}},
+        {"UTF-8 byte order mark before the first key", "\xEF\xBB\xBF[COMPORT]\r\nCOM3\r\n",
+         [](config_settings& s) { s.port = 2; }},
         {"device", "[COM1]\n/dev/ttyUSB0\r\n[com4]\n/dev/serial/by-id/usb-x_y-if00-port0 \n",
          [](config_settings& s) { s.com[0] = "/dev/ttyUSB0", s.com[3] = "/dev/serial/by-id/usb-x_y-if00-port0"; }},
         {"device empty", "[COM2]\n  \r\n", [](config_settings&) {}},
