@@ -72,6 +72,62 @@ bool starts_with(const heard& h, size_t at, const uint8_t* p, size_t n)
     return h.bytes.size() >= at + n && std::memcmp(h.bytes.data() + at, p, n) == 0;
 }
 
+// What the start packet, sent twice as a session sends it, brought back:
+// 75 ms after each, the receiver's answer searched for from byte 30 on.
+struct start_heard {
+    heard h;
+    size_t after_first = 0;   // bytes that came after the first packet
+    int64_t sent = 0;         // when the first packet was sent
+    bool found = false;       // the receiver's answer is among them
+};
+
+start_heard send_start_packets()
+{
+    std::memset(rawdata, 0, RAWDATA_CLEARED);
+    dump_com();
+    start_heard s;
+    s.sent = send_timed(clone_start, 16);
+    listen(s.h, s.sent + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
+    s.after_first = s.h.bytes.size();
+    const int64_t sent2 = send_timed(clone_start, 16);
+    listen(s.h, sent2 + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
+    for (size_t i = 0; i < s.h.bytes.size() && i < size_t(RAWDATA_CLEARED); i++)
+        rawdata[i] = s.h.bytes[i];
+    s.found = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start) >= 0;
+    return s;
+}
+
+// One start packet's worth after each is the echo of a receiver that is
+// silent, or the answer of one behind a cable that does not echo (its
+// answer is the start packet again). The read tells them apart.
+bool answered_without_echo(const start_heard& s)
+{
+    return !s.found && s.after_first == 16 && s.h.bytes.size() == 32 && starts_with(s.h, 16, clone_start, 16) &&
+           answers_without_echo();
+}
+
+// What is wrong with the answer to the read of VFO A, b from byte from
+// on: "" when it checks out.
+std::string answer_problem(const std::vector<uint8_t>& b, size_t from)
+{
+    const size_t n = b.size() - from;
+    unsigned sum = 0;
+    for (size_t i = from; i + 1 < b.size(); i++)
+        sum += b[i];
+    char text[80];
+    if (b[from] != readvfoa[0] || (n > 2 && b[from + 2] != readvfoa[2])) {
+        std::snprintf(text, sizeof text, "it answers command %02x, not %02x", b[from], readvfoa[0]);
+        return text;
+    }
+    if (n < size_t(VFO_ANSWER_BYTES) || (n > 1 && b[from + 1] != VFO_ANSWER_BYTES - 4))
+        return std::to_string(n) + " bytes came, " + std::to_string(VFO_ANSWER_BYTES) + " were expected";
+    if (uint8_t(sum) != b.back()) {
+        std::snprintf(text, sizeof text, "checksum %02x, expected %02x", b.back(), uint8_t(sum));
+        return text;
+    }
+    return "";
+}
+
 struct probe_run {
     probe_report r;
 
@@ -85,10 +141,17 @@ struct probe_run {
     }
 
     probe_report& run();
+    bool open_port();
+    void tell_line();
+    void tell_start_heard(const start_heard& s);
     probe_report& read_vfo_a();
+    probe_report& answer_time_verdict(int answer_ms);
 };
 
-probe_report& probe_run::run()
+// Opens the port where it is not open, and tells the device, what it is
+// and what the machine puts in the way of the cable; false, with the
+// verdict given, when it cannot be opened.
+bool probe_run::open_port()
 {
     cable_find cable = cable_find::slot_device;
     if (!com_isopen() || com_hungup()) {
@@ -106,63 +169,64 @@ probe_report& probe_run::run()
     for (const std::string& l : advice_lines(diagnose_cables({device}, "COM" + std::to_string(portnum + 1))))
         r.lines.push_back(l);
     if (!com_isopen() && cable == cable_find::several_adapters)
-        return verdict("Several USB serial adapters are plugged in: choose the cable's with F2, or name it as [COM" +
-                           std::to_string(portnum + 1) + "] in RIR10.INI.",
-                       false);
-    if (!com_isopen())
-        return verdict(std::string("The port cannot be opened. ") + com_error(), false);
+        verdict("Several USB serial adapters are plugged in: choose the cable's with F2, or name it as [COM" +
+                    std::to_string(portnum + 1) + "] in RIR10.INI.",
+                false);
+    else if (!com_isopen())
+        verdict(std::string("The port cannot be opened. ") + com_error(), false);
+    return com_isopen();
+}
+
+void probe_run::tell_line()
+{
     const std::string settings = com_settings();
     line("Line:     ", settings.empty() ? "9600 baud, 8 data bits, no parity, 1 stop bit" : settings);
     // A device with modem lines tells their state in its settings; where
     // [DTR] or [RTS] dropped one, that is said in any case.
     if (!dtrline || !rtsline)
         line("Lines:    ", modem_lines_text());
+}
 
-    // The handshake as a session makes it: the start packet twice, 75 ms
-    // after each, the receiver's answer searched for from byte 30 on.
-    std::memset(rawdata, 0, RAWDATA_CLEARED);
-    dump_com();
-    heard h;
-    const int64_t sent1 = send_timed(clone_start, 16);
-    listen(h, sent1 + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
-    const size_t after_first = h.bytes.size();
-    const int64_t sent2 = send_timed(clone_start, 16);
-    listen(h, sent2 + wire_us(16) + START_WAIT_MS * 1000, SIZE_MAX);
-    for (size_t i = 0; i < h.bytes.size() && i < size_t(RAWDATA_CLEARED); i++)
-        rawdata[i] = h.bytes[i];
-    const bool found = find_cmd(rawdata + 30, RAWDATA_CLEARED - 30, clone_start) >= 0;
+// The echo of the start packet and the receiver's answer to it.
+void probe_run::tell_start_heard(const start_heard& s)
+{
+    const heard& h = s.h;
+    if (starts_with(h, 0, clone_start, 16))
+        line("Echo:     ", "the start packet came back after " + std::to_string(ms_between(s.sent, h.at_us[15])) +
+                               " ms");
+    else
+        line("Echo:     ", "something else came back: " + hex(h.bytes, 0, 16));
+    if (s.after_first > 16)
+        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(s.sent, h.at_us[16])) +
+                               " ms");
+    else
+        line("Receiver: ", "no answer to the start packet");
+}
 
-    if (h.bytes.empty()) {
+probe_report& probe_run::run()
+{
+    if (!open_port())
+        return r;
+    tell_line();
+    const start_heard s = send_start_packets();
+    if (s.h.bytes.empty()) {
         line("Echo:     ", "nothing came back");
         release_port();
         return verdict("No echo: check that the cable is plugged into this port and into the "
                        "receiver's clone socket.",
                        false);
     }
-    // One start packet's worth after each is the echo of a receiver that
-    // is silent, or the answer of one behind a cable that does not echo
-    // (its answer is the start packet again). The read tells them apart.
-    if (!found && after_first == 16 && h.bytes.size() == 32 && starts_with(h, 16, clone_start, 16) &&
-        answers_without_echo()) {
+    if (answered_without_echo(s)) {
         line("Echo:     ", "nothing of what was sent came back");
-        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(sent1, h.at_us[15])) +
+        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(s.sent, s.h.at_us[15])) +
                                " ms, and the read of VFO A");
         end_clone();
         return verdict("The receiver answers, but the cable gives back nothing of what is sent, and the "
                        "transfers count on that echo: use a clone cable made for this receiver.",
                        false);
     }
-    if (starts_with(h, 0, clone_start, 16))
-        line("Echo:     ", "the start packet came back after " + std::to_string(ms_between(sent1, h.at_us[15])) +
-                               " ms");
-    else
-        line("Echo:     ", "something else came back: " + hex(h.bytes, 0, 16));
-    if (after_first > 16)
-        line("Receiver: ", "answered the start packet after " + std::to_string(ms_between(sent1, h.at_us[16])) +
-                               " ms");
-    else
-        line("Receiver: ", "no answer to the start packet");
-    if (!found) {
+    tell_start_heard(s);
+    if (!s.found) {
         release_port();
         return verdict("The cable answers but the receiver does not: switch it on and put it into "
                        "clone mode, then try again.",
@@ -198,26 +262,18 @@ probe_report& probe_run::read_vfo_a()
     line("VFO A:    ", "the request " + echo + "; the answer came after " + std::to_string(answer_ms) + " ms");
 
     const std::vector<uint8_t>& b = h.bytes;
-    const size_t n = b.size() - from;
-    std::string problem;
-    unsigned sum = 0;
-    for (size_t i = from; i + 1 < b.size(); i++)
-        sum += b[i];
-    char text[80];
-    if (b[from] != readvfoa[0] || (n > 2 && b[from + 2] != readvfoa[2])) {
-        std::snprintf(text, sizeof text, "it answers command %02x, not %02x", b[from], readvfoa[0]);
-        problem = text;
-    } else if (n < size_t(VFO_ANSWER_BYTES) || (n > 1 && b[from + 1] != VFO_ANSWER_BYTES - 4)) {
-        problem = std::to_string(n) + " bytes came, " + std::to_string(VFO_ANSWER_BYTES) + " were expected";
-    } else if (uint8_t(sum) != b.back()) {
-        std::snprintf(text, sizeof text, "checksum %02x, expected %02x", b.back(), uint8_t(sum));
-        problem = text;
-    }
+    const std::string problem = answer_problem(b, from);
     line("Answer:   ", hex(b, from, b.size()) + (problem.empty() ? ": it checks out" : ": " + problem));
     if (!problem.empty())
         return verdict("The receiver's answer was spoilt (" + problem +
                            "): check the cable's plugs and try again.",
                        false);
+    return answer_time_verdict(answer_ms);
+}
+
+// The verdict on a good answer that came after answer_ms.
+probe_report& probe_run::answer_time_verdict(int answer_ms)
+{
     // A read takes an answer that comes within the read delay and the wait
     // behind it; a larger [READDELAY] (up to 300) moves that limit.
     const int limit = rddelayfactor + ANSWER_WAIT_MS;
