@@ -56,6 +56,63 @@ bool read_vfo_a(int ack_ms, int64_t* answer_us, std::string* why)
     return ok;
 }
 
+void line(pace_report& rep, const char* label, const std::string& text)
+{
+    rep.lines.push_back(label + text);
+}
+
+// Reads VFO A PACE_READS_PER_STEP times with a wait of step ms after each
+// acknowledge; times holds the answer times of the first step (the longest
+// wait, the receiver at its ease) and gets them there. False, with failed
+// telling why, for a step that did not hold.
+bool step_holds(int step, std::vector<int64_t>& times, std::string& failed)
+{
+    int good = 0;
+    std::string why;
+    std::vector<int64_t> step_times;
+    for (; good < PACE_READS_PER_STEP && !com_hungup(); good++) {
+        int64_t t = 0;
+        if (!read_vfo_a(step, &t, &why))
+            break;
+        step_times.push_back(t);
+    }
+    if (times.empty())
+        times = step_times;
+    // Answers that come later at a shorter wait are a receiver that
+    // needs the time: reading faster would gain nothing and strain it.
+    if (good == PACE_READS_PER_STEP && median_of(step_times) > median_of(times) + LATER_US) {
+        why = "the answers came " + std::to_string((median_of(step_times) - median_of(times) + 500) / 1000) +
+              " ms later";
+        good = 0;
+    }
+    if (good == PACE_READS_PER_STEP)
+        return true;
+    failed = std::to_string(step) + " ms failed" +
+             (step_times.size() < size_t(PACE_READS_PER_STEP) ? " at read " + std::to_string(good + 1) : "") + " (" +
+             (why.empty() ? "line closed" : why) + ")";
+    // The failed read may have left the receiver busy: the fixed wait
+    // before the end packet.
+    settle_line(rddelayfactor);
+    return false;
+}
+
+// The advice after a step held: one step longer than the shortest that
+// held, as a margin, the lines for RIR10.INI and what a full read takes.
+void advise(pace_report& rep, int64_t median)
+{
+    const int* at = std::find(std::begin(PACE_STEPS_MS), std::end(PACE_STEPS_MS), rep.shortest_ms);
+    rep.advice_ms = at == std::begin(PACE_STEPS_MS) ? *at : *(at - 1);
+    rep.ok = true;
+    // The program never writes the configuration file: the user does.
+    line(rep, "RIR10.INI:", " [PACE]");
+    line(rep, "          ", " ANSWER");
+    line(rep, "          ", " [ACKDELAY]");
+    line(rep, "          ", " " + std::to_string(rep.advice_ms));
+    line(rep, "Verdict:  ", "A read would take about " + minutes(full_read_seconds(median, rep.advice_ms)) +
+                                " instead of " + minutes(full_read_seconds(-1, rddelayfactor)) +
+                                " with [PACE] ANSWER and [ACKDELAY] " + std::to_string(rep.advice_ms) + ".");
+}
+
 }  // namespace
 
 double full_read_seconds(int64_t answer_us, int ack_ms)
@@ -78,69 +135,31 @@ double full_read_seconds(int64_t answer_us, int ack_ms)
 pace_report probe_pace()
 {
     pace_report rep;
-    auto line = [&](const char* label, const std::string& text) { rep.lines.push_back(label + text); };
     if (start_cloning() < 0) {
-        line("Verdict:  ", "The receiver did not answer the start packets: run the connection test first.");
+        line(rep, "Verdict:  ", "The receiver did not answer the start packets: run the connection test first.");
         closeport();
         return rep;
     }
     std::vector<int64_t> times;   // of the longest wait, the receiver at its ease
     std::string held, failed;
     for (int step : PACE_STEPS_MS) {
-        int good = 0;
-        std::string why;
-        std::vector<int64_t> step_times;
-        for (; good < PACE_READS_PER_STEP && !com_hungup(); good++) {
-            int64_t t = 0;
-            if (!read_vfo_a(step, &t, &why))
-                break;
-            step_times.push_back(t);
-        }
-        if (times.empty())
-            times = step_times;
-        // Answers that come later at a shorter wait are a receiver that
-        // needs the time: reading faster would gain nothing and strain it.
-        if (good == PACE_READS_PER_STEP && median_of(step_times) > median_of(times) + LATER_US) {
-            why = "the answers came " + std::to_string((median_of(step_times) - median_of(times) + 500) / 1000) +
-                  " ms later";
-            good = 0;
-        }
-        if (good < PACE_READS_PER_STEP) {
-            failed = std::to_string(step) + " ms failed" +
-                     (step_times.size() < size_t(PACE_READS_PER_STEP) ? " at read " + std::to_string(good + 1) : "") +
-                     " (" + (why.empty() ? "line closed" : why) + ")";
-            // The failed read may have left the receiver busy: the fixed
-            // wait before the end packet.
-            settle_line(rddelayfactor);
+        if (!step_holds(step, times, failed))
             break;
-        }
         held += (held.empty() ? "" : ", ") + std::to_string(step);
         rep.shortest_ms = step;
     }
     end_clone();
 
     if (!times.empty())
-        line("Answer:   ", "VFO A's whole answer came " + std::to_string((median_of(times) + 500) / 1000) +
-                               " ms after its request (median of " + std::to_string(times.size()) + " reads)");
-    line("Waits:    ", (held.empty() ? std::string("none held") : held + " ms held 20 reads each") +
-                           (failed.empty() ? "" : "; " + failed));
+        line(rep, "Answer:   ", "VFO A's whole answer came " + std::to_string((median_of(times) + 500) / 1000) +
+                                    " ms after its request (median of " + std::to_string(times.size()) + " reads)");
+    line(rep, "Waits:    ", (held.empty() ? std::string("none held") : held + " ms held 20 reads each") +
+                                (failed.empty() ? "" : "; " + failed));
     if (rep.shortest_ms < 0) {
-        line("Verdict:  ", "The receiver did not answer 20 reads in a row even at 75 ms: keep [PACE] PARTS, "
-                           "and run the connection test.");
+        line(rep, "Verdict:  ", "The receiver did not answer 20 reads in a row even at 75 ms: keep [PACE] PARTS, "
+                                "and run the connection test.");
         return rep;
     }
-    // One step longer than the shortest that held, as a margin.
-    const int* at = std::find(std::begin(PACE_STEPS_MS), std::end(PACE_STEPS_MS), rep.shortest_ms);
-    rep.advice_ms = at == std::begin(PACE_STEPS_MS) ? *at : *(at - 1);
-    rep.ok = true;
-    const int64_t median = median_of(times);
-    // The program never writes the configuration file: the user does.
-    line("RIR10.INI:", " [PACE]");
-    line("          ", " ANSWER");
-    line("          ", " [ACKDELAY]");
-    line("          ", " " + std::to_string(rep.advice_ms));
-    line("Verdict:  ", "A read would take about " + minutes(full_read_seconds(median, rep.advice_ms)) +
-                           " instead of " + minutes(full_read_seconds(-1, rddelayfactor)) +
-                           " with [PACE] ANSWER and [ACKDELAY] " + std::to_string(rep.advice_ms) + ".");
+    advise(rep, median_of(times));
     return rep;
 }
