@@ -468,6 +468,10 @@ TEST_F(Batch, RefusalsSayWhyInOneLine)
         {{"--import", "RIR10.DAT"}, "rir10: --import takes DATAFILE FILE [PLACE] [FILTERS] (rir10 --help tells them)\n"},
         {{"--import", "RIR10.DAT", "NONE.CSV"}, "rir10: can't read CSV file NONE.CSV: No such file or directory\n"},
         {{"--version", "x"}, "rir10: --version takes no arguments\n"},
+        {{"--write"}, "rir10: --write takes DATAFILE [--fast [--since OLDFILE]] [--force]\n"},
+        {{"--write", "RIR10.DAT", "OTHER.DAT"}, "rir10: --write takes DATAFILE [--fast [--since OLDFILE]] [--force]\n"},
+        {{"--write", "RIR10.DAT", "--since", "OLD.DAT"},
+         "rir10: --since works with --fast: a full write sends every record\n"},
     };
     for (const auto& c : cases) {
         const run_result r = run_rir10(dir_, c.args);
