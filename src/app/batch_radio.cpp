@@ -198,68 +198,105 @@ int batch_read(int argc, char** argv)
     return session_status();
 }
 
-int batch_write(int argc, char** argv)
-{
-    static const char usage[] = "--write takes DATAFILE [--fast [--since OLDFILE]] [--force]";
-    bool fast = false;
-    bool force = false;
+namespace {
+
+// The words of --write.
+struct write_words {
     const char* file = nullptr;
     const char* since = nullptr;
+    bool fast = false;
+    bool force = false;
+};
+
+// 0, or 1 after telling what is wrong with the words.
+int read_write_words(int argc, char** argv, write_words& w)
+{
+    static const char usage[] = "--write takes DATAFILE [--fast [--since OLDFILE]] [--force]";
     for (int i = 0; i < argc; i++) {
         if (std::strcmp(argv[i], "--fast") == 0)
-            fast = true;
+            w.fast = true;
         else if (std::strcmp(argv[i], "--force") == 0)
-            force = true;
-        else if (std::strcmp(argv[i], "--since") == 0 && i + 1 < argc && !since)
-            since = argv[++i];
-        else if (!file)
-            file = argv[i];
+            w.force = true;
+        else if (std::strcmp(argv[i], "--since") == 0 && i + 1 < argc && !w.since)
+            w.since = argv[++i];
+        else if (!w.file)
+            w.file = argv[i];
         else
             return batch_fail(usage);
     }
-    if (!file)
+    if (!w.file)
         return batch_fail(usage);
-    if (since && !fast)
+    if (w.since && !w.fast)
         return batch_fail("--since works with --fast: a full write sends every record");
-    if (since) {
-        // What the receiver held: only the records that differ go out.
-        std::string old_file;
-        if (since_file(since, file, old_file) != 0)
-            return 1;
-        static radio_image old;
-        errno = 0;
-        long long old_size = 0;
-        if (read_image_file(old_file.c_str(), old, &old_size) != 0)
-            return batch_fail("can't read data file %s: %s", old_file.c_str(), file_error_text(errno));
-        // A part of an image would make records look sent that are not.
-        if (old_size != IMAGE_SIZE)
-            return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent",
-                              old_file.c_str(), with_commas(old_size).c_str());
-        receiver_holds_image(old);
-    }
+    return 0;
+}
+
+// "FILE is 1,024 bytes long, not 25,656: ..." for a file of size that
+// would go into the receiver's memory as if it were an image.
+int no_image_to_send(const char* file, long long size)
+{
+    return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", file,
+                      with_commas(size).c_str());
+}
+
+// Takes the data file that --since names for file as what the receiver
+// holds: only the records that differ from it go out. 0, or 1 told.
+int receiver_held(const char* since, const char* file)
+{
+    std::string old_file;
+    if (since_file(since, file, old_file) != 0)
+        return 1;
+    static radio_image old;
+    errno = 0;
+    long long old_size = 0;
+    if (read_image_file(old_file.c_str(), old, &old_size) != 0)
+        return batch_fail("can't read data file %s: %s", old_file.c_str(), file_error_text(errno));
+    // A part of an image would make records look sent that are not.
+    if (old_size != IMAGE_SIZE)
+        return no_image_to_send(old_file.c_str(), old_size);
+    receiver_holds_image(old);
+    return 0;
+}
+
+// Loads file into x10 as the image to write. 0, or 1 told.
+int image_to_write(const char* file, bool force)
+{
     long long size = 0;
     if (batch_load(file, &size) != 0)
         return 1;
     // Anything else (an empty file, a report) would go into the receiver's
     // memory as if it were an image.
     if (size != IMAGE_SIZE)
-        return batch_fail("%s is %s bytes long, not 25,656: it is no data file; nothing was sent", file,
-                          with_commas(size).c_str());
+        return no_image_to_send(file, size);
     // The editor asks twice before it writes such an image; a command asks
     // nobody, so it wants to be told.
     if (image_blank() && !force)
         return batch_fail("%s holds nothing but zero bytes: written, it would erase the receiver's channels, "
                           "bandplan and settings; nothing was sent (--force writes it all the same)",
                           file);
-    if (fast)
+    return 0;
+}
+
+}  // namespace
+
+int batch_write(int argc, char** argv)
+{
+    write_words w;
+    if (read_write_words(argc, argv, w) != 0)
+        return 1;
+    if (w.since && receiver_held(w.since, w.file) != 0)
+        return 1;
+    if (image_to_write(w.file, w.force) != 0)
+        return 1;
+    if (w.fast)
         fastclone = 1;
-    std::snprintf(infspc, sizeof infspc, "%s", file);   // its backups go beside it
+    std::snprintf(infspc, sizeof infspc, "%s", w.file);   // its backups go beside it
     int16_t found;
     found = write_radio();
     closeport();
     if (found != 0)
         return 1;
-    const std::string part = std::string("the receiver holds part of ") + file;
+    const std::string part = std::string("the receiver holds part of ") + w.file;
     if (stopped(part.c_str()))
         return 1;
     if (session.total > 0 && !session.line_lost && !session.receiver_lost)
