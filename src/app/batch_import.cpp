@@ -44,6 +44,9 @@ int import_common(const char* name, const std::string& text, const import_place&
     common_csv_check check;
     if (check_common_csv(text, where.place, check, where.range.first) != 0)
         return report_problems(name, check);
+    // A header alone: nothing to set, and --replace would empty its range.
+    if (check.channels.empty())
+        return batch_fail("%s: it holds no channels; nothing imported", name);
     if (where.place != csv_place::from_channel) {
         apply_common_csv(check);
         return 0;

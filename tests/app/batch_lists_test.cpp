@@ -161,6 +161,7 @@ TEST_F(BatchLists, BadInputChangesNothing)
     dir_.put("many.csv", many);
     dir_.put("notes.txt", "a list of what to hear\n");
     dir_.put("broken.json", "{\n  \"lists\": {\n    \"General\": [,\n}\n");
+    dir_.put("header-only.csv", "Location,Name,Frequency,Mode\r\n");
     dir_.put("bad.csv", sample("shortwave-schedule.csv") + "6000;9900-0100;;USA;R;E;NAm;;1;;\nabc;0000-0100;;USA;R;E;NAm;;1;;\n");
     const struct {
         std::vector<std::string> args;
@@ -179,6 +180,9 @@ TEST_F(BatchLists, BadInputChangesNothing)
          "rir10: bad.csv line 12, Time(UTC) \"9900-0100\": not a time as HHMM-HHMM\n"
          "rir10: bad.csv line 13, kHz \"abc\": no number of kHz where the frequency stands\n"
          "rir10: bad.csv: nothing imported, 2 problems\n"},
+        // a channel list of no rows: --replace would empty the range
+        {{"header-only.csv"}, "rir10: header-only.csv: it holds no channels; nothing imported\n"},
+        {{"header-only.csv", "--replace", "A0", "A0"}, "rir10: header-only.csv: it holds no channels; nothing imported\n"},
         {{"gqrx-bookmarks.csv", "--tag", "Air"},
          "rir10: gqrx-bookmarks.csv: no bookmark carries the tag Air; nothing imported\n"},
         {{"sdrpp-frequency-manager.json", "--list", "Air"},
