@@ -107,10 +107,16 @@ void advise(pace_report& rep, int64_t median)
     line(rep, "RIR10.INI:", " [PACE]");
     line(rep, "          ", " ANSWER");
     line(rep, "          ", " [ACKDELAY]");
-    line(rep, "          ", " " + std::to_string(rep.advice_ms));
-    line(rep, "Verdict:  ", "A read would take about " + minutes(full_read_seconds(median, rep.advice_ms)) +
-                                " instead of " + minutes(full_read_seconds(-1, rddelayfactor)) +
-                                " with [PACE] ANSWER and [ACKDELAY] " + std::to_string(rep.advice_ms) + ".");
+    const std::string ack = std::to_string(rep.advice_ms);
+    line(rep, "          ", std::string(1, ' ').append(ack));
+    std::string verdict = "A read would take about ";
+    verdict += minutes(full_read_seconds(median, rep.advice_ms));
+    verdict += " instead of ";
+    verdict += minutes(full_read_seconds(-1, rddelayfactor));
+    verdict += " with [PACE] ANSWER and [ACKDELAY] ";
+    verdict += ack;
+    verdict += '.';
+    line(rep, "Verdict:  ", verdict);
 }
 
 }  // namespace
