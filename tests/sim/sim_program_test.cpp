@@ -169,3 +169,40 @@ TEST(SimProgram, HelpNamesEveryOptionWithinEightyColumns)
                                "--fault", "--log FILE", "--replay TRACE"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
+
+// A word the program does not take ends it before it opens a line, told in
+// one line on standard error (an unknown option with the help after it).
+TEST(SimProgram, BadWordsAreToldAndEndTheProgram)
+{
+    if (access(sim_program, X_OK) != 0)
+        GTEST_SKIP() << "rir10-sim not built";
+    temp_dir dir;
+    const struct {
+        std::string words;
+        int status;
+        std::string told;   // the first line
+    } cases[] = {
+        {"--link", 2, "rir10-sim: --link needs a value"},
+        {"--pace --fault", 2, "rir10-sim: --fault needs a value"},
+        {"--fall-silent x", 2, "rir10-sim: --fall-silent takes a count, not \"x\""},
+        {"--fall-silent -1", 2, "rir10-sim: --fall-silent takes a count, not \"-1\""},
+        {"--turnaround 100001", 2, "rir10-sim: --turnaround takes a count, not \"100001\""},
+        {"--slow-after ''", 2, "rir10-sim: --slow-after takes a count, not \"\""},
+        {"--early soon", 2, "rir10-sim: --early takes ignore, garble or late, not \"soon\""},
+        {"--fault drop", 2, "rir10-sim: bad fault \"drop\""},
+        {"--silent --frobnicate", 2, "rir10-sim: unknown option --frobnicate"},
+        {"--log '" + dir.file("no/such.log") + "'", 1, "rir10-sim: cannot write " + dir.file("no/such.log")},
+    };
+    for (const auto& c : cases) {
+        const std::string command = std::string("'") + sim_program + "' " + c.words + " 2>&1";
+        FILE* p = popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char line[512] = "";
+        if (!fgets(line, sizeof line, p))
+            line[0] = '\0';
+        while (fgetc(p) != EOF) {
+        }
+        EXPECT_EQ(WEXITSTATUS(pclose(p)), c.status) << c.words;
+        EXPECT_EQ(std::string(line, strcspn(line, "\n")), c.told) << c.words;
+    }
+}
