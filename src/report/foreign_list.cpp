@@ -86,9 +86,11 @@ list_kind tell_list_kind(std::string_view text)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    const std::string_view head = trim(first_line(text));
-    if (!head.empty() && head[0] == '{')
+    // JSON may begin with blank lines; the other kinds begin with their header.
+    const size_t json_start = text.find_first_not_of(" \t\r\n");
+    if (json_start != std::string_view::npos && text[json_start] == '{')
         return list_kind::freq_manager;
+    const std::string_view head = trim(first_line(text));
     if (is_schedule_header(head))
         return list_kind::schedule;
     if (has_bookmark_header(text))

@@ -103,6 +103,7 @@ TEST(ForeignList, KindIsToldFromTheContents)
         {"\xEF\xBB\xBF# Frequency ; Name ; Modulation ; Bandwidth; Tags\n1;a;AM;1;x\n", list_kind::bookmarks},
         {freq_manager, list_kind::freq_manager},
         {"  {\"lists\": ", list_kind::freq_manager},
+        {"\r\n\n\t{\"lists\": ", list_kind::freq_manager},   // JSON may begin with blank lines
         {std::string(schedule_header) + "5950;0000-0100;;USA;R;E;NAm;;1;;\n", list_kind::schedule},
         {"Location,Name,Frequency,Mode\n0,A,145.5,FM\n", list_kind::common_csv},
         {"ch,x,freq,a,b,c,label,\n1,,145.5,,,,ABC,\n", list_kind::rir10_csv},
