@@ -93,6 +93,25 @@ TEST_F(WriteTargets, LinksLeadToTheFileTheyNameAndStayLinks)
              symlink("real.out", d.file("Link.Out").c_str());
          },
          "LINK.OUT", "real.out", "Link.Out"},
+        {"absolute link",
+         [](const temp_dir& d) {
+             d.put("real.out", "old");
+             symlink(d.file("real.out").c_str(), d.file("link.out").c_str());
+         },
+         "link.out", "real.out", "link.out"},
+        {"link to a folder on the way, and dots",
+         [](const temp_dir& d) {
+             std::filesystem::create_directory(d.file("sub"));
+             d.put("sub/real.out", "old");
+             symlink("sub", d.file("folder").c_str());
+         },
+         "./folder/./real.out", "sub/real.out", "folder"},
+        {"new file in a linked folder",
+         [](const temp_dir& d) {
+             std::filesystem::create_directory(d.file("sub"));
+             symlink("sub", d.file("folder").c_str());
+         },
+         "folder/made.out", "sub/made.out", "folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +124,14 @@ TEST_F(WriteTargets, LinksLeadToTheFileTheyNameAndStayLinks)
         }
         EXPECT_EQ(d.listing().find(".rir10-"), std::string::npos) << d.listing();
     }
+    // Links in a circle lead nowhere: nothing is written.
+    temp_dir d;
+    symlink("b.out", d.file("a.out").c_str());
+    symlink("a.out", d.file("b.out").c_str());
+    errno = 0;
+    EXPECT_NE(write_file_atomic(d.file("a.out").c_str(), "new", 3), 0);
+    EXPECT_EQ(errno, ELOOP) << file_error_text(errno);
+    EXPECT_EQ(d.listing().find(".rir10-"), std::string::npos) << d.listing();
 }
 
 TEST_F(WriteTargets, LinkOfAnotherUserInASharedFolderIsNotFollowed)
