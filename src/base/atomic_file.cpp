@@ -67,6 +67,47 @@ bool may_follow(const char* link, const struct stat& lst)
     return !shared || lst.st_uid == ds.st_uid;
 }
 
+// Takes the next component of a path off rest; "" when none is left.
+std::string next_component(std::string& rest)
+{
+    const size_t start = rest.find_first_not_of('/');
+    if (start == std::string::npos)
+        return "";
+    const size_t end = rest.find('/', start);
+    std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    rest = end == std::string::npos ? "" : rest.substr(end);
+    return part;
+}
+
+// Follows the link name (lst: its own status) where may_follow allows: what
+// it points to goes before rest, and an absolute target starts the walk
+// again at done = "/". hops counts the links followed. 0, or an error.
+int follow_link(const std::string& name, const struct stat& lst, std::string& done, std::string& rest, int& hops)
+{
+    if (!may_follow(name.c_str(), lst))
+        return E_FILE_LINK_REFUSED;
+    if (++hops > MAX_LINK_HOPS)
+        return ELOOP;
+    char to[PATH_SIZE];
+    const ssize_t n = readlink(name.c_str(), to, sizeof to - 1);
+    if (n < 0)
+        return errno;
+    if (n >= static_cast<ssize_t>(sizeof to) - 1)
+        return ENAMETOOLONG;
+    to[n] = '\0';
+    // A relative link is relative to the folder holding it, which is
+    // what has been walked so far.
+    if (to[0] == '/')
+        done.assign(1, '/');
+    std::string walked = "/";
+    walked += to;
+    walked += rest;
+    rest = std::move(walked);
+    if (rest.size() >= PATH_SIZE)
+        return ENAMETOOLONG;
+    return 0;
+}
+
 // Follows path through symbolic links to the name that is written, one
 // component at a time: a link anywhere in it (a folder's too) is followed
 // only as may_follow allows, so that a link another user planted in a
@@ -82,13 +123,7 @@ int resolve_links(char* path, bool& exists, struct stat& st)
     int hops = 0;
     struct stat last{};
     bool have_last = false;
-    for (;;) {
-        const size_t start = rest.find_first_not_of('/');
-        if (start == std::string::npos)
-            break;
-        const size_t end = rest.find('/', start);
-        const std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        rest = end == std::string::npos ? "" : rest.substr(end);
+    for (std::string part; !(part = next_component(rest)).empty();) {
         if (part == ".")
             continue;
         const std::string name = done.empty() ? part : done == "/" ? "/" + part : done + "/" + part;
@@ -110,27 +145,8 @@ int resolve_links(char* path, bool& exists, struct stat& st)
             have_last = true;
             continue;
         }
-        if (!may_follow(name.c_str(), lst))
-            return E_FILE_LINK_REFUSED;
-        if (++hops > MAX_LINK_HOPS)
-            return ELOOP;
-        char to[PATH_SIZE];
-        const ssize_t n = readlink(name.c_str(), to, sizeof to - 1);
-        if (n < 0)
-            return errno;
-        if (n >= static_cast<ssize_t>(sizeof to) - 1)
-            return ENAMETOOLONG;
-        to[n] = '\0';
-        // A relative link is relative to the folder holding it, which is
-        // what has been walked so far.
-        if (to[0] == '/')
-            done.assign(1, '/');
-        std::string walked = "/";
-        walked += to;
-        walked += rest;
-        rest = std::move(walked);
-        if (rest.size() >= PATH_SIZE)
-            return ENAMETOOLONG;
+        if (const int err = follow_link(name, lst, done, rest, hops))
+            return err;
         have_last = false;
     }
     if (done.empty())
