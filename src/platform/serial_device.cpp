@@ -37,6 +37,51 @@ speed_t speed_code(unsigned rate)
     }
 }
 
+// Opens the device at path for this program alone; -1 with error set when
+// it cannot be opened, is no terminal or another program holds it.
+int open_exclusive(const char* path, std::string& error)
+{
+    // Non-blocking: open must not wait for carrier, and reads must tell "no
+    // byte yet" (EAGAIN) from "line gone" (0 or EIO).
+    int fd = ::open(sys_path(path).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = serial_open_error_text(path, errno);
+        return -1;
+    }
+    if (!isatty(fd)) {
+        ::close(fd);
+        error = serial_not_tty_text(path);
+        return -1;
+    }
+    // Two locks: TIOCEXCL keeps other openers out at the kernel, flock()
+    // is what other serial programs look at.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        error = serial_busy_text(path);
+        return -1;
+    }
+    ioctl(fd, TIOCEXCL);
+    return fd;
+}
+
+// The line's settings as the transfers want them, from old: raw, 8 data
+// bits, no parity, 1 stop bit, no flow control, 9600 baud.
+termios raw_line(const termios& old)
+{
+    termios t = old;
+    cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    t.c_cflag |= CS8 | CLOCAL | CREAD;
+    t.c_iflag &= ~(IXON | IXOFF | IXANY);
+    // VMIN 1 with O_NONBLOCK: no byte yet reads as EAGAIN, and a read of 0
+    // can only mean the line hung up (with VMIN 0 both would read 0).
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    return t;
+}
+
 }  // namespace
 
 serial_device::~serial_device()
@@ -51,27 +96,9 @@ bool serial_device::open(const char* path)
     error_.clear();
     hung_up_ = false;
 
-    // Non-blocking: open must not wait for carrier, and reads must tell "no
-    // byte yet" (EAGAIN) from "line gone" (0 or EIO).
-    int fd = ::open(sys_path(path).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error_ = serial_open_error_text(path, errno);
+    const int fd = open_exclusive(path, error_);
+    if (fd < 0)
         return false;
-    }
-    if (!isatty(fd)) {
-        ::close(fd);
-        error_ = serial_not_tty_text(path);
-        return false;
-    }
-    // Two locks: TIOCEXCL keeps other openers out at the kernel, flock()
-    // is what other serial programs look at.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        error_ = serial_busy_text(path);
-        return false;
-    }
-    ioctl(fd, TIOCEXCL);
-
     if (tcgetattr(fd, &old_) != 0) {
         const int e = errno;
         ::close(fd);
@@ -79,18 +106,7 @@ bool serial_device::open(const char* path)
         return false;
     }
     have_old_ = true;
-
-    termios t = old_;
-    cfmakeraw(&t);
-    t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
-    t.c_cflag |= CS8 | CLOCAL | CREAD;
-    t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    // VMIN 1 with O_NONBLOCK: no byte yet reads as EAGAIN, and a read of 0
-    // can only mean the line hung up (with VMIN 0 both would read 0).
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    cfsetispeed(&t, B9600);
-    cfsetospeed(&t, B9600);
+    const termios t = raw_line(old_);
     if (tcsetattr(fd, TCSANOW, &t) != 0 || tcgetattr(fd, &raw_) != 0) {
         const int e = errno;
         ::close(fd);
