@@ -85,10 +85,6 @@ struct fifo_output {
     ~fifo_output() { atomic_discard(f); }
 };
 
-}  // namespace
-
-namespace {
-
 // rir10 --read DATAFILE --again: the records the newest read backup lists
 // as failed, read in one session and merged into DATAFILE. After a read
 // that lost the receiver DATAFILE was left as it was, older than that
@@ -139,6 +135,62 @@ int batch_read_again(const char* file)
     return r.missing.empty() ? 0 : 1;
 }
 
+// An existing data file is the image the read starts from, as the
+// editor's image is: a record that fails keeps the file's contents instead
+// of zeros, and the sections a read does not touch (the link table) stay as
+// the file had them. A missing file starts from zeros, and so does one that
+// is no whole image (a report named by mistake): its bytes would stand in
+// the link table. The file's lock is held from that read to the save,
+// minutes later. 0, or 1 told.
+int image_to_read_into(const char* file, file_lock& lock)
+{
+    if (batch_lock(file, lock) != 0)
+        return 1;
+    static radio_image existing;
+    long long size = 0;
+    if (read_image_file(file, existing, &size) == 0 && size == IMAGE_SIZE)
+        read_struct(file);
+    std::snprintf(infspc, sizeof infspc, "%s", file);   // its backups go beside it
+    return 0;
+}
+
+// A read takes minutes: a data file that cannot be saved is told before it
+// instead of after it, when the image would be lost. 0, or 1 told.
+int check_it_can_be_saved(const char* file, fifo_output& fifo)
+{
+    const input_role data = input_role::data_file;
+    if (const int err = atomic_check(file, &data, true))
+        return batch_fail("can't write data file %s: %s; nothing was read", file, file_error_text(err));
+    // Whether a FIFO has a reader only opening it tells, and closing it
+    // again would end that reader's input: it is opened now and kept.
+    if (fifo.open(file, data) != 0)
+        return batch_fail("can't write data file %s: %s; nothing was read", file, file_error_text(fifo.f.error));
+    return 0;
+}
+
+// Saves the image a read that ran to its end brought, and tells it; the
+// exit status.
+int save_what_came(const char* file, fifo_output& fifo)
+{
+    // Half an image is not saved over the file the user asked to stop.
+    const std::string not_saved = std::string(file) + " was not saved";
+    if (stopped(not_saved.c_str()))
+        return 1;
+    // Nor an image the receiver stopped sending halfway: from a missing file
+    // it would be mostly zeros, and written back one day it would erase the
+    // receiver. The records that came are in the read's backup.
+    if (session.receiver_lost || session.line_lost) {
+        const bool some_came = session_failures() < session.total;
+        const std::string kept =
+            backups && some_came ? "; the records that came are in a backup in " + backup_folder(file) : "";
+        return batch_fail("%s was not saved: the read did not get to the end%s", file, kept.c_str());
+    }
+    if ((fifo.f.fp ? fifo.write_image() : save_image(file)) != 0)
+        return batch_fail("can't write data file %s: %s", file, file_error_text(errno));
+    batch_closing_line(records_moved("Read"), std::string("; saved ") + file + ".");
+    return session_status();
+}
+
 }  // namespace
 
 int batch_read(int argc, char** argv)
@@ -149,53 +201,18 @@ int batch_read(int argc, char** argv)
         return batch_read_again(argv[1]);
     if (argc != 1)
         return batch_fail("--read takes DATAFILE [--again]");
-    // An existing data file is the image the read starts from, as the
-    // editor's image is: a record that fails keeps the file's contents
-    // instead of zeros, and the sections a read does not touch (the link
-    // table) stay as the file had them. A missing file starts from zeros,
-    // and so does one that is no whole image (a report named by mistake):
-    // its bytes would stand in the link table. The file's lock is held from
-    // that read to the save, minutes later.
     file_lock lock;
-    if (batch_lock(argv[0], lock) != 0)
+    if (image_to_read_into(argv[0], lock) != 0)
         return 1;
-    static radio_image existing;
-    long long size = 0;
-    if (read_image_file(argv[0], existing, &size) == 0 && size == IMAGE_SIZE)
-        read_struct(argv[0]);
-    std::snprintf(infspc, sizeof infspc, "%s", argv[0]);   // its backups go beside it
-    // A read takes minutes: a data file that cannot be saved is told before
-    // it instead of after it, when the image would be lost.
-    const input_role data = input_role::data_file;
-    if (const int err = atomic_check(argv[0], &data, true))
-        return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(err));
-    // Whether a FIFO has a reader only opening it tells, and closing it
-    // again would end that reader's input: it is opened now and kept.
     fifo_output fifo;
-    if (fifo.open(argv[0], data) != 0)
-        return batch_fail("can't write data file %s: %s; nothing was read", argv[0], file_error_text(fifo.f.error));
+    if (check_it_can_be_saved(argv[0], fifo) != 0)
+        return 1;
     int16_t found;
     found = read_radio();
     closeport();
     if (found != 0)
         return 1;
-    // Half an image is not saved over the file the user asked to stop.
-    const std::string not_saved = std::string(argv[0]) + " was not saved";
-    if (stopped(not_saved.c_str()))
-        return 1;
-    // Nor an image the receiver stopped sending halfway: from a missing file
-    // it would be mostly zeros, and written back one day it would erase the
-    // receiver. The records that came are in the read's backup.
-    if (session.receiver_lost || session.line_lost) {
-        const bool some_came = session_failures() < session.total;
-        const std::string kept =
-            backups && some_came ? "; the records that came are in a backup in " + backup_folder(argv[0]) : "";
-        return batch_fail("%s was not saved: the read did not get to the end%s", argv[0], kept.c_str());
-    }
-    if ((fifo.f.fp ? fifo.write_image() : save_image(argv[0])) != 0)
-        return batch_fail("can't write data file %s: %s", argv[0], file_error_text(errno));
-    batch_closing_line(records_moved("Read"), std::string("; saved ") + argv[0] + ".");
-    return session_status();
+    return save_what_came(argv[0], fifo);
 }
 
 namespace {
