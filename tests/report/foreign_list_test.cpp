@@ -185,6 +185,26 @@ TEST(ForeignList, MalformedRowsAreAllListedAndNothingIsKept)
     EXPECT_EQ(problem_text(list.problems[3]), "line 6, Start \"3202\": not a date as DDMM");
 }
 
+TEST(ForeignList, BookmarksWithoutTheirTableOrWithShortRowsAreRefused)
+{
+    const char* const table = "# Frequency ; Name ; Modulation ; Bandwidth ; Tags\n";
+    foreign_list list;
+    for (const char* text : {"", "# Tag name ; color\nUntagged ; #c0c0c0\n"}) {
+        list = {};
+        EXPECT_EQ(read_bookmarks(text, {}, list), -1) << text;
+        EXPECT_EQ(list.error, "no \"# Frequency\" line above the bookmarks") << text;
+    }
+    list = {};
+    EXPECT_EQ(read_bookmarks(std::string(table) + "7074000 ; FT8 ; USB ; 2800 ; Ham\n  7040000 ; WSPR ; USB \r\n", {},
+                             list),
+              -1);
+    ASSERT_EQ(list.problems.size(), 1u);
+    EXPECT_EQ(problem_text(list.problems[0]),
+              "line 3: too few fields: Frequency, Name, Modulation, Bandwidth and Tags are five");
+    EXPECT_EQ(list.problems[0].value, "7040000 ; WSPR ; USB");   // trimmed, its CR left out
+    EXPECT_TRUE(list.error.empty());
+}
+
 TEST(ForeignList, ScheduleWithoutAHeaderIsRefusedWhole)
 {
     const struct {
