@@ -49,6 +49,39 @@ bool has_tag(std::string_view tags, std::string_view tag)
     return false;
 }
 
+// Reads the bookmark row of line into out: a problem, a row the tag filter
+// leaves out, one that cannot be held, or a channel. True when the filter
+// kept the row.
+bool take_bookmark(int line, std::string_view row, const list_filters& filters, foreign_list& out)
+{
+    const std::vector<std::string_view> f = split(row, ';');
+    if (f.size() < 5) {
+        out.problems.push_back({line, "", std::string(trim(row)), "too few fields: Frequency, Name, Modulation, Bandwidth and Tags are five"});
+        return false;
+    }
+    uint32_t hz10 = 0;
+    if (!parse_scaled(f[0], 0.1, hz10)) {
+        out.problems.push_back({line, "Frequency", std::string(trim(f[0])), "no number of Hz where the frequency stands"});
+        return false;
+    }
+    const size_t n = f.size();
+    if (!filters.tag.empty() && !has_tag(f[n - 1], filters.tag)) {
+        out.left_by_filters++;
+        return false;
+    }
+    if (!can_hold(hz10, out))
+        return true;
+    const int mode = mode_of(trim(f[n - 3]));
+    if (mode < 0) {
+        out.not_taken[NO_SUCH_MODE]++;
+        return true;
+    }
+    // The name's own separators come back as they stood.
+    const std::string_view name(f[1].data(), size_t(f[n - 3].data() - 1 - f[1].data()));
+    out.channels.push_back(list_channel(hz10, uint8_t(mode), trim(name)));
+    return true;
+}
+
 }  // namespace
 
 int read_bookmarks(std::string_view text, const list_filters& filters, foreign_list& out)
@@ -58,11 +91,7 @@ int read_bookmarks(std::string_view text, const list_filters& filters, foreign_l
     bool table = false;   // below the "# Frequency" line
     int kept = 0;
     for (int line = 1; !text.empty(); line++) {
-        size_t end = text.find('\n');
-        std::string_view row = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!row.empty() && row.back() == '\r')
-            row.remove_suffix(1);
+        const std::string_view row = take_line(text);
         const std::string_view trimmed = trim(row);
         if (!table) {
             table = trimmed.substr(0, 11) == "# Frequency";
@@ -70,33 +99,7 @@ int read_bookmarks(std::string_view text, const list_filters& filters, foreign_l
         }
         if (trimmed.empty() || trimmed[0] == '#')
             continue;
-
-        const std::vector<std::string_view> f = split(row, ';');
-        if (f.size() < 5) {
-            out.problems.push_back({line, "", std::string(trimmed), "too few fields: Frequency, Name, Modulation, Bandwidth and Tags are five"});
-            continue;
-        }
-        uint32_t hz10 = 0;
-        if (!parse_scaled(f[0], 0.1, hz10)) {
-            out.problems.push_back({line, "Frequency", std::string(trim(f[0])), "no number of Hz where the frequency stands"});
-            continue;
-        }
-        const size_t n = f.size();
-        if (!filters.tag.empty() && !has_tag(f[n - 1], filters.tag)) {
-            out.left_by_filters++;
-            continue;
-        }
-        kept++;
-        if (!can_hold(hz10, out))
-            continue;
-        const int mode = mode_of(trim(f[n - 3]));
-        if (mode < 0) {
-            out.not_taken[NO_SUCH_MODE]++;
-            continue;
-        }
-        // The name's own separators come back as they stood.
-        const std::string_view name(f[1].data(), size_t(f[n - 3].data() - 1 - f[1].data()));
-        out.channels.push_back(list_channel(hz10, uint8_t(mode), trim(name)));
+        kept += take_bookmark(line, row, filters, out);
     }
     if (!out.problems.empty())
         return -1;

@@ -121,6 +121,16 @@ std::string unknown_kind_text(const char* file)
            " holds: not a CSV channel list, bookmark file, frequency manager list or schedule";
 }
 
+std::string_view take_line(std::string_view& text)
+{
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 utc_day utc_day_of(long long t)
 {
     const std::time_t tt = static_cast<std::time_t>(t);

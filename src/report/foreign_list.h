@@ -112,6 +112,10 @@ std::string not_taken_text(const foreign_list& list);
 // kept with a day form not understood.
 std::string list_summary(const foreign_list& list, int first, int last);
 
+// The first line of text, its line end (LF or CR LF) left out; text moves
+// past it.
+std::string_view take_line(std::string_view& text);
+
 // A decimal number ("198000", "17895.5") times scale, rounded: false for a
 // text that is no such number. A value beyond what a frequency can be gives
 // UINT32_MAX, which no range takes.

@@ -98,19 +98,6 @@ std::string_view schedule_text(std::string_view raw, std::string& converted)
     return converted.empty() ? raw : std::string_view(converted);
 }
 
-// The line of text at pos without its line end; pos moves past it.
-std::string_view next_line(std::string_view text, size_t& pos)
-{
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view row = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!row.empty() && row.back() == '\r')
-        row.remove_suffix(1);
-    return row;
-}
-
 // Where the header put each column (-1: not there), and how many columns
 // it names: a row has at least these.
 struct schedule_header {
@@ -243,9 +230,9 @@ int read_schedule(std::string_view raw, const list_filters& filters, foreign_lis
     std::unordered_set<uint32_t> taken;
     int kept = 0;
 
-    size_t pos = 0;
-    for (int line = 1; pos < text.size(); line++) {
-        const std::string_view row = next_line(text, pos);
+    std::string_view rest = text;
+    for (int line = 1; !rest.empty(); line++) {
+        const std::string_view row = take_line(rest);
         split(row, fields);
         if (line == 1) {
             if (read_header(fields, header, out) < 0)
