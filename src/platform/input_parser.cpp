@@ -78,6 +78,27 @@ uint8_t keypad_char(uint8_t f)
     return (f && at) ? uint8_t(chars[at - letters]) : 0;
 }
 
+// The stroke of character ch (code page 437) reported with mods.
+key_stroke reported_char(uint8_t ch, uint8_t mods)
+{
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    // Ctrl+Alt+letter is SHIFT/CTRL/ALT-letter in every terminal, also in
+    // those that report it exactly: the same keys work everywhere.
+    if (letter && (mods & MOD_CTRL) && (mods & MOD_ALT))
+        mods |= MOD_SHIFT;
+    key_stroke k;
+    if (mods & MOD_ALT)
+        k = alt_stroke(letter ? uint8_t(ch | 0x20) : ch);
+    else if ((mods & MOD_CTRL) && letter)
+        k = {uint8_t(ch & 0x1F), scan_of_char(ch), 0};
+    else if ((mods & MOD_SHIFT) && ch >= 'a' && ch <= 'z')
+        k = char_stroke(uint8_t(ch - 32));
+    else
+        k = char_stroke(ch);
+    k.mods |= mods;
+    return k;
+}
+
 }  // namespace
 
 input_parser::input_parser(bool u) : utf8(u) {}
@@ -535,21 +556,6 @@ input_parser::result input_parser::other_key(long code, uint8_t mods, decoded* d
     int b = code >= 0x20 && code < 0x7F ? int(code) : code > 0x7F ? unicode_to_cp437(char32_t(code)) : -1;
     if (b < 0)
         return result::ignored;
-    uint8_t ch = uint8_t(b);
-    bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-    // Ctrl+Alt+letter is SHIFT/CTRL/ALT-letter in every terminal, also in
-    // those that report it exactly: the same keys work everywhere.
-    if (letter && (mods & MOD_CTRL) && (mods & MOD_ALT))
-        mods |= MOD_SHIFT;
-    if (mods & MOD_ALT) {
-        d->stroke = alt_stroke(letter ? uint8_t(ch | 0x20) : ch);
-    } else if ((mods & MOD_CTRL) && letter) {
-        d->stroke = {uint8_t(ch & 0x1F), scan_of_char(ch), 0};
-    } else if ((mods & MOD_SHIFT) && ch >= 'a' && ch <= 'z') {
-        d->stroke = char_stroke(uint8_t(ch - 32));
-    } else {
-        d->stroke = char_stroke(ch);
-    }
-    d->stroke.mods |= mods;
+    d->stroke = reported_char(uint8_t(b), mods);
     return result::key;
 }

@@ -140,9 +140,12 @@ key_stroke special_stroke(pc_key key, uint8_t mods)
     return {0, scan, mods};
 }
 
-bool key_by_name(const char* name, key_stroke* out)
+namespace {
+
+// Takes the SHIFT-, CTRL- and ALT- prefixes off name into mods; the name
+// of the key after them.
+const char* take_modifiers(const char* name, uint8_t& mods)
 {
-    uint8_t mods = 0;
     for (;;) {
         if (std::strncmp(name, "SHIFT-", 6) == 0 && name[6]) {
             mods |= MOD_SHIFT;
@@ -154,16 +157,15 @@ bool key_by_name(const char* name, key_stroke* out)
             mods |= MOD_ALT;
             name += 4;
         } else {
-            break;
+            return name;
         }
     }
-    for (const named_key& k : special_names) {
-        if (std::strcmp(name, k.name) == 0) {
-            *out = special_stroke(k.key, mods);
-            return true;
-        }
-    }
-    uint8_t ch = 0;
+}
+
+// The character a name stands for: a named one ("Enter", "Space"), else
+// the one character the name is; false for anything else.
+bool char_of_name(const char* name, uint8_t& ch)
+{
     bool found = false;
     for (const named_char& c : char_names) {
         if (std::strcmp(name, c.name) == 0) {
@@ -171,30 +173,49 @@ bool key_by_name(const char* name, key_stroke* out)
             found = true;
         }
     }
-    if (!found) {
-        if (name[0] == 0 || name[1] != 0)
-            return false;
-        ch = uint8_t(name[0]);
-    }
+    if (found)
+        return true;
+    if (name[0] == 0 || name[1] != 0)
+        return false;
+    ch = uint8_t(name[0]);
+    return true;
+}
+
+// The stroke of character ch typed with mods held.
+key_stroke char_with_modifiers(uint8_t ch, uint8_t mods)
+{
     if (mods & MOD_ALT) {
         key_stroke k = alt_stroke(uint8_t(std::tolower(ch)));
         k.mods |= mods;
-        *out = k;
-        return true;
+        return k;
     }
-    if ((mods & MOD_CTRL) && std::isalpha(ch)) {
-        *out = {uint8_t(std::tolower(ch) & 0x1f), scan_of_char(ch), mods};
-        return true;
-    }
+    if ((mods & MOD_CTRL) && std::isalpha(ch))
+        return {uint8_t(std::tolower(ch) & 0x1f), scan_of_char(ch), mods};
     if (mods & MOD_SHIFT) {
-        if (ch == 9) {
-            *out = special_stroke(pc_key::shift_tab, mods);
-            return true;
-        }
+        if (ch == 9)
+            return special_stroke(pc_key::shift_tab, mods);
         ch = uint8_t(std::toupper(ch));
     }
     key_stroke k = char_stroke(ch);
     k.mods |= mods;
-    *out = k;
+    return k;
+}
+
+}  // namespace
+
+bool key_by_name(const char* name, key_stroke* out)
+{
+    uint8_t mods = 0;
+    name = take_modifiers(name, mods);
+    for (const named_key& k : special_names) {
+        if (std::strcmp(name, k.name) == 0) {
+            *out = special_stroke(k.key, mods);
+            return true;
+        }
+    }
+    uint8_t ch = 0;
+    if (!char_of_name(name, ch))
+        return false;
+    *out = char_with_modifiers(ch, mods);
     return true;
 }
