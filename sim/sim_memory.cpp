@@ -156,6 +156,39 @@ const scan_range ranges[20] = {
     {68.000, 88.000, NFM, S12K5, "VHF LOW"},  {1240.000, 1300.000, NFM, S25K, "23CM"},
 };
 
+// The bands above, then unused slots whose lower edge never matches.
+void fill_bandplan(uint8_t* mem)
+{
+    for (int i = 0; i < 100; i++) {
+        uint8_t* b = mem + BANDPLAN + 16 * i;
+        if (i < NUM_BANDS) {
+            b[0] = uint8_t(i);
+            b[1] = uint8_t(i + 1);
+            put_freq(b + 2, mhz(bands[i].low));
+            b[6] = bands[i].mode;
+            b[7] = bands[i].step;
+        } else {
+            std::memset(b, 0xFF, 16);
+            b[6] = 7;   // Auto
+            b[7] = 0;   // Auto
+        }
+    }
+}
+
+// The scan ranges above, one to each of the 20 PMS records.
+void fill_scan_ranges(uint8_t* mem)
+{
+    for (int r = 0; r < 20; r++) {
+        uint8_t* p = mem + PMS + 22 * r;
+        put_freq(p, mhz(ranges[r].low));
+        put_freq(p + 4, mhz(ranges[r].high));
+        p[8] = ranges[r].mode;
+        p[9] = ranges[r].step;
+        std::memset(p + 12, ' ', 8);
+        std::memcpy(p + 12, ranges[r].label, std::strlen(ranges[r].label));
+    }
+}
+
 void fill_common(uint8_t* mem)
 {
     std::memset(mem, 0, SIM_MEMORY_SIZE);
@@ -182,31 +215,8 @@ void fill_common(uint8_t* mem)
     s[5] = 8;
     s[19] = 0xA0;
     s[20] = 0x41;
-    // Bandplan: the bands above, then unused slots whose lower edge never
-    // matches.
-    for (int i = 0; i < 100; i++) {
-        uint8_t* b = mem + BANDPLAN + 16 * i;
-        if (i < NUM_BANDS) {
-            b[0] = uint8_t(i);
-            b[1] = uint8_t(i + 1);
-            put_freq(b + 2, mhz(bands[i].low));
-            b[6] = bands[i].mode;
-            b[7] = bands[i].step;
-        } else {
-            std::memset(b, 0xFF, 16);
-            b[6] = 7;   // Auto
-            b[7] = 0;   // Auto
-        }
-    }
-    for (int r = 0; r < 20; r++) {
-        uint8_t* p = mem + PMS + 22 * r;
-        put_freq(p, mhz(ranges[r].low));
-        put_freq(p + 4, mhz(ranges[r].high));
-        p[8] = ranges[r].mode;
-        p[9] = ranges[r].step;
-        std::memset(p + 12, ' ', 8);
-        std::memcpy(p + 12, ranges[r].label, std::strlen(ranges[r].label));
-    }
+    fill_bandplan(mem);
+    fill_scan_ranges(mem);
     // Link table: unset.
     std::memset(mem + LINKS, 0xFF, 128);
     // Three banner lines of 12 characters each.
@@ -277,56 +287,62 @@ void fill_factory_memory(uint8_t* mem)
     fill_common(mem);
 }
 
+namespace {
+
+// A channel of the demonstration memory.
+struct memory {
+    double f;
+    uint8_t mode, step;
+    const char* label;
+};
+// Each group starts a bank of its own, as a listener sorts them.
+constexpr memory broadcast[] = {
+    {0.198, AM, S9K, "LW 198"},       {0.693, AM, S9K, "MW 693"},
+    {0.909, AM, S9K, "MW 909"},       {1.215, AM, S9K, "MW 1215"},
+    {1.620, AM, S10K, "MW 1620"},     {1.700, AM, S10K, "MW 1700"},
+    {5.000, AM, S5K, "TIME 5"},       {6.195, AM, S5K, "SW 49M"},
+    {7.325, AM, S5K, "SW 41M"},       {9.410, AM, S5K, "SW 31M"},
+    {11.955, AM, S5K, "SW 25M"},      {15.400, AM, S5K, "SW 19M"},
+    {3.700, LSB, S1K, "80M SSB"},     {7.100, LSB, S1K, "40M SSB"},
+    {10.110, CW, S100HZ, "30M CW"},   {14.200, USB, S1K, "20M SSB"},
+    {26.965, AM, S10K, "CB 1"},       {27.065, AM, S10K, "CB 9"},
+    {27.185, AM, S10K, "CB 19"},      {88.100, WFM, S100K, "FM 88.1"},
+    {93.500, WFM, S100K, "FM 93.5"},  {98.500, WFM, S100K, "FM 98.5"},
+    {104.800, WFM, S100K, "FM 104.8"},
+};
+// The 132.010 and 135.440 channels of the 8.33 kHz air band grid sit
+// between the 25 kHz steps; there is no 8.33 kHz step code.
+constexpr memory air[] = {
+    {118.100, AM, S25K, "TOWER"},     {119.725, AM, S25K, "APPROACH"},
+    {121.500, AM, S25K, "GUARD"},     {121.900, AM, S25K, "GROUND"},
+    {123.450, AM, S25K, "AIR2AIR"},   {124.350, AM, S25K, "RADAR"},
+    {128.600, AM, S25K, "AREA CTL"},  {132.00833, AM, S25K, "CTL 8.33"},
+    {135.44167, AM, S25K, "UAC 8.33"}, {243.000, AM, S25K, "MIL GRD"},
+};
+constexpr memory marine[] = {
+    {156.800, NFM, S12K5, "MARINE16"}, {156.300, NFM, S12K5, "MARINE06"},
+    {156.650, NFM, S12K5, "MARINE13"}, {157.100, NFM, S12K5, "MARINE22"},
+    {162.550, NFM, S25K, "WX1"},      {162.400, NFM, S25K, "WX2"},
+    {162.475, NFM, S25K, "WX3"},      {162.425, NFM, S25K, "WX4"},
+    {162.450, NFM, S25K, "WX5"},      {162.500, NFM, S25K, "WX6"},
+    {162.525, NFM, S25K, "WX7"},
+};
+constexpr memory amateur[] = {
+    {145.500, NFM, S12K5, "2M CALL"}, {146.520, NFM, S12K5, "2M SMPLX"},
+    {144.800, NFM, S12K5, "APRS EU"}, {144.390, NFM, S12K5, "APRS US"},
+    {145.800, NFM, S12K5, "ISS"},     {433.500, NFM, S12K5, "70CM CAL"},
+    {435.000, NFM, S12K5, "SAT 70CM"}, {439.975, NFM, S12K5, "RPT OUT"},
+};
+constexpr memory land_mobile[] = {
+    {152.480, NFM, S12K5, "TAXI"},    {155.160, NFM, S12K5, "RESCUE"},
+    {460.125, NFM, S12K5, "SECURITY"}, {461.0375, NFM, S12K5, "BUS OPS"},
+};
+
+}  // namespace
+
 void fill_default_memory(uint8_t* mem)
 {
     fill_common(mem);
-    struct memory {
-        double f;
-        uint8_t mode, step;
-        const char* label;
-    };
-    // Each group starts a bank of its own, as a listener sorts them.
-    const memory broadcast[] = {
-        {0.198, AM, S9K, "LW 198"},       {0.693, AM, S9K, "MW 693"},
-        {0.909, AM, S9K, "MW 909"},       {1.215, AM, S9K, "MW 1215"},
-        {1.620, AM, S10K, "MW 1620"},     {1.700, AM, S10K, "MW 1700"},
-        {5.000, AM, S5K, "TIME 5"},       {6.195, AM, S5K, "SW 49M"},
-        {7.325, AM, S5K, "SW 41M"},       {9.410, AM, S5K, "SW 31M"},
-        {11.955, AM, S5K, "SW 25M"},      {15.400, AM, S5K, "SW 19M"},
-        {3.700, LSB, S1K, "80M SSB"},     {7.100, LSB, S1K, "40M SSB"},
-        {10.110, CW, S100HZ, "30M CW"},   {14.200, USB, S1K, "20M SSB"},
-        {26.965, AM, S10K, "CB 1"},       {27.065, AM, S10K, "CB 9"},
-        {27.185, AM, S10K, "CB 19"},      {88.100, WFM, S100K, "FM 88.1"},
-        {93.500, WFM, S100K, "FM 93.5"},  {98.500, WFM, S100K, "FM 98.5"},
-        {104.800, WFM, S100K, "FM 104.8"},
-    };
-    // The 132.010 and 135.440 channels of the 8.33 kHz air band grid sit
-    // between the 25 kHz steps; there is no 8.33 kHz step code.
-    const memory air[] = {
-        {118.100, AM, S25K, "TOWER"},     {119.725, AM, S25K, "APPROACH"},
-        {121.500, AM, S25K, "GUARD"},     {121.900, AM, S25K, "GROUND"},
-        {123.450, AM, S25K, "AIR2AIR"},   {124.350, AM, S25K, "RADAR"},
-        {128.600, AM, S25K, "AREA CTL"},  {132.00833, AM, S25K, "CTL 8.33"},
-        {135.44167, AM, S25K, "UAC 8.33"}, {243.000, AM, S25K, "MIL GRD"},
-    };
-    const memory marine[] = {
-        {156.800, NFM, S12K5, "MARINE16"}, {156.300, NFM, S12K5, "MARINE06"},
-        {156.650, NFM, S12K5, "MARINE13"}, {157.100, NFM, S12K5, "MARINE22"},
-        {162.550, NFM, S25K, "WX1"},      {162.400, NFM, S25K, "WX2"},
-        {162.475, NFM, S25K, "WX3"},      {162.425, NFM, S25K, "WX4"},
-        {162.450, NFM, S25K, "WX5"},      {162.500, NFM, S25K, "WX6"},
-        {162.525, NFM, S25K, "WX7"},
-    };
-    const memory amateur[] = {
-        {145.500, NFM, S12K5, "2M CALL"}, {146.520, NFM, S12K5, "2M SMPLX"},
-        {144.800, NFM, S12K5, "APRS EU"}, {144.390, NFM, S12K5, "APRS US"},
-        {145.800, NFM, S12K5, "ISS"},     {433.500, NFM, S12K5, "70CM CAL"},
-        {435.000, NFM, S12K5, "SAT 70CM"}, {439.975, NFM, S12K5, "RPT OUT"},
-    };
-    const memory land_mobile[] = {
-        {152.480, NFM, S12K5, "TAXI"},    {155.160, NFM, S12K5, "RESCUE"},
-        {460.125, NFM, S12K5, "SECURITY"}, {461.0375, NFM, S12K5, "BUS OPS"},
-    };
     int ch = 0;
     auto bank = [&](const memory* list, int n) {
         for (int k = 0; k < n; k++)
