@@ -171,6 +171,64 @@ void child_signal(int)
     }
 }
 
+// The child's signals: SIGTERM and SIGHUP end its loop through a pipe,
+// CTRL-C belongs to the program in front. The pipe's read end, or -1.
+int child_stop_read()
+{
+    int pipefd[2];
+    if (pipe2(pipefd, O_CLOEXEC) != 0)
+        return -1;
+    child_stop_fd = pipefd[1];
+    struct sigaction sa{};
+    sa.sa_handler = child_signal;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    signal(SIGINT, SIG_IGN);
+    return pipefd[0];
+}
+
+// The receiver the child plays, as opt asks; its own, for it never returns.
+sim_receiver* child_receiver(const sim_child_options& opt)
+{
+    auto* rx = new sim_receiver;
+    rx->turnaround_ms = opt.turnaround_ms;
+    rx->slow_after = opt.slow_after;
+    rx->early = opt.early;
+    if (!opt.data_file.empty()) {
+        load_memory(opt.data_file, rx->mem);
+        const std::string file = opt.data_file;
+        rx->on_session_end = [file](const sim_receiver& r) { save_memory(file, r.mem); };
+    }
+    return rx;
+}
+
+// The child: it ends with the program that started it (parent), holds
+// nothing of it open, and plays the receiver on pty until it is stopped.
+[[noreturn]] void run_child(const sim_child_options& opt, sim_pty& pty, pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(0);
+    // Nothing of the program stays open in the child (a serial port held
+    // here would outlive the program's own close).
+    for (int fd = 3; fd < 1024; fd++)
+        if (fd != pty.master && fd != pty.slave)
+            ::close(fd);
+    const int stop_read = child_stop_read();
+    if (stop_read < 0)
+        _exit(1);
+    if (!opt.link_path.empty()) {
+        unlink(opt.link_path.c_str());
+        if (symlink(pty.path.c_str(), opt.link_path.c_str()) != 0) {
+        }
+    }
+    sim_wire wire(*child_receiver(opt), opt.pace);
+    run_sim_loop(pty, wire, stop_read, nullptr);
+    if (!opt.link_path.empty())
+        unlink(opt.link_path.c_str());
+    _exit(0);
+}
+
 }  // namespace
 
 pid_t start_sim_child(const sim_child_options& opt, std::string* path, std::string* error)
@@ -192,43 +250,7 @@ pid_t start_sim_child(const sim_child_options& opt, std::string* path, std::stri
         pty.close();
         return pid;
     }
-    // The child: it ends with the program that started it.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent)
-        _exit(0);
-    // Nothing of the program stays open in the child (a serial port held
-    // here would outlive the program's own close).
-    for (int fd = 3; fd < 1024; fd++)
-        if (fd != pty.master && fd != pty.slave)
-            ::close(fd);
-    int pipefd[2];
-    if (pipe2(pipefd, O_CLOEXEC) != 0)
-        _exit(1);
-    child_stop_fd = pipefd[1];
-    struct sigaction sa{};
-    sa.sa_handler = child_signal;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
-    signal(SIGINT, SIG_IGN);   // CTRL-C belongs to the program in front
-    if (!opt.link_path.empty()) {
-        unlink(opt.link_path.c_str());
-        if (symlink(pty.path.c_str(), opt.link_path.c_str()) != 0) {
-        }
-    }
-    auto* rx = new sim_receiver;   // the child's own: it never returns
-    rx->turnaround_ms = opt.turnaround_ms;
-    rx->slow_after = opt.slow_after;
-    rx->early = opt.early;
-    if (!opt.data_file.empty()) {
-        load_memory(opt.data_file, rx->mem);
-        const std::string file = opt.data_file;
-        rx->on_session_end = [file](const sim_receiver& r) { save_memory(file, r.mem); };
-    }
-    sim_wire wire(*rx, opt.pace);
-    run_sim_loop(pty, wire, pipefd[0], nullptr);
-    if (!opt.link_path.empty())
-        unlink(opt.link_path.c_str());
-    _exit(0);
+    run_child(opt, pty, parent);
 }
 
 void stop_sim_child(pid_t pid)
