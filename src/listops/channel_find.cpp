@@ -65,6 +65,34 @@ void shown_label(const channel_rec& c, char* out)
     out[LABEL_SIZE] = '\0';
 }
 
+// The frequency ("145.5") or range ("144-146") in MHz that r.typed holds,
+// into r; -1 with the reason in error.
+int read_frequencies(find_query& r, char* error, size_t size)
+{
+    const char* p = skip_blanks(r.typed);
+    uint32_t low = 0, high = 0;
+    bool ok = read_mhz(p, low);
+    p = skip_blanks(p);
+    const bool range = ok && *p == '-';
+    if (range) {
+        p = skip_blanks(p + 1);
+        ok = read_mhz(p, high);
+        p = skip_blanks(p);
+    }
+    if (!ok || *p) {
+        std::snprintf(error, size, "%s: not a frequency (145.5) or a range (144-146) in MHz.", r.typed);
+        return -1;
+    }
+    if (range && low > high) {
+        std::snprintf(error, size, "%s: the range starts above its end; give the lower frequency first.", r.typed);
+        return -1;
+    }
+    r.kind = range ? find_kind::range : find_kind::frequency;
+    r.low = low;
+    r.high = range ? high : low;
+    return 0;
+}
+
 }  // namespace
 
 int parse_find_query(const char* typed, find_query& q, char* error, size_t size)
@@ -82,28 +110,8 @@ int parse_find_query(const char* typed, find_query& q, char* error, size_t size)
     std::string_view body(r.typed);
     const bool quoted = body.size() >= 2 && body.front() == '"' && body.back() == '"';
     if (!quoted && numeric(r.typed)) {
-        const char* p = skip_blanks(r.typed);
-        uint32_t low = 0, high = 0;
-        bool ok = read_mhz(p, low);
-        p = skip_blanks(p);
-        const bool range = ok && *p == '-';
-        if (range) {
-            p = skip_blanks(p + 1);
-            ok = read_mhz(p, high);
-            p = skip_blanks(p);
-        }
-        if (!ok || *p) {
-            std::snprintf(error, size, "%s: not a frequency (145.5) or a range (144-146) in MHz.", r.typed);
+        if (read_frequencies(r, error, size) != 0)
             return -1;
-        }
-        if (range && low > high) {
-            std::snprintf(error, size, "%s: the range starts above its end; give the lower frequency first.",
-                          r.typed);
-            return -1;
-        }
-        r.kind = range ? find_kind::range : find_kind::frequency;
-        r.low = low;
-        r.high = range ? high : low;
         q = r;
         return 0;
     }
