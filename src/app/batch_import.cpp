@@ -115,7 +115,8 @@ int batch_import(int argc, char** argv)
     if (batch_lock(datafile, lock) != 0)
         return 1;
     errno = 0;
-    if (read_struct(datafile) != 0) {
+    long long size = 0;
+    if (read_struct(datafile, &size) != 0) {
         // An image made up of the list alone would be mostly zeros.
         if (errno == ENOENT)
             return batch_fail("%s does not exist: read the receiver into it first (rir10 --read %s), or import "
@@ -123,6 +124,9 @@ int batch_import(int argc, char** argv)
                               datafile, datafile);
         return batch_fail("can't read data file %s: %s", datafile, file_error_text(errno));
     }
+    // So would one made up of a short file, the list given first say.
+    if (batch_whole_image(datafile, size, "imported") != 0)
+        return 1;
     std::string text;
     errno = 0;
     if (read_csv_input(file, text) != 0)

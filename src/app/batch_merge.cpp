@@ -67,7 +67,9 @@ int batch_merge(int argc, char** argv)
     if (read_from_file(argv[1], from) != 0)
         return 1;
     file_lock lock;
-    if (batch_lock(argv[0], lock) != 0 || batch_load(argv[0]) != 0)
+    long long size = 0;
+    if (batch_lock(argv[0], lock) != 0 || batch_load(argv[0], &size) != 0 ||
+        batch_whole_image(argv[0], size, "merged") != 0)
         return 1;
     if (what.section != image_section::none) {
         merge_section(from, what.section);

@@ -49,7 +49,13 @@ int batch_read_image(const char* name, radio_image& into)
     long long size = 0;
     if (read_image_file(name, into, &size) != 0)
         return batch_fail("can't read data file %s: %s", name, file_error_text(errno));
-    if (size != IMAGE_SIZE)
-        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", name, size);
-    return 0;
+    return batch_whole_image(name, size);
+}
+
+int batch_whole_image(const char* name, long long size, const char* done)
+{
+    if (size == IMAGE_SIZE)
+        return 0;
+    return batch_fail("%s is %lld bytes long, not 25,656: it is no data file%s%s", name, size,
+                      done ? "; nothing was " : "", done ? done : "");
 }

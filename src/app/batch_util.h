@@ -21,3 +21,10 @@ struct radio_image;
 // Reads the data file name into into; a file that cannot be read or is not
 // 25,656 bytes long is a failure (reported). 0 or 1.
 int batch_read_image(const char* name, radio_image& into);
+
+// Whether the data file name, size bytes long as read, is a whole image: 0,
+// or 1 after "NAME is N bytes long, not 25,656: it is no data file", with
+// "; nothing was " and done after it when done is given. A command that
+// saves the file it loaded refuses one that is not: saving would replace it
+// with an image.
+int batch_whole_image(const char* name, long long size, const char* done = nullptr);

@@ -417,6 +417,36 @@ TEST_F(Batch, ImportOfAnExportOrIntoAMissingFileSaysWhatToDo)
     EXPECT_FALSE(dir_.exists("E1.DAT"));
 }
 
+// --import and --merge save DATAFILE again: a file that is not 25,656 bytes
+// long (a list given first by mistake, an empty file) is refused and kept,
+// not replaced by an image mostly of zeros.
+TEST_F(Batch, CommandsThatSaveRefuseADataFileThatIsNone)
+{
+    const std::string list = "Location,Name,Frequency\n0,Tower,118.1\n";
+    dir_.put("list.csv", list);
+    dir_.put("EMPTY.DAT", "");
+    const struct {
+        std::vector<std::string> args;
+        const char* file;
+        std::string bytes;
+        const char* err;
+    } cases[] = {
+        {{"--import", "list.csv", "RIR10.DAT"}, "list.csv", list,
+         "rir10: list.csv is 38 bytes long, not 25,656: it is no data file; nothing was imported\n"},
+        {{"--import", "EMPTY.DAT", "list.csv"}, "EMPTY.DAT", "",
+         "rir10: EMPTY.DAT is 0 bytes long, not 25,656: it is no data file; nothing was imported\n"},
+        {{"--merge", "list.csv", "RIR10.DAT", "B3"}, "list.csv", list,
+         "rir10: list.csv is 38 bytes long, not 25,656: it is no data file; nothing was merged\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run_rir10(dir_, c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(read_file(dir_.file(c.file)) == c.bytes) << c.err;
+    }
+}
+
 // An output that is the run's own input would replace the image, the
 // settings or the list being read: refused, naming both.
 TEST_F(Batch, OutputNeverReplacesTheInput)
