@@ -343,7 +343,9 @@ void screen_writer::write_row(const uint8_t* row, int y, std::string& out)
     for (int x = lo; x <= hi; x++) {
         if (row[x * 2] == old[x * 2] && row[x * 2 + 1] == old[x * 2 + 1])
             continue;
-        go_to_cell(row, x, y, out);
+        // Changed cells side by side need no move: the cursor stands there.
+        if (x != cur_x || y != cur_y)
+            go_to_cell(row, x, y, out);
         put_cell(row + x * 2, x, out);
     }
     std::memcpy(old, row, ROW_BYTES);
