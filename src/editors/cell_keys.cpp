@@ -8,7 +8,6 @@
 #include "editors/grid_entries.h"
 #include "image/bandplan_lookup.h"
 #include "image/channel_clear.h"
-#include "image/codecs.h"
 #include "image/freq.h"
 #include "image/radio_image.h"
 #include "winlib/screen.h"
