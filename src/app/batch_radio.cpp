@@ -326,10 +326,8 @@ int batch_verify(int argc, char** argv)
     if (argc != 1)
         return batch_fail("--verify takes DATAFILE");
     long long size = 0;
-    if (batch_load(argv[0], &size) != 0)
+    if (batch_load(argv[0], &size) != 0 || batch_whole_image(argv[0], size) != 0)
         return 1;
-    if (size != IMAGE_SIZE)
-        return batch_fail("%s is %lld bytes long, not 25,656: it is no data file", argv[0], size);
     static readback rb;
     int16_t found;
     found = verify_session(rb);
